@@ -1,0 +1,75 @@
+#include "app/image_control.h"
+
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace app {
+
+ImageControl::ImageControl(const platform::Bitmap &bitmap, QWidget *parent)
+    : QWidget(parent), bitmap_(bitmap) {
+    setFixedSize(bitmap.width(), bitmap.height());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAcceptDrops(true);
+}
+
+void ImageControl::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, bitmap_.toImage());
+}
+
+void ImageControl::mousePressEvent(QMouseEvent *event) {
+    if (onPress)
+        onPress(event->button(), event->position().toPoint());
+}
+
+void ImageControl::mouseMoveEvent(QMouseEvent *event) {
+    if (onMove)
+        onMove(event->position().toPoint());
+}
+
+void ImageControl::mouseReleaseEvent(QMouseEvent *event) {
+    if (onRelease)
+        onRelease(event->button(), event->position().toPoint());
+}
+
+void ImageControl::contextMenuEvent(QContextMenuEvent *event) {
+    if (onContextMenu)
+        onContextMenu(event->globalPos());
+}
+
+bool ImageControl::offerDrag(QDropEvent *event, DragState state) {
+    if (!event->mimeData()->hasFormat(PaletteDragType) || !onDragOver ||
+        !onDragOver(event->position().toPoint(), state)) {
+        event->ignore();
+        return false;
+    }
+    event->acceptProposedAction();
+    return true;
+}
+
+void ImageControl::dragEnterEvent(QDragEnterEvent *event) {
+    offerDrag(event, DragState::Enter);
+}
+
+void ImageControl::dragMoveEvent(QDragMoveEvent *event) {
+    offerDrag(event, DragState::Move);
+}
+
+void ImageControl::dragLeaveEvent(QDragLeaveEvent *) {
+    if (onDragOver)
+        onDragOver(QPoint(), DragState::Leave);
+}
+
+void ImageControl::dropEvent(QDropEvent *event) {
+    if (!event->mimeData()->hasFormat(PaletteDragType) || !onDrop) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    onDrop(event->position().toPoint());
+}
+
+} // namespace app

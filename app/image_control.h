@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/tform1.h"
+#include "platform/bitmap.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace app {
+
+// The drags of the editor carry this type; the canvas refuses every other drag.
+inline constexpr const char *PaletteDragType = "application/x-scheme-editor-palette-entry";
+
+// An image control: shows a bitmap of the editor 1:1 and reports the mouse and drag events
+// that reach it, in its own pixel coordinates.
+class ImageControl : public QWidget {
+public:
+    ImageControl(const platform::Bitmap &bitmap, QWidget *parent);
+
+    std::function<void(Qt::MouseButton, QPoint)> onPress;
+    std::function<void(QPoint)> onMove;
+    std::function<void(Qt::MouseButton, QPoint)> onRelease;
+    std::function<bool(QPoint, DragState)> onDragOver; // true to accept
+    std::function<void(QPoint)> onDrop;
+    std::function<void(QPoint)> onContextMenu; // global position
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    bool offerDrag(QDropEvent *event, DragState state);
+
+    const platform::Bitmap &bitmap_;
+};
+
+} // namespace app

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QImage>
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+// A colour as red, green and blue in the low 24 bits: 0xRRGGBB.
+using Color = std::uint32_t;
+inline constexpr Color White = 0xFFFFFF;
+inline constexpr Color Black = 0x000000;
+inline constexpr Color Red = 0xFF0000;
+
+// A Windows colour value $00BBGGRR as our 0xRRGGBB.
+constexpr Color fromWindowsColor(std::uint32_t bgr) {
+    return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
+}
+
+// A raster of pixels, the drawing surface of a control or the contents of an image.
+class Bitmap {
+public:
+    Bitmap() = default;
+    Bitmap(int width, int height, Color fill = White);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool contains(long long x, long long y) const {
+        return x >= 0 && y >= 0 && x < width_ && y < height_;
+    }
+    Color pixel(int x, int y) const { return pixels_[index(x, y)]; }
+    void setPixel(int x, int y, Color color) { pixels_[index(x, y)] = color; }
+
+    QImage toImage() const;
+    static Bitmap fromImage(const QImage &image);
+    bool operator==(const Bitmap &) const = default;
+
+private:
+    std::size_t index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+               static_cast<std::size_t>(x);
+    }
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Color> pixels_;
+};
+
+} // namespace platform

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/bitmap.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+enum class PenMode { Copy, NotXor };
+
+struct Pen {
+    Color color = Black;
+    PenMode mode = PenMode::Copy;
+};
+
+struct Font {
+    std::string name = "MS Sans Serif";
+    int points = 8;
+    Color color = Black;
+};
+
+// A small painter over a bitmap. Boxes are half-open: the corners (x1, y1) and (x2, y2)
+// cover the pixels x1..x2-1 and y1..y2-1. Lines stop short of their end point. In not-XOR
+// mode each pixel of a figure is touched once, so drawing a figure twice restores it.
+class Canvas {
+public:
+    explicit Canvas(Bitmap &bitmap) : bitmap_(bitmap) {}
+
+    Pen pen;
+    Color brush = White;
+    Font font;
+
+    void MoveTo(std::int32_t x, std::int32_t y);
+    void LineTo(std::int32_t x, std::int32_t y);
+    void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+    void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+    void SetPixel(std::int32_t x, std::int32_t y, Color color);
+    // Text of 8-bit characters on an opaque box of the brush colour; the box's top-left
+    // corner is (x, y).
+    void TextOut(std::int32_t x, std::int32_t y, std::string_view text);
+    // An image at its own size with its top-left corner at (x, y).
+    void Draw(std::int32_t x, std::int32_t y, const Bitmap &image);
+    // The dotted focus rectangle; it inverts the pixels it covers.
+    void DrawFocusRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+
+    std::int32_t penX() const { return penX_; }
+    std::int32_t penY() const { return penY_; }
+    Bitmap &bitmap() { return bitmap_; }
+
+private:
+    void plot(long long x, long long y, Color color);
+    void span(long long x1, long long x2, long long y, Color color);
+    void column(long long x, long long y1, long long y2, Color color);
+
+    Bitmap &bitmap_;
+    std::int32_t penX_ = 0;
+    std::int32_t penY_ = 0;
+};
+
+// The size a text takes in a font, in pixels.
+struct TextSize {
+    int width = 0;
+    int height = 0;
+};
+TextSize textSize(const Font &font, std::string_view text);
+
+} // namespace platform

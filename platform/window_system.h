@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace platform {
+
+// What the editor asks of the window system: dialogs, boxes and the state of a few controls.
+// The Qt main window implements it; tests use a scripted fake.
+class WindowSystem {
+public:
+    virtual ~WindowSystem() = default;
+
+    // The open and save file dialogs; no value when cancelled.
+    virtual std::optional<QString> openFileName() = 0;
+    virtual std::optional<QString> saveFileName() = 0;
+    // The question box with OK and Cancel, OK the default, no icon and an empty title;
+    // true for OK.
+    virtual bool confirm(const QString &question) = 0;
+    // The plain message box titled with the application's title, one OK button.
+    virtual void showMessage(const QString &text) = 0;
+    // The error box: stop icon, one OK button, titled with the application's title.
+    virtual void showError(const QString &text) = 0;
+    virtual void releaseMouseCapture() = 0;
+
+    virtual void setSaveEnabled(bool enabled) = 0;
+    // Whether a right click on the canvas opens its popup menu.
+    virtual void setPopupArmed(bool armed) = 0;
+    // The check mark of "View Grid".
+    virtual bool gridChecked() const = 0;
+};
+
+} // namespace platform

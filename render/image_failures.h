@@ -1,0 +1,25 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace render {
+
+// Pictures that failed to load, so that each failing file is reported once, not at every
+// repaint, until it has loaded again.
+class ImageFailures {
+public:
+    // Records a failure; true when it is new and should be reported.
+    bool failed(std::string_view fileName);
+    void loaded(std::string_view fileName);
+
+private:
+    std::set<std::string, std::less<>> failing_;
+};
+
+// Messages gathered during a repaint, to be shown once it has finished.
+using Reports = std::vector<std::string>;
+
+} // namespace render

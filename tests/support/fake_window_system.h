@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/window_system.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <optional>
+
+namespace testing_support {
+
+// A window system that records what the editor shows and answers from a script.
+class FakeWindowSystem : public platform::WindowSystem {
+public:
+    std::optional<QString> openFileName() override { return next(openAnswers); }
+    std::optional<QString> saveFileName() override { return next(saveAnswers); }
+    bool confirm(const QString &question) override {
+        questions << question;
+        bool answer = confirmAnswers.empty() ? true : confirmAnswers.front();
+        if (!confirmAnswers.empty())
+            confirmAnswers.pop_front();
+        return answer;
+    }
+    void showMessage(const QString &text) override { messages << text; }
+    void showError(const QString &text) override { errors << text; }
+    void releaseMouseCapture() override { ++captureReleases; }
+    void setSaveEnabled(bool enabled) override { saveEnabled = enabled; }
+    void setPopupArmed(bool armed) override { popupArmed = armed; }
+    bool gridChecked() const override { return grid; }
+
+    // Answers of the dialogs, in order; an empty answer is a cancelled dialog.
+    std::deque<std::optional<QString>> openAnswers;
+    std::deque<std::optional<QString>> saveAnswers;
+    std::deque<bool> confirmAnswers; // OK when empty
+
+    QStringList questions;
+    QStringList messages;
+    QStringList errors;
+    int captureReleases = 0;
+    bool saveEnabled = true;
+    bool popupArmed = false;
+    bool grid = false;
+
+private:
+    static std::optional<QString> next(std::deque<std::optional<QString>> &answers) {
+        if (answers.empty())
+            return std::nullopt;
+        std::optional<QString> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+} // namespace testing_support
