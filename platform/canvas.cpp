@@ -18,6 +18,8 @@ QFont qtFont(const Font &font) {
     QFont f(QString::fromStdString(font.name));
     // Points at 96 pixels per inch, so the size does not depend on the screen.
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.points * 96.0 / 72.0))));
+    // Crisp glyphs in the text colour only, the same on every screen.
+    f.setStyleStrategy(QFont::NoAntialias);
     return f;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/bitmap.h"
+#include "platform/run_error.h"
 
 #include <QByteArray>
 

@@ -1,0 +1,112 @@
+#include "app/main_window.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QWidget *control(app::MainWindow &window, const char *name) {
+    return window.findChild<QWidget *>(name);
+}
+
+TEST(MainWindow, EveryControlHasItsPlaceSizeAndCaption) {
+    app::MainWindow window;
+    struct Case {
+        const char *name;
+        QRect place;
+        const char *caption;
+    } cases[] = {
+        {"Image1", {24, 80, 193, 481}, nullptr},   {"ScrollBar1", {216, 80, 17, 481}, nullptr},
+        {"Image2", {280, 72, 457, 481}, nullptr},  {"BitBtn1", {16, 40, 33, 25}, "New"},
+        {"BitBtn2", {56, 40, 33, 25}, "Open"},     {"BitBtn3", {96, 40, 33, 25}, "Save"},
+        {"BitBtn4", {136, 40, 49, 25}, "Save as"}, {"BitBtn5", {192, 40, 49, 25}, "Move"},
+        {"BitBtn6", {248, 40, 49, 25}, "Add"},     {"Delete1", {344, 40, 49, 22}, "delete"},
+    };
+    for (const Case &c : cases) {
+        QWidget *widget = control(window, c.name);
+        ASSERT_NE(widget, nullptr) << c.name;
+        EXPECT_EQ(widget->geometry(), c.place) << c.name;
+        if (c.caption) {
+            EXPECT_EQ(qobject_cast<QAbstractButton *>(widget)->text(), c.caption) << c.name;
+        }
+    }
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Тарвил"));
+    EXPECT_EQ(control(window, "Delete1")->focusPolicy(), Qt::NoFocus);
+    auto *scrollBar = window.findChild<QScrollBar *>("ScrollBar1");
+    EXPECT_EQ(scrollBar->minimum(), 0);
+    EXPECT_EQ(scrollBar->maximum(), 100);
+    EXPECT_EQ(scrollBar->value(), 0);
+    EXPECT_EQ(scrollBar->orientation(), Qt::Vertical);
+}
+
+TEST(MainWindow, TheClientAreaHoldsEveryControlWhole) {
+    app::MainWindow window;
+    QWidget *client = window.centralWidget();
+    for (const char *name : {"Image1", "ScrollBar1", "Image2", "Delete1"})
+        EXPECT_TRUE(client->rect().contains(control(window, name)->geometry())) << name;
+}
+
+TEST(MainWindow, TheMenusHoldTheirItemsInOrder) {
+    app::MainWindow window;
+    QList<QAction *> top = window.menuBar()->actions();
+    ASSERT_EQ(top.size(), 1);
+    EXPECT_EQ(top[0]->text(), "File");
+    QStringList items;
+    for (QAction *action : top[0]->menu()->actions())
+        items << action->text();
+    EXPECT_EQ(items, QStringList({"View Grid", "n1", "n2", "n3", "n5"}));
+    QAction *grid = window.findChild<QAction *>("N4");
+    EXPECT_TRUE(grid->isCheckable());
+    EXPECT_FALSE(grid->isChecked());
+    auto *popup = window.findChild<QMenu *>("PopupMenu1");
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->actions().size(), 1);
+    EXPECT_EQ(popup->actions()[0]->text(), QString::fromUtf8("удалить"));
+}
+
+TEST(MainWindow, TheModeButtonsSetTheMode) {
+    app::MainWindow window;
+    auto click = [&](const char *name) {
+        QTest::mouseClick(control(window, name), Qt::LeftButton);
+    };
+    click("BitBtn6");
+    EXPECT_EQ(window.form().Mode, 1);
+    click("BitBtn5");
+    EXPECT_EQ(window.form().Mode, 0);
+    click("BitBtn6");
+    click("BitBtn6");
+    EXPECT_EQ(window.form().Mode, 1);
+}
+
+TEST(MainWindow, StartUpRunsOnceWhenTheWindowIsShown) {
+    app::MainWindow window;
+    window.form().Mode = 1;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(20);
+    EXPECT_EQ(window.form().Mode, 0) << "the start-up sequence reset the state";
+    EXPECT_EQ(window.form().DragIndex, -1);
+    window.form().Mode = 1;
+    window.startUp();
+    window.activateWindow();
+    QTest::qWait(20);
+    EXPECT_EQ(window.form().Mode, 1) << "not run a second time";
+}
+
+TEST(MainWindow, ViewGridShowsTheGridAtOnce) {
+    app::MainWindow window;
+    window.startUp();
+    EXPECT_EQ(window.form().Image2().pixel(8, 8), platform::White);
+    window.findChild<QAction *>("N4")->trigger();
+    EXPECT_EQ(window.form().Image2().pixel(8, 8), platform::Black);
+    window.findChild<QAction *>("N4")->trigger();
+    EXPECT_EQ(window.form().Image2().pixel(8, 8), platform::White);
+}
+
+} // namespace
