@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QPoint>
+#include <QStringList>
+
+class QWidget;
+
+namespace testing_support {
+
+// Real input through the X server, by xdotool, while the event loop keeps running.
+// Points are in the given widget's own coordinates.
+bool xdotool(const QStringList &arguments);
+bool moveTo(QWidget *widget, QPoint at);
+bool click(QWidget *widget, QPoint at, int button = 1);
+bool drag(QWidget *from, QPoint start, QWidget *to, QPoint end, int button = 1);
+
+} // namespace testing_support
