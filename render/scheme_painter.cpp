@@ -22,29 +22,27 @@ void drawDot(platform::Canvas &canvas, std::int32_t x, std::int32_t y) {
     canvas.Ellipse(sub(x, DotRadius), sub(y, DotRadius), add(x, DotRadius), add(y, DotRadius));
 }
 
-void drawHorizontalFirst(platform::Canvas &canvas, std::int32_t sx, std::int32_t sy,
-                         std::int32_t tx, std::int32_t ty, std::int32_t mid, std::int32_t start,
-                         std::int32_t end) {
-    std::int32_t ys = add(sy, start), ye = add(ty, end);
-    std::int32_t startX = sx < mid ? add(sx, StartGap) : sub(sx, StartGap);
-    canvas.MoveTo(startX, ys);
-    canvas.LineTo(mid, ys);
-    canvas.LineTo(mid, ye);
-    std::int32_t arrivalX = mid < tx ? sub(tx, ArrivalGap) : add(tx, ArrivalGap);
-    canvas.LineTo(arrivalX, ye);
-    drawDot(canvas, arrivalX, ye);
-}
-
-void drawVerticalFirst(platform::Canvas &canvas, std::int32_t sx, std::int32_t sy, std::int32_t tx,
-                       std::int32_t ty, std::int32_t mid, std::int32_t start, std::int32_t end) {
-    std::int32_t xs = add(sx, start), xe = add(tx, end);
-    std::int32_t startY = sy < mid ? add(sy, StartGap) : sub(sy, StartGap);
-    canvas.MoveTo(xs, startY);
-    canvas.LineTo(xs, mid);
-    canvas.LineTo(xe, mid);
-    std::int32_t arrivalY = mid < ty ? sub(ty, ArrivalGap) : add(ty, ArrivalGap);
-    canvas.LineTo(xe, arrivalY);
-    drawDot(canvas, xe, arrivalY);
+// Kind 1 runs across (x), along the source's side (y), across again; kind 2 is the same with
+// the axes exchanged. `a` is the coordinate the middle segment fixes, `b` the other one.
+void drawPath(platform::Canvas &canvas, bool exchanged, std::int32_t sourceA, std::int32_t sourceB,
+              std::int32_t targetA, std::int32_t targetB, std::int32_t mid, std::int32_t start,
+              std::int32_t end) {
+    auto moveTo = [&](std::int32_t a, std::int32_t b) {
+        exchanged ? canvas.MoveTo(b, a) : canvas.MoveTo(a, b);
+    };
+    auto lineTo = [&](std::int32_t a, std::int32_t b) {
+        exchanged ? canvas.LineTo(b, a) : canvas.LineTo(a, b);
+    };
+    std::int32_t leaveB = add(sourceB, start), arriveB = add(targetB, end);
+    // The start faces the middle segment, a tie on the low side; the arrival likewise, a tie
+    // on the high side.
+    std::int32_t startA = sourceA < mid ? add(sourceA, StartGap) : sub(sourceA, StartGap);
+    moveTo(startA, leaveB);
+    lineTo(mid, leaveB);
+    lineTo(mid, arriveB);
+    std::int32_t arrivalA = mid < targetA ? sub(targetA, ArrivalGap) : add(targetA, ArrivalGap);
+    lineTo(arrivalA, arriveB);
+    exchanged ? drawDot(canvas, arriveB, arrivalA) : drawDot(canvas, arrivalA, arriveB);
 }
 
 void drawBackground(platform::Canvas &canvas, bool grid) {
@@ -74,11 +72,11 @@ void DrawLink(platform::Canvas &canvas, std::uint8_t Kind, std::int32_t SourceX,
               std::int32_t SourceY, std::int32_t TargetX, std::int32_t TargetY,
               std::int32_t MidCoord, std::int32_t StartOffset, std::int32_t EndOffset) {
     if (Kind == model::KindHorizontalFirst)
-        drawHorizontalFirst(canvas, SourceX, SourceY, TargetX, TargetY, MidCoord, StartOffset,
-                            EndOffset);
+        drawPath(canvas, false, SourceX, SourceY, TargetX, TargetY, MidCoord, StartOffset,
+                 EndOffset);
     else if (Kind == model::KindVerticalFirst)
-        drawVerticalFirst(canvas, SourceX, SourceY, TargetX, TargetY, MidCoord, StartOffset,
-                          EndOffset);
+        drawPath(canvas, true, SourceY, SourceX, TargetY, TargetX, MidCoord, StartOffset,
+                 EndOffset);
 }
 
 void DrawSchemeLink(platform::Canvas &canvas, const model::Scheme &scheme,
