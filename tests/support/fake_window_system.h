@@ -46,8 +46,12 @@ private:
     static std::optional<QString> next(std::deque<std::optional<QString>> &answers) {
         if (answers.empty())
             return std::nullopt;
-        std::optional<QString> answer = answers.front();
+        // Taken apart before the pop: copying the optional trips a false warning of GCC 12.
+        QString answer = answers.front().value_or(QString());
+        bool cancelled = !answers.front().has_value();
         answers.pop_front();
+        if (cancelled)
+            return std::nullopt;
         return answer;
     }
 };
