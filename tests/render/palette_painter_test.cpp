@@ -1,5 +1,6 @@
 #include "render/palette_painter.h"
 
+#include "support/library_folder.h"
 #include "support/pixels.h"
 
 #include <gtest/gtest.h>
@@ -19,16 +20,7 @@ using render::PaletteYellow;
 using testing_support::pixelsOf;
 
 constexpr Color Blue = 0x0000FF;
-
-// The picture of entry i: every pixel its own colour, so a picture drawn shifted, flipped or
-// for the wrong entry shows.
-Bitmap pictureOf(int i) {
-    Bitmap image(32, 32);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
-            image.setPixel(x, y, static_cast<Color>(((8 * i + 1) << 16) | (x * 4 << 8) | y * 4));
-    return image;
-}
+using testing_support::libraryPicture;
 
 // A caption as the canvas writes it on the yellow background at (x, y): the palette's
 // caption must give exactly these pixels.
@@ -43,14 +35,6 @@ Bitmap captionAt(const platform::Font &font, int x, int y, const std::string &ca
 
 class PalettePainter : public testing::Test {
 protected:
-    void SetUp() override {
-        previous_ = QDir::currentPath();
-        QDir::setCurrent(QString::fromStdString(folder_.path()));
-        for (int i = 0; i < 31; ++i)
-            testing_support::writeBmp(folder_.file("p" + std::to_string(i) + ".bmp"), pictureOf(i));
-    }
-    void TearDown() override { QDir::setCurrent(previous_); }
-
     // A library of `count` entries p0.bmp, p1.bmp, ... with captions C0, C1, ...
     void fill(int count) {
         for (int i = 0; i < count; ++i) {
@@ -70,7 +54,7 @@ protected:
     void expectCell(int cell, int entry, bool withPicture) {
         SCOPED_TRACE("cell " + std::to_string(cell));
         int left = 64 * (cell % 2), top = 64 * (cell / 2);
-        Bitmap image = pictureOf(entry);
+        Bitmap image = libraryPicture(entry);
         for (int y = top + 8; y <= top + 43 && y < 481; ++y)
             for (int x = left + 8; x <= left + 43; ++x) {
                 bool ring = x == left + 8 || x == left + 43 || y == top + 8 || y == top + 43;
@@ -99,8 +83,7 @@ protected:
             << "cell " << cell << " is not plain background";
     }
 
-    testing_support::TempFolder folder_;
-    QString previous_;
+    testing_support::LibraryFolder folder_;
     model::Library library_;
     Bitmap bitmap_{193, 481, Blue};
     platform::Canvas canvas_{bitmap_};
