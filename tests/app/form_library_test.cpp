@@ -8,6 +8,8 @@
 
 #include <QDir>
 
+#include <filesystem>
+
 namespace {
 
 using app::DragState;
@@ -48,6 +50,19 @@ TEST_F(FormLibrary, StartUpWithFewEntriesPaintsPaletteAndCanvas) {
     EXPECT_TRUE(canvasPainted());
     EXPECT_TRUE(firstCellShows(0));
     EXPECT_EQ(form.Image1().pixel(9 + 64, 9 + 64), PaletteYellow) << "cell 3 has a frame";
+}
+
+// A library written in UTF-8 names a picture with a Cyrillic name; the name is kept in the
+// code page and becomes a UTF-8 path again when the picture is loaded.
+TEST_F(FormLibrary, Utf8LibraryWithACyrillicFileName) {
+    std::filesystem::copy_file(folder.file("p4.bmp"),
+                               folder.file("\xD1\x80\xD0\xB5\xD0\xB7.bmp")); // "рез.bmp"
+    folder.writeLibrary("\xD1\x80\xD0\xB5\xD0\xB7.bmp \xD0\xA0\xD0\xB5\xD0\xB7\r\n");
+    form.dispatch([&] { form.FormActivate(); });
+    EXPECT_TRUE(windows.errors.isEmpty()) << windows.errors.join("; ").toStdString();
+    EXPECT_EQ(form.library.LibraryTable[0].FileName.str(), "\xF0\xE5\xE7.bmp");
+    EXPECT_EQ(form.library.LibraryTable[0].Caption.str(), "\xD0\xE5\xE7");
+    EXPECT_TRUE(firstCellShows(4));
 }
 
 TEST_F(FormLibrary, LibraryFailuresEndTheStartUp) {
