@@ -1,12 +1,21 @@
 #include "app/image_control.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace app {
+
+QByteArray paletteDragMark() {
+    return QByteArray::number(QCoreApplication::applicationPid());
+}
+
+bool isPaletteDrag(const QMimeData *data) {
+    return data && data->data(PaletteDragType) == paletteDragMark();
+}
 
 ImageControl::ImageControl(const platform::Bitmap &bitmap, QWidget *parent)
     : QWidget(parent), bitmap_(bitmap) {
@@ -41,7 +50,7 @@ void ImageControl::contextMenuEvent(QContextMenuEvent *event) {
 }
 
 bool ImageControl::offerDrag(QDropEvent *event, DragState state) {
-    if (!event->mimeData()->hasFormat(PaletteDragType) || !onDragOver ||
+    if (!isPaletteDrag(event->mimeData()) || !onDragOver ||
         !onDragOver(event->position().toPoint(), state)) {
         event->ignore();
         return false;
@@ -64,7 +73,7 @@ void ImageControl::dragLeaveEvent(QDragLeaveEvent *) {
 }
 
 void ImageControl::dropEvent(QDropEvent *event) {
-    if (!event->mimeData()->hasFormat(PaletteDragType) || !onDrop) {
+    if (!isPaletteDrag(event->mimeData()) || !onDrop) {
         event->ignore();
         return;
     }

@@ -3,14 +3,20 @@
 #include "app/tform1.h"
 #include "platform/bitmap.h"
 
+#include <QByteArray>
 #include <QWidget>
 
 #include <functional>
 
+class QMimeData;
+
 namespace app {
 
-// The drags of the editor carry this type; the canvas refuses every other drag.
+// The drags of the editor carry this type, marked with the editor's process; the canvas
+// refuses every other drag, also one from another editor.
 inline constexpr const char *PaletteDragType = "application/x-scheme-editor-palette-entry";
+QByteArray paletteDragMark();
+bool isPaletteDrag(const QMimeData *data);
 
 // An image control: shows a bitmap of the editor 1:1 and reports the mouse and drag events
 // that reach it, in its own pixel coordinates.

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/image_control.h"
+#include "render/palette_painter.h"
 
 #include <QAction>
 #include <QDrag>
@@ -11,6 +12,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -163,6 +166,8 @@ void MainWindow::wireCanvas() {
             PopupMenu1->exec(global);
     };
     Image2->onDragOver = [this](QPoint at, DragState state) {
+        if (state == DragState::Enter)
+            pressEnterPending_ = false;
         bool accept = false;
         run([&] { accept = form_->Image2DragOver(at.x(), at.y(), state); });
         return accept;
@@ -178,20 +183,48 @@ void MainWindow::wirePalette() {
             startPaletteDrag(at);
     };
     Image1->onDragOver = [this](QPoint at, DragState state) {
+        if (state == DragState::Enter && pressEnterPending_) {
+            pressEnterPending_ = false;
+            return true;
+        }
+        if (state == DragState::Leave)
+            pressEnterPending_ = false;
         run([=, this] { form_->Image1DragOver(at.x(), at.y(), state); });
         return true;
     };
 }
 
 // The palette starts a drag on the press itself; the drag enters the palette first, at the
-// press point.
+// press point. The window system's own first enter, where the pointer is as the drag starts,
+// is that same entry. The drag shows the picked cell under the pointer.
 void MainWindow::startPaletteDrag(QPoint pressPoint) {
     run([=, this] { form_->Image1DragOver(pressPoint.x(), pressPoint.y(), DragState::Enter); });
-    auto *drag = new QDrag(Image1);
+    QPointer<QDrag> drag = new QDrag(Image1);
     auto *data = new QMimeData;
-    data->setData(PaletteDragType, QByteArray());
+    data->setData(PaletteDragType, paletteDragMark());
     drag->setMimeData(data);
+    if (QPixmap picture = pickedPicture(); !picture.isNull()) {
+        drag->setPixmap(picture);
+        drag->setHotSpot(picture.rect().center());
+    }
+    pressEnterPending_ = true;
+    QTimer::singleShot(0, this, [this] { pressEnterPending_ = false; });
     drag->exec(Qt::CopyAction);
+    pressEnterPending_ = false;
+    if (drag)
+        drag->deleteLater();
+}
+
+// The picked cell's frame and picture as the palette shows them; none when the pick is not a
+// loaded entry among the cells shown.
+QPixmap MainWindow::pickedPicture() const {
+    int cell = form_->DragIndex - form_->PaletteTop;
+    if (form_->DragIndex >= form_->library.LibraryCount || cell < 0 || cell >= render::PaletteCells)
+        return {};
+    render::CellPlaces at = render::cellPlaces(cell);
+    QRect frame(QPoint(at.frameLeft, at.frameTop), QPoint(at.frameRight - 1, at.frameBottom - 1));
+    QImage palette = form_->Image1().toImage();
+    return QPixmap::fromImage(palette.copy(frame & palette.rect()));
 }
 
 void MainWindow::run(const std::function<void()> &handler) {

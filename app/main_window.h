@@ -8,6 +8,7 @@
 
 class QAction;
 class QMenu;
+class QPixmap;
 class QPushButton;
 class QScrollBar;
 class QToolButton;
@@ -50,10 +51,14 @@ private:
     void wirePalette();
     void run(const std::function<void()> &handler);
     void startPaletteDrag(QPoint pressPoint);
+    QPixmap pickedPicture() const;
 
     std::unique_ptr<TForm1> form_;
     bool started_ = false;
     bool popupArmed_ = false;
+    // A palette drag has started and the window system has not yet sent its own first
+    // enter into the palette, which picks nothing: the press has picked.
+    bool pressEnterPending_ = false;
 
     ImageControl *Image1 = nullptr;
     ImageControl *Image2 = nullptr;

@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include "support/library_folder.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
@@ -15,7 +17,14 @@ QWidget *control(app::MainWindow &window, const char *name) {
     return window.findChild<QWidget *>(name);
 }
 
-TEST(MainWindow, EveryControlHasItsPlaceSizeAndCaption) {
+// The window starts up in a folder with a library, so no error box waits for an answer.
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest() { library.writeLibrary(20); }
+    testing_support::LibraryFolder library;
+};
+
+TEST_F(MainWindowTest, EveryControlHasItsPlaceSizeAndCaption) {
     app::MainWindow window;
     struct Case {
         const char *name;
@@ -45,14 +54,14 @@ TEST(MainWindow, EveryControlHasItsPlaceSizeAndCaption) {
     EXPECT_EQ(scrollBar->orientation(), Qt::Vertical);
 }
 
-TEST(MainWindow, TheClientAreaHoldsEveryControlWhole) {
+TEST_F(MainWindowTest, TheClientAreaHoldsEveryControlWhole) {
     app::MainWindow window;
     QWidget *client = window.centralWidget();
     for (const char *name : {"Image1", "ScrollBar1", "Image2", "Delete1"})
         EXPECT_TRUE(client->rect().contains(control(window, name)->geometry())) << name;
 }
 
-TEST(MainWindow, TheMenusHoldTheirItemsInOrder) {
+TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder) {
     app::MainWindow window;
     QList<QAction *> top = window.menuBar()->actions();
     ASSERT_EQ(top.size(), 1);
@@ -70,7 +79,7 @@ TEST(MainWindow, TheMenusHoldTheirItemsInOrder) {
     EXPECT_EQ(popup->actions()[0]->text(), QString::fromUtf8("удалить"));
 }
 
-TEST(MainWindow, TheModeButtonsSetTheMode) {
+TEST_F(MainWindowTest, TheModeButtonsSetTheMode) {
     app::MainWindow window;
     auto click = [&](const char *name) {
         QTest::mouseClick(control(window, name), Qt::LeftButton);
@@ -84,7 +93,7 @@ TEST(MainWindow, TheModeButtonsSetTheMode) {
     EXPECT_EQ(window.form().Mode, 1);
 }
 
-TEST(MainWindow, StartUpRunsOnceWhenTheWindowIsShown) {
+TEST_F(MainWindowTest, StartUpRunsOnceWhenTheWindowIsShown) {
     app::MainWindow window;
     window.form().Mode = 1;
     window.show();
@@ -99,7 +108,7 @@ TEST(MainWindow, StartUpRunsOnceWhenTheWindowIsShown) {
     EXPECT_EQ(window.form().Mode, 1) << "not run a second time";
 }
 
-TEST(MainWindow, ViewGridShowsTheGridAtOnce) {
+TEST_F(MainWindowTest, ViewGridShowsTheGridAtOnce) {
     app::MainWindow window;
     window.startUp();
     EXPECT_EQ(window.form().Image2().pixel(8, 8), platform::White);

@@ -1,6 +1,7 @@
 #include "app/tform1.h"
 
 #include "support/fake_window_system.h"
+#include "support/library_folder.h"
 #include "support/pixels.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@ namespace {
 using testing_support::FakeWindowSystem;
 
 TEST(TForm1, StartUpResetsTheStateAndPaintsTheCanvas) {
+    testing_support::LibraryFolder library;
+    library.writeLibrary(3);
     FakeWindowSystem windowSystem;
     app::TForm1 form(windowSystem);
     form.Mode = 1;
