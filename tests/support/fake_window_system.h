@@ -46,9 +46,10 @@ private:
     static std::optional<QString> next(std::deque<std::optional<QString>> &answers) {
         if (answers.empty())
             return std::nullopt;
-        std::optional<QString> answer = answers.front();
+        QString answer = answers.front().value_or(QString());
+        bool given = answers.front().has_value();
         answers.pop_front();
-        return answer;
+        return given ? std::optional<QString>(answer) : std::nullopt;
     }
 };
 
