@@ -111,11 +111,14 @@ protected:
     platform::Canvas canvas{bitmap};
     FakeWindowSystem windows;
     int repaints = 0;
+    // Whether a repaint draws; without it a test sees what the feedback left on the canvas.
+    bool repaintDraws = true;
 
 private:
     void repaint() {
         ++repaints;
-        paint(canvas);
+        if (repaintDraws)
+            paint(canvas);
     }
     void paint(platform::Canvas &target) const {
         platform::Picture image;
