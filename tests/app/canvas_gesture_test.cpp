@@ -191,7 +191,7 @@ TEST_F(CanvasGesture, TheMenuOpensOnlyOnWhatThePressHit) {
     boxes.chooseInMenu = "N6";
     press(Qt::RightButton, 300, 200);
     release(Qt::RightButton, 300, 200);
-    QTest::qWaitFor([&] { return boxes.seen.size() == 2; }, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return boxes.seen.size() == 2; }, 2000));
 
     EXPECT_EQ(boxes.seen, (QStringList{"PopupMenu1", QString::fromUtf8("Удаляем?")}));
     EXPECT_EQ(boxes.titles, QStringList{QString()});
