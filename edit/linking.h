@@ -17,8 +17,8 @@ void DrawRubberBand(platform::Canvas &canvas, std::int32_t SourceX, std::int32_t
 // 0 when there is none.
 int findTarget(const model::Scheme &scheme, std::int32_t X, std::int32_t Y);
 
-// The link from element `from`, pressed at (pressX, pressY), to element `to`, released on
-// at (releaseX, releaseY): horizontal first when the centres lie further apart across than
+// The link from element `from`, pressed at (pressX, pressY), to element `to`, released at
+// (releaseX, releaseY): horizontal first when the centres lie further apart across than
 // down, vertical first otherwise, its middle segment half-way between the centres.
 model::TSchemeLink newLink(const model::Scheme &scheme, int from, int to, std::int32_t pressX,
                            std::int32_t pressY, std::int32_t releaseX, std::int32_t releaseY);
@@ -27,8 +27,8 @@ model::TSchemeLink newLink(const model::Scheme &scheme, int from, int to, std::i
 // table raises "Range check error" and nothing changes.
 void appendLink(model::Scheme &scheme, const model::TSchemeLink &link);
 
-// Press on an element in Add mode: the pen goes to not-XOR and the line starts at the press
-// point.
+// Press on an element in Add mode: the pen goes to not-XOR and the line runs from the
+// element's centre to the press point.
 void startLinking(EditContext &context, std::int32_t X, std::int32_t Y);
 // Move: the line follows the pointer.
 void moveLinking(EditContext &context, std::int32_t X, std::int32_t Y);
