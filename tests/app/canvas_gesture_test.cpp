@@ -1,0 +1,203 @@
+#include "app/main_window.h"
+#include "support/pixels.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using testing_support::TempFolder;
+
+// Answers the boxes and menus that open while a test drives the window, and records them:
+// a menu gets its chosen item (or is closed), a message box its OK.
+class BoxWatcher {
+public:
+    BoxWatcher() {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
+        timer_.start();
+    }
+
+    QStringList seen;
+    QStringList titles;      // of the message boxes
+    std::vector<bool> plain; // a box without an icon and with OK as its default
+    QString chooseInMenu;    // objectName of the item to choose in the next menu
+
+private:
+    void look() {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            seen << menu->objectName();
+            QAction *chosen = menu->findChild<QAction *>(chooseInMenu);
+            chooseInMenu.clear();
+            menu->close();
+            // Chosen after the menu's own loop has ended, as a click on the item would.
+            if (chosen)
+                QMetaObject::invokeMethod(chosen, &QAction::trigger, Qt::QueuedConnection);
+        } else if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            seen << box->text();
+            titles << box->windowTitle();
+            plain.push_back(box->icon() == QMessageBox::NoIcon &&
+                            box->defaultButton() == box->button(QMessageBox::Ok));
+            box->button(QMessageBox::Ok)->click();
+        }
+    }
+
+    QTimer timer_;
+};
+
+// The real window over a library of one picture in the working folder. The mouse is driven
+// at the window's level, so Qt routes the events as it does the user's, with the canvas
+// keeping the mouse while a button is held.
+class CanvasGesture : public ::testing::Test {
+protected:
+    CanvasGesture() : previousFolder(QDir::currentPath()) {
+        testing_support::writeBmp(folder.file("el.bmp"), 32, 32, 0x808080);
+        QFile library(QString::fromStdString(folder.file("Bmp.txt")));
+        library.open(QIODevice::WriteOnly);
+        library.write("el.bmp Element\r\n");
+        library.close();
+        QDir::setCurrent(QString::fromStdString(folder.path()));
+
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(50);
+        canvas = window.findChild<QWidget *>("Image2");
+        save = window.findChild<QAbstractButton *>("BitBtn3");
+    }
+    ~CanvasGesture() override { QDir::setCurrent(previousFolder); }
+
+    void build(std::initializer_list<std::pair<int, int>> centres) {
+        model::Scheme &scheme = window.form().scheme;
+        for (auto [x, y] : centres) {
+            scheme.ElementCount = scheme.ElementCount + 1;
+            scheme.Elements[scheme.ElementCount].X = x;
+            scheme.Elements[scheme.ElementCount].Y = y;
+            scheme.Elements[scheme.ElementCount].FileName = "el.bmp";
+        }
+        window.form().DrawScheme();
+        window.setSaveEnabled(false);
+    }
+    void link(int from, int to, int kind, std::int32_t mid) {
+        model::Scheme &scheme = window.form().scheme;
+        scheme.LinkCount = scheme.LinkCount + 1;
+        model::TSchemeLink &l = scheme.Links[scheme.LinkCount];
+        l.FromElement = from;
+        l.ToElement = to;
+        l.Kind = kind;
+        l.MidCoord = mid;
+        window.form().DrawScheme();
+    }
+
+    // A point of the canvas in the window's coordinates, also outside the canvas.
+    QPoint at(int x, int y) const { return canvas->mapTo(&window, QPoint(x, y)); }
+    QWindow *handle() { return window.windowHandle(); }
+    void press(Qt::MouseButton button, int x, int y) {
+        QTest::mousePress(handle(), button, {}, at(x, y));
+    }
+    void move(int x, int y) { QTest::mouseMove(handle(), at(x, y)); }
+    void release(Qt::MouseButton button, int x, int y) {
+        QTest::mouseRelease(handle(), button, {}, at(x, y));
+    }
+    const platform::Bitmap &shown() { return window.form().Image2(); }
+    const model::Scheme &scheme() { return window.form().scheme; }
+
+    TempFolder folder;
+    QString previousFolder;
+    BoxWatcher boxes;
+    app::MainWindow window;
+    QWidget *canvas = nullptr;
+    QAbstractButton *save = nullptr;
+};
+
+TEST_F(CanvasGesture, MoveModeDragsAnElementOutsideTheCanvas) {
+    build({{100, 100}, {300, 200}});
+    press(Qt::LeftButton, 110, 95);
+    move(200, 150);
+    // The dotted square follows the pointer: its corner dot is black on white.
+    EXPECT_EQ(shown().pixel(184, 134), platform::Black);
+    move(-30, 60);
+    release(Qt::LeftButton, -10, 50);
+
+    EXPECT_EQ(scheme().Elements[1].X, -8);
+    EXPECT_EQ(scheme().Elements[1].Y, 48);
+    EXPECT_FALSE(window.form().Tracking);
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_EQ(shown().pixel(184, 134), platform::White);
+    EXPECT_TRUE(boxes.seen.isEmpty()) << boxes.seen.join(", ").toStdString();
+}
+
+TEST_F(CanvasGesture, MoveModeReroutesALinkAcrossItsKindSwitch) {
+    build({{100, 100}, {300, 200}});
+    link(1, 2, 1, 200);
+    press(Qt::LeftButton, 150, 102);
+    move(150, 130);
+    EXPECT_EQ(scheme().Links[1].Kind, 2);
+    move(150, 470);
+    release(Qt::LeftButton, 470, 470);
+
+    const model::TSchemeLink &l = scheme().Links[1];
+    EXPECT_EQ(l.Kind, 2);
+    EXPECT_EQ(l.MidCoord, 470);
+    EXPECT_EQ(l.StartOffset, 0);
+    EXPECT_EQ(l.EndOffset, 0);
+    EXPECT_EQ(window.form().SegmentHit, 2);
+    EXPECT_EQ(window.form().Image2Canvas().pen.mode, platform::PenMode::Copy);
+    EXPECT_TRUE(save->isEnabled());
+    // The new middle segment runs at y = 470 between the elements' x.
+    EXPECT_EQ(shown().pixel(200, 470), platform::Black);
+    EXPECT_TRUE(boxes.seen.isEmpty()) << boxes.seen.join(", ").toStdString();
+}
+
+TEST_F(CanvasGesture, AddModeLinksTwoElements) {
+    build({{100, 100}, {300, 160}});
+    QTest::mouseClick(window.findChild<QAbstractButton *>("BitBtn6"), Qt::LeftButton);
+    press(Qt::LeftButton, 110, 95);
+    move(200, 130);
+    // The line from the source centre to the pointer.
+    EXPECT_EQ(shown().pixel(150, 115), platform::Black);
+    move(290, 170);
+    release(Qt::LeftButton, 290, 170);
+
+    ASSERT_EQ(scheme().LinkCount, 1);
+    const model::TSchemeLink &l = scheme().Links[1];
+    EXPECT_EQ(l.FromElement, 1);
+    EXPECT_EQ(l.ToElement, 2);
+    EXPECT_EQ(l.Kind, 1);
+    EXPECT_EQ(l.MidCoord, 200);
+    EXPECT_EQ(l.StartOffset, -5);
+    EXPECT_EQ(l.EndOffset, 10);
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_EQ(shown().pixel(150, 115), platform::White);
+    EXPECT_TRUE(boxes.seen.isEmpty()) << boxes.seen.join(", ").toStdString();
+}
+
+TEST_F(CanvasGesture, TheMenuOpensOnlyOnWhatThePressHit) {
+    build({{100, 100}, {300, 200}});
+    press(Qt::RightButton, 400, 400);
+    release(Qt::RightButton, 400, 400);
+    EXPECT_TRUE(boxes.seen.isEmpty());
+
+    boxes.chooseInMenu = "N6";
+    press(Qt::RightButton, 300, 200);
+    release(Qt::RightButton, 300, 200);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return boxes.seen.size() == 2; }, 2000));
+
+    EXPECT_EQ(boxes.seen, (QStringList{"PopupMenu1", QString::fromUtf8("Удаляем?")}));
+    EXPECT_EQ(boxes.titles, QStringList{QString()});
+    EXPECT_EQ(boxes.plain, std::vector<bool>{true});
+    EXPECT_EQ(scheme().ElementCount, 1);
+    EXPECT_TRUE(save->isEnabled());
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "edit/edit_context.h"
+#include "edit/editor_state.h"
+#include "model/scheme.h"
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+#include "platform/picture.h"
+#include "render/image_failures.h"
+#include "render/scheme_painter.h"
+#include "support/fake_window_system.h"
+#include "support/pixels.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+
+namespace testing_support {
+
+struct Centre {
+    std::int32_t x;
+    std::int32_t y;
+};
+
+struct LinkFields {
+    int from;
+    int to;
+    int kind;
+    std::int32_t mid;
+    std::int32_t start = 0;
+    std::int32_t end = 0;
+};
+
+inline model::TSchemeLink makeLink(const LinkFields &fields) {
+    model::TSchemeLink link;
+    link.FromElement = fields.from;
+    link.ToElement = fields.to;
+    link.Kind = fields.kind;
+    link.MidCoord = fields.mid;
+    link.StartOffset = fields.start;
+    link.EndOffset = fields.end;
+    return link;
+}
+
+// A scheme of elements with the given centres and the given links.
+inline model::Scheme makeScheme(std::initializer_list<Centre> centres,
+                                std::initializer_list<LinkFields> links = {}) {
+    model::Scheme scheme;
+    for (Centre c : centres) {
+        scheme.ElementCount = scheme.ElementCount + 1;
+        model::TSchemeElement &element = scheme.Elements[scheme.ElementCount];
+        element.X = c.x;
+        element.Y = c.y;
+    }
+    for (const LinkFields &fields : links) {
+        scheme.LinkCount = scheme.LinkCount + 1;
+        scheme.Links[scheme.LinkCount] = makeLink(fields);
+    }
+    return scheme;
+}
+
+inline bool sameLink(const model::TSchemeLink &a, const model::TSchemeLink &b) {
+    return a.FromElement == b.FromElement && a.ToElement == b.ToElement && a.Kind == b.Kind &&
+           a.MidCoord == b.MidCoord && a.StartOffset == b.StartOffset && a.EndOffset == b.EndOffset;
+}
+
+// The pixels in which two bitmaps of one size differ.
+inline std::vector<Point> changedPixels(const platform::Bitmap &a, const platform::Bitmap &b) {
+    std::vector<Point> result;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                result.push_back({x, y});
+    return result;
+}
+
+// The editor's pieces over a canvas of the real size: its state, a scheme, a scripted window
+// system, and a repaint that draws the scheme as the editor does and counts the repaints.
+class EditingTest : public ::testing::Test {
+protected:
+    EditingTest() { writeBmp(picture, 32, 32, 0x808080); }
+
+    // Takes the scheme, every element showing one 32 x 32 grey picture, and paints it; Save
+    // starts disabled so that a test sees who enables it.
+    void use(const model::Scheme &s) {
+        ASSERT_LE(picture.size(), 50u);
+        scheme = s;
+        for (int i = 1; i <= scheme.ElementCount; ++i)
+            scheme.Elements[i].FileName = picture;
+        repaint();
+        repaints = 0;
+        windows.saveEnabled = false;
+    }
+
+    // The canvas as a fresh repaint of the scheme would paint it.
+    platform::Bitmap freshDrawing() const {
+        platform::Bitmap bitmap(render::CanvasWidth, render::CanvasHeight);
+        platform::Canvas fresh(bitmap);
+        paint(fresh);
+        return bitmap;
+    }
+
+    edit::EditContext context() {
+        return {state, scheme, canvas, windows, [this] { repaint(); }};
+    }
+
+    edit::EditorState state;
+    model::Scheme scheme;
+    platform::Bitmap bitmap{render::CanvasWidth, render::CanvasHeight};
+    platform::Canvas canvas{bitmap};
+    FakeWindowSystem windows;
+    int repaints = 0;
+    // Whether a repaint draws; without it a test sees what the feedback left on the canvas.
+    bool repaintDraws = true;
+
+private:
+    void repaint() {
+        ++repaints;
+        if (repaintDraws)
+            paint(canvas);
+    }
+    void paint(platform::Canvas &target) const {
+        platform::Picture image;
+        render::ImageFailures failures;
+        render::Reports reports;
+        render::DrawScheme(target, scheme, {}, image, failures, reports);
+        EXPECT_TRUE(reports.empty());
+    }
+
+    TempFolder folder;
+    std::string picture = folder.file("grey.bmp");
+};
+
+} // namespace testing_support
