@@ -45,4 +45,38 @@ TEST_F(RealWindowTest, ClickingTheModeButtonsSwitchesTheMode) {
     EXPECT_EQ(window.form().Mode, 0);
 }
 
+TEST_F(RealWindowTest, AUserPlacesLinksAndMovesElementsWithTheMouse) {
+    QWidget *palette = control("Image1");
+    QWidget *canvas = control("Image2");
+    app::TForm1 &form = window.form();
+
+    // Two pictures from the palette: the first cell and the right cell of the second row.
+    ASSERT_TRUE(drag(palette, {26, 26}, canvas, {100, 100}));
+    ASSERT_TRUE(drag(palette, {90, 90}, canvas, {300, 200}));
+    ASSERT_EQ(form.scheme.ElementCount, 2);
+    EXPECT_EQ(form.scheme.Elements[1].FileName.str(), form.library.LibraryTable[0].FileName.str());
+    EXPECT_EQ(form.scheme.Elements[2].FileName.str(), form.library.LibraryTable[3].FileName.str());
+    EXPECT_EQ(form.scheme.Elements[2].X, 300);
+    EXPECT_EQ(form.scheme.Elements[2].Y, 200);
+    EXPECT_EQ(onScreen(canvas, {83, 100}), QColor(Qt::black)) << "the first element's frame";
+
+    // "Add", then press on the first element and release on the second.
+    ASSERT_TRUE(click(control("BitBtn6"), {20, 12}));
+    ASSERT_TRUE(drag(canvas, {104, 98}, canvas, {296, 205}));
+    ASSERT_EQ(form.scheme.LinkCount, 1);
+    const model::TSchemeLink &link = form.scheme.Links[1];
+    EXPECT_EQ(link.Kind, 1);
+    EXPECT_EQ(link.MidCoord, 200);
+    EXPECT_EQ(link.StartOffset, -2);
+    EXPECT_EQ(link.EndOffset, 5);
+    EXPECT_EQ(onScreen(canvas, {200, 150}), QColor(Qt::black)) << "the middle segment";
+
+    // "Move", then drag the second element; it snaps to the grid.
+    ASSERT_TRUE(click(control("BitBtn5"), {20, 12}));
+    ASSERT_TRUE(drag(canvas, {300, 200}, canvas, {349, 301}));
+    EXPECT_EQ(form.scheme.Elements[2].X, 352);
+    EXPECT_EQ(form.scheme.Elements[2].Y, 304);
+    EXPECT_FALSE(form.Tracking);
+}
+
 } // namespace

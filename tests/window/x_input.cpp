@@ -27,21 +27,24 @@ bool click(QWidget *widget, QPoint at, int button) {
 }
 
 // Presses, moves in small steps so that every widget on the way sees the pointer, releases.
+// One xdotool run does it all: a drag from the palette runs its own event loop until the
+// release, so the test cannot send the steps one by one.
 bool drag(QWidget *from, QPoint start, QWidget *to, QPoint end, int button) {
     QPoint a = from->mapToGlobal(start), b = to->mapToGlobal(end);
-    if (!moveTo(from, start) || !xdotool({"mousedown", QString::number(button)}))
-        return false;
-    QTest::qWait(100);
+    QString number = QString::number(button);
+    QStringList script = {
+        "mousemove", "--sync", QString::number(a.x()), QString::number(a.y()), "mousedown", number,
+        "sleep",     "0.1"};
     const int steps = 12;
     for (int i = 1; i <= steps; ++i) {
         QPoint p = a + (b - a) * i / steps;
-        if (!xdotool({"mousemove", QString::number(p.x()), QString::number(p.y())}))
-            return false;
-        QTest::qWait(30);
+        script << "mousemove" << QString::number(p.x()) << QString::number(p.y()) << "sleep"
+               << "0.03";
     }
-    bool released = xdotool({"mouseup", QString::number(button)});
+    script << "mouseup" << number;
+    bool done = xdotool(script);
     QTest::qWait(150);
-    return released;
+    return done;
 }
 
 } // namespace testing_support
