@@ -6,7 +6,7 @@
 namespace platform {
 
 FileCalls systemFileCalls() {
-    return {::read, ::write, ::fsync, ::rename};
+    return {::read, ::write, ::fsync, ::rename, ::link};
 }
 
 FileCalls &fileCalls() {

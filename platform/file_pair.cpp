@@ -1,9 +1,8 @@
 #include "platform/file_pair.h"
 
+#include "platform/file_calls.h"
 #include "platform/record_file.h"
 #include "platform/run_error.h"
-
-#include <unistd.h>
 
 #include <array>
 #include <limits>
@@ -49,8 +48,8 @@ std::optional<Entry> parseEntry(std::string_view text) {
     return Entry{std::string(text.substr(1)), text[0] == '1'};
 }
 
-// The entries of a journal; nothing when there is none, or when it is not a whole journal
-// (it is written completely or not at all, so that is another program's file).
+// The entries of a journal; nothing when there is none, or when it is not whole: a crash cut
+// it short before the replacement began.
 std::optional<Entries> readJournal(const FilePair &pair) {
     std::string text;
     try {
@@ -91,7 +90,7 @@ void keepBackup(const FilePair &pair, const std::string &name, const FileOwner &
     std::string file = pathIn(pair, name);
     std::string backup = backupPath(pair, name);
     removeFile(backup);
-    if (::link(file.c_str(), backup.c_str()) == 0)
+    if (fileCalls().link(file.c_str(), backup.c_str()) == 0)
         return;
     std::string bytes = readRecords(file, 1, std::numeric_limits<std::size_t>::max());
     writeNewFile(backup, bytes, owner);
@@ -119,6 +118,7 @@ void finishReplacement(const FilePair &pair) {
     if (!entries) {
         removeLeftovers(pair, pair.first);
         removeLeftovers(pair, pair.second);
+        removeFile(pathIn(pair, pair.journal));
         return;
     }
     for (const Entry &entry : *entries)
