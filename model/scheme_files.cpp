@@ -1,20 +1,11 @@
 #include "model/scheme_files.h"
 
 #include "model/scheme_codec.h"
-#include "platform/file_pair.h"
 #include "platform/record_file.h"
 
 namespace model {
 
 namespace {
-
-// The pair of a location; its journal of an unfinished save is named after the scheme.
-platform::FilePair schemePair(const SchemeLocation &location) {
-    return {fileSystemName(location.SchemePath),
-            "." + fileSystemName(location.SchemeName) + "saving",
-            pairFileName(location, QStringLiteral("ob")),
-            pairFileName(location, QStringLiteral("lin"))};
-}
 
 // A file holding one record more than the table shows it is too long without reading it all.
 std::string readPairFile(const platform::FilePair &pair, const std::string &name,
@@ -24,6 +15,13 @@ std::string readPairFile(const platform::FilePair &pair, const std::string &name
 }
 
 } // namespace
+
+platform::FilePair schemePair(const SchemeLocation &location) {
+    return {fileSystemName(location.SchemePath),
+            "." + fileSystemName(location.SchemeName) + "saving",
+            pairFileName(location, QStringLiteral("ob")),
+            pairFileName(location, QStringLiteral("lin"))};
+}
 
 Scheme OpenScheme(const SchemeLocation &location, const Scheme &scheme) {
     platform::FilePair pair = schemePair(location);

@@ -2,6 +2,7 @@
 
 #include "model/scheme.h"
 #include "model/scheme_location.h"
+#include "platform/file_pair.h"
 
 namespace model {
 
@@ -15,5 +16,9 @@ Scheme OpenScheme(const SchemeLocation &location, const Scheme &scheme);
 // together: after a failure, or a crash at any moment, the pair on disk is wholly the old one
 // or wholly the new one.
 void SaveScheme(const SchemeLocation &location, const Scheme &scheme);
+
+// The two files of the scheme at location, as they are found on disk or are to be created, and
+// the journal of a save in progress, named after the scheme.
+platform::FilePair schemePair(const SchemeLocation &location);
 
 } // namespace model
