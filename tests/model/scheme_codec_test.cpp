@@ -2,15 +2,15 @@
 
 #include "platform/run_error.h"
 #include "support/record_bytes.h"
+#include "support/scheme_slots.h"
 
 #include <gtest/gtest.h>
-
-#include <cstring>
 
 namespace {
 
 using model::Scheme;
 using testing_support::RecordBytes;
+using testing_support::sameSlots;
 
 const std::string LongName(50, 'n');
 const std::string Lamp = "\xeb\xe0\xec\xef\xe0.bmp"; // "лампа.bmp" in the code page
@@ -47,17 +47,6 @@ Scheme threeElementsTwoLinks() {
     scheme.Links[2].Align = 0x5A;
     scheme.LinkCount = 2;
     return scheme;
-}
-
-// Every byte of every slot, past the counts too: what a scheme holds, and nothing else.
-bool sameSlots(const Scheme &a, const Scheme &b) {
-    for (int i = 1; i <= model::MaxElements; ++i)
-        if (std::memcmp(&a.Elements[i], &b.Elements[i], sizeof(model::TSchemeElement)) != 0)
-            return false;
-    for (int i = 1; i <= model::MaxLinks; ++i)
-        if (std::memcmp(&a.Links[i], &b.Links[i], sizeof(model::TSchemeLink)) != 0)
-            return false;
-    return a.ElementCount == b.ElementCount && a.LinkCount == b.LinkCount;
 }
 
 TEST(SchemeCodec, WritesEachRecordByteForByte) {
