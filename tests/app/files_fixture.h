@@ -26,7 +26,7 @@ inline auto editorStateOf(const edit::EditorState &s) {
 
 // The editor with a scripted window and a folder for scheme files, with one picture in it.
 class FileCommandsTest : public testing::Test {
-protected:
+public:
     FileCommandsTest() {
         writeBmp(folder.file("p.bmp"), 32, 32, 0x00FF00);
         form.Mode = edit::ModeAdd;
@@ -68,13 +68,18 @@ protected:
     void markCanvas() { form.Image2().setPixel(0, 0, 0x123456); }
     bool canvasMarked() { return form.Image2().pixel(0, 0) == 0x123456; }
 
-    // Every file of the folder with its bytes.
+    // Every name in the folder with what it holds, the picture left out.
     std::map<std::string, std::string> folderContents() const {
         std::map<std::string, std::string> contents;
-        for (const auto &entry : std::filesystem::recursive_directory_iterator(folder.path()))
-            contents[entry.path().string()] = entry.is_regular_file()
-                                                  ? fileBytes(entry.path().string())
-                                                  : std::string("<folder>");
+        for (const auto &entry : std::filesystem::recursive_directory_iterator(folder.path())) {
+            std::string name = entry.path().lexically_relative(folder.path()).string();
+            if (entry.is_symlink())
+                contents[name] = "<link>";
+            else if (entry.is_directory())
+                contents[name] = "<folder>";
+            else if (name != "p.bmp")
+                contents[name] = fileBytes(entry.path().string());
+        }
         return contents;
     }
 
