@@ -154,6 +154,11 @@ struct Creation {
     std::vector<std::string> after;   // the files afterwards
 };
 
+// Test names and messages show the case, not its bytes.
+void PrintTo(const Creation &row, std::ostream *out) {
+    *out << row.what;
+}
+
 class SaveAsCreates : public FileCommands, public testing::WithParamInterface<Creation> {};
 
 // New files get the name part in capitals and the ending in lower case; an existing pair that

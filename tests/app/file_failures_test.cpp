@@ -24,6 +24,11 @@ struct Failure {
     std::function<void()> restrict = {};
 };
 
+// Test names and messages show the case, not its bytes.
+void PrintTo(const Failure &row, std::ostream *out) {
+    *out << row.what;
+}
+
 void limit(int resource, rlim_t value) {
     rlimit limit{value, value};
     ::setrlimit(resource, &limit);

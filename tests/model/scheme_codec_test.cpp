@@ -135,6 +135,11 @@ struct Refusal {
     std::string links;
 };
 
+// Test names and messages show the case, not its bytes.
+void PrintTo(const Refusal &row, std::ostream *out) {
+    *out << row.what;
+}
+
 class SchemeCodecRefuses : public testing::TestWithParam<Refusal> {};
 
 // A file outside the tables' limits is refused whole, and the scheme keeps every slot. A links

@@ -19,6 +19,11 @@ struct Naming {
     QString name;
 };
 
+// Test names and messages show the case, not its bytes.
+void PrintTo(const Naming &row, std::ostream *out) {
+    *out << row.what;
+}
+
 class SetSchemeNameTakes : public testing::TestWithParam<Naming> {};
 
 TEST_P(SetSchemeNameTakes, TheFolderWholeAndTheNameUpToItsFirstDot) {
@@ -72,6 +77,11 @@ struct Finding {
     std::string elements;             // the files of the pair
     std::string links;
 };
+
+// Test names and messages show the case, not its bytes.
+void PrintTo(const Finding &row, std::ostream *out) {
+    *out << row.what;
+}
 
 class PairFileName : public testing::TestWithParam<Finding> {};
 

@@ -48,6 +48,11 @@ struct ReadFailure {
     const char *message;
 };
 
+// Test names and messages show the case, not its bytes.
+void PrintTo(const ReadFailure &row, std::ostream *out) {
+    *out << row.what;
+}
+
 class ReadRecordsFails : public testing::TestWithParam<ReadFailure> {};
 
 TEST_P(ReadRecordsFails, WithTheRunTimeMessageOfItsCause) {
@@ -159,6 +164,11 @@ struct WriteFailure {
     testing_support::FileFault fault;
     const char *message;
 };
+
+// Test names and messages show the case, not its bytes.
+void PrintTo(const WriteFailure &row, std::ostream *out) {
+    *out << row.what;
+}
 
 class WriteNewFileFails : public testing::TestWithParam<WriteFailure> {};
 
