@@ -221,6 +221,7 @@ TEST_F(FileCommands, AReadOnlyPairOpens) {
         EXPECT_TRUE(window.errors.isEmpty());
     });
     EXPECT_EQ(ended, 0);
+    testing_support::openToEveryone(folder.path(), true);
 }
 
 } // namespace

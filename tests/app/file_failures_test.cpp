@@ -85,6 +85,8 @@ protected:
         filesBefore = folderContents();
     }
 
+    void TearDown() override { testing_support::openToEveryone(folder.path(), true); }
+
     // Runs the command, in a process of its own when the cause needs one, and checks in it
     // that the editor shows the message and keeps its scheme and state.
     void runFailing(const std::function<void()> &command, const QString &locationAfter) {

@@ -122,9 +122,9 @@ TEST(ReadRecords, ReportsTooManyOpenFiles) {
 // the check runs as an unprivileged user.
 TEST(RecordFiles, ReadOnlyFileIsReadButNotWritten) {
     TempFolder folder;
-    testing_support::openToEveryone(folder.path(), false);
     writeFileBytes(folder.file("f"), "aaaa");
     ::chmod(folder.file("f").c_str(), 0444);
+    testing_support::openToEveryone(folder.path(), false);
     int ended = testing_support::runInChild([&] {
         testing_support::becomeUnprivileged();
         EXPECT_EQ(platform::readRecords(folder.file("f"), 4, 10), "aaaa");
@@ -134,6 +134,7 @@ TEST(RecordFiles, ReadOnlyFileIsReadButNotWritten) {
                   "File access denied");
     });
     EXPECT_EQ(ended, 0);
+    testing_support::openToEveryone(folder.path(), true);
 }
 
 TEST(CheckWritable, GivesTheOwnerOfAnExistingFileAndNothingForANewOne) {

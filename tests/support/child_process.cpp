@@ -34,7 +34,7 @@ void becomeUnprivileged() {
 }
 
 void openToEveryone(const std::string &folder, bool writable) {
-    ::chmod(folder.c_str(), writable ? 0777 : 0755);
+    ::chmod(folder.c_str(), writable ? 0777 : 0555);
 }
 
 } // namespace testing_support

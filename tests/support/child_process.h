@@ -13,7 +13,8 @@ int runInChild(const std::function<void()> &body);
 // the tests run as root. Only for a child of runInChild.
 void becomeUnprivileged();
 
-// Lets an unprivileged user enter a folder and, if asked, write in it.
+// Lets every user enter a folder, and write in it or not: a folder nobody may write in, not
+// even its owner, unless that is root.
 void openToEveryone(const std::string &folder, bool writable);
 
 } // namespace testing_support
