@@ -6,7 +6,7 @@
 namespace platform {
 
 FileCalls systemFileCalls() {
-    return {::read, ::write, ::fsync, ::rename, ::link};
+    return {::read, ::write, ::fsync, ::rename, ::link, ::unlink};
 }
 
 FileCalls &fileCalls() {

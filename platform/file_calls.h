@@ -6,14 +6,15 @@
 namespace platform {
 
 // The system calls through which scheme files are read, written and replaced. The program
-// never changes them; a test replaces one to make a read, a write, a rename or a link fail
-// part-way.
+// never changes them; a test replaces one to make a read, a write, a rename, a link or a removal
+// fail part-way.
 struct FileCalls {
     ssize_t (*read)(int fd, void *buffer, std::size_t size);
     ssize_t (*write)(int fd, const void *buffer, std::size_t size);
     int (*fsync)(int fd);
     int (*rename)(const char *from, const char *to);
     int (*link)(const char *from, const char *to);
+    int (*unlink)(const char *path);
 };
 
 FileCalls &fileCalls();

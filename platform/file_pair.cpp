@@ -1,10 +1,12 @@
 #include "platform/file_pair.h"
 
 #include "platform/file_calls.h"
+#include "platform/io_error.h"
 #include "platform/record_file.h"
 #include "platform/run_error.h"
 
 #include <array>
+#include <cerrno>
 #include <limits>
 #include <optional>
 
@@ -139,6 +141,19 @@ std::string committedFile(const FilePair &pair, const std::string &name) {
     return pathIn(pair, name);
 }
 
+namespace {
+
+// Puts the old pair back after a failure. When even that fails the journal stays, so the pair
+// still reads as the old one and the next replacement puts it back.
+void undo(const FilePair &pair) {
+    try {
+        finishReplacement(pair);
+    } catch (const RunError &) {
+    }
+}
+
+} // namespace
+
 void replacePair(const FilePair &pair, std::string_view firstBytes, std::string_view secondBytes) {
     finishReplacement(pair);
     std::array<std::optional<FileOwner>, 2> owners = {checkWritable(pathIn(pair, pair.first)),
@@ -148,15 +163,16 @@ void replacePair(const FilePair &pair, std::string_view firstBytes, std::string_
     try {
         writeReplacement(pair, entries, owners, {firstBytes, secondBytes});
     } catch (const RunError &) {
-        try {
-            finishReplacement(pair);
-        } catch (const RunError &) {
-            // The journal stays; the pair reads as the old one and the next save undoes it.
-        }
+        undo(pair);
         throw;
     }
     // Removing the journal completes the replacement; what follows only tidies up.
-    removeFile(pathIn(pair, pair.journal));
+    std::string journal = pathIn(pair, pair.journal);
+    if (!removeFile(journal)) {
+        int error = errno;
+        undo(pair);
+        raiseIoError(error, journal);
+    }
     try {
         flushFolder(pair.folder);
     } catch (const RunError &) {

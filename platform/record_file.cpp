@@ -159,8 +159,8 @@ std::vector<std::string> folderEntries(const std::string &folder) {
     return names;
 }
 
-void removeFile(const std::string &path) {
-    ::unlink(path.c_str());
+bool removeFile(const std::string &path) {
+    return fileCalls().unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
 } // namespace platform

@@ -49,7 +49,7 @@ bool fileExists(const std::string &path);
 // folder cannot be read.
 std::vector<std::string> folderEntries(const std::string &folder);
 
-// Removes a file if it is there; failures are not reported.
-void removeFile(const std::string &path);
+// Removes a file if it is there; false, with errno set, when it is still there.
+bool removeFile(const std::string &path);
 
 } // namespace platform

@@ -25,7 +25,7 @@ using testing_support::TempFolder;
 using testing_support::writeFileBytes;
 
 constexpr FaultCall Calls[] = {FaultCall::Write, FaultCall::Fsync, FaultCall::Rename,
-                               FaultCall::Link};
+                               FaultCall::Link, FaultCall::Unlink};
 
 // The contents of the two files, or nothing for a file that is not there.
 struct Contents {
@@ -74,17 +74,17 @@ protected:
         }
         return "";
     }
-    // How many calls of a kind a replacement of the old pair makes.
-    int callsOfReplacing(FaultCall call) {
-        put(oldPair);
-        int count;
-        {
-            InjectedFault counting({call, 0, FaultEffect::Error});
-            replace();
-            count = counting.calls(call);
-        }
-        put(oldPair);
-        return count;
+    void putOnly(const Contents &contents) {
+        std::filesystem::remove(pair.folder + pair.first);
+        std::filesystem::remove(pair.folder + pair.second);
+        put(contents);
+    }
+    // How many calls of a kind a replacement of this old pair makes.
+    int callsOfReplacing(FaultCall call, const Contents &old) {
+        putOnly(old);
+        InjectedFault counting({call, 0, FaultEffect::Error});
+        replace();
+        return counting.calls(call);
     }
 };
 
@@ -106,35 +106,40 @@ TEST_F(FilePairTest, CreatesAPairThatIsNotThere) {
 }
 
 // Every call the replacement makes fails in turn: the message comes back and the old pair is
-// there byte for byte, with nothing left beside it. Only the flush after the journal is gone
-// may fail unreported, since the new pair is then complete.
+// there byte for byte, with nothing left beside it. Only calls that tidy up after the journal is
+// gone, and the making of a second name (a copy serves), may fail unreported, the new pair
+// then being complete.
 TEST_F(FilePairTest, AnyFailingCallLeavesTheOldPairExactly) {
     for (Contents old : {oldPair, Contents{"old elements", std::nullopt}, Contents{}}) {
         for (FaultCall call : Calls) {
-            int count = callsOfReplacing(call);
+            int count = callsOfReplacing(call, old);
+            int reported = 0;
             for (int nth = 1; nth <= count; ++nth) {
                 SCOPED_TRACE("call " + std::to_string(static_cast<int>(call)) + " #" +
                              std::to_string(nth) + (old.second ? "" : ", links not there"));
-                std::filesystem::remove(pair.folder + pair.first);
-                std::filesystem::remove(pair.folder + pair.second);
-                put(old);
+                putOnly(old);
                 std::vector<std::string> before = names();
                 std::string message;
                 {
                     InjectedFault fault({call, nth, FaultEffect::Error, EIO});
                     message = replace();
                 }
-                bool tidyingUp = call == FaultCall::Fsync && nth == count;
-                bool linkRefused = call == FaultCall::Link;
-                if (tidyingUp || linkRefused) {
-                    EXPECT_EQ(message, "");
+                if (message.empty()) {
                     EXPECT_EQ(onDisk(), newPair);
-                } else {
-                    EXPECT_EQ(message, "I/O error 5");
-                    EXPECT_EQ(onDisk(), old);
-                    EXPECT_EQ(names(), before);
+                    continue;
                 }
+                ++reported;
+                EXPECT_EQ(message, "I/O error 5");
+                EXPECT_EQ(onDisk(), old);
+                EXPECT_EQ(names(), before);
             }
+            // Writes, renames and all flushes but the last are reported; of the removals,
+            // the journal's, which completes the replacement.
+            int expected = call == FaultCall::Link     ? 0
+                           : call == FaultCall::Fsync  ? count - 1
+                           : call == FaultCall::Unlink ? 1
+                                                       : count;
+            EXPECT_EQ(reported, expected) << "call " << static_cast<int>(call);
         }
     }
 }
@@ -166,7 +171,7 @@ TEST_F(FilePairTest, AShortWriteGivesDiskFullAndKeepsTheOldPair) {
 TEST_F(FilePairTest, AKillAtAnyCallLeavesAWholePair) {
     int oldOnes = 0, newOnes = 0;
     for (FaultCall call : Calls) {
-        int count = callsOfReplacing(call);
+        int count = callsOfReplacing(call, oldPair);
         for (int nth = 1; nth <= count; ++nth) {
             SCOPED_TRACE("kill before call " + std::to_string(static_cast<int>(call)) + " #" +
                          std::to_string(nth));
@@ -184,9 +189,9 @@ TEST_F(FilePairTest, AKillAtAnyCallLeavesAWholePair) {
             EXPECT_EQ(names(), (std::vector<std::string>{"PLAN.lin", "PLAN.ob"}));
         }
     }
-    // Kills before the journal is removed find the old pair; the last flush comes after it.
+    // Kills before the journal is removed find the old pair, kills while tidying up the new.
     EXPECT_GT(oldOnes, 8);
-    EXPECT_EQ(newOnes, 1);
+    EXPECT_GT(newOnes, 0);
 }
 
 TEST_F(FilePairTest, AJournalCutShortMeansNothingWasReplaced) {

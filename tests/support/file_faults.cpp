@@ -13,7 +13,7 @@ namespace testing_support {
 namespace {
 
 FileFault active{FaultCall::Read, 0, FaultEffect::Error};
-std::array<int, 5> counts{};
+std::array<int, 6> counts{};
 
 // True when this call is the one to fail; a kill happens at once.
 bool strikes(FaultCall call) {
@@ -60,12 +60,17 @@ int faultyLink(const char *from, const char *to) {
     return strikes(FaultCall::Link) ? -1 : ::link(from, to);
 }
 
+int faultyUnlink(const char *path) {
+    return strikes(FaultCall::Unlink) ? -1 : ::unlink(path);
+}
+
 } // namespace
 
 InjectedFault::InjectedFault(FileFault fault) {
     active = fault;
     counts = {};
-    platform::fileCalls() = {faultyRead, faultyWrite, faultyFsync, faultyRename, faultyLink};
+    platform::fileCalls() = {faultyRead,   faultyWrite, faultyFsync,
+                             faultyRename, faultyLink,  faultyUnlink};
 }
 
 InjectedFault::~InjectedFault() {

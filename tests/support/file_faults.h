@@ -2,7 +2,7 @@
 
 namespace testing_support {
 
-enum class FaultCall { Read, Write, Fsync, Rename, Link };
+enum class FaultCall { Read, Write, Fsync, Rename, Link, Unlink };
 
 enum class FaultEffect {
     Error, // the call fails with the given error number
