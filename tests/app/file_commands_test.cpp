@@ -74,6 +74,22 @@ TEST_F(FileCommands, OpenTakesAPairBuiltByHandAndRepaints) {
     EXPECT_TRUE(window.errors.isEmpty());
 }
 
+// A picture that cannot be loaded is the painter's to report; the scheme is opened whole.
+TEST_F(FileCommands, OpenOfASchemeWithAMissingPictureOpensItAndReportsThePicture) {
+    writeFileBytes(
+        folder.file("PLAN.ob"),
+        RecordBytes().element(100, 60, folder.file("none.bmp")).element(200, 60, picture()));
+    writeFileBytes(folder.file("PLAN.lin"), RecordBytes().link(150, 0, 0, 1, 2, 1));
+    markCanvas();
+    open("plan.ob");
+    ASSERT_EQ(window.errors.size(), 1);
+    EXPECT_TRUE(window.errors[0].startsWith("Cannot open file")) << window.errors[0].toStdString();
+    EXPECT_EQ(form.scheme.ElementCount, 2);
+    EXPECT_EQ(form.scheme.LinkCount, 1);
+    EXPECT_EQ(form.schemeLocation.SchemeName, "PLAN.");
+    EXPECT_FALSE(canvasMarked());
+}
+
 TEST_F(FileCommands, ChoosingAnyFileOfThePairOpensIt) {
     writeFixturePair("PLAN");
     for (const char *name : {"PLAN.ob", "PLAN.lin", "plan.anything", "Plan.v2.ob", "PLAN."}) {
