@@ -2,6 +2,7 @@
 
 #include "edit/editor_state.h"
 #include "model/scheme.h"
+#include "model/scheme_location.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/picture.h"
@@ -33,6 +34,7 @@ public:
     explicit TForm1(platform::WindowSystem &windowSystem);
 
     model::Scheme scheme;
+    model::SchemeLocation schemeLocation; // SchemePath and SchemeName
     model::Library library;
 
     // Start-up: reset the state, create the image object, read the library, paint.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "model/scheme.h"
+#include "model/scheme_location.h"
+#include "platform/file_pair.h"
+
+namespace model {
+
+// Reads the elements file and then the links file of the pair at location and returns the
+// scheme with their records in place of its own, the slots past the new counts as they were.
+// Both files are read with read access only and checked whole before anything is taken; a
+// failure raises its message and changes nothing.
+Scheme OpenScheme(const SchemeLocation &location, const Scheme &scheme);
+
+// Writes the scheme's elements and links to the pair at location, replacing both files
+// together: after a failure, or a crash at any moment, the pair on disk is wholly the old one
+// or wholly the new one.
+void SaveScheme(const SchemeLocation &location, const Scheme &scheme);
+
+// The two files of the scheme at location, as they are found on disk or are to be created, and
+// the journal of a save in progress, named after the scheme.
+platform::FilePair schemePair(const SchemeLocation &location);
+
+} // namespace model

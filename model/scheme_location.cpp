@@ -1,0 +1,65 @@
+#include "model/scheme_location.h"
+
+#include "platform/code_page.h"
+#include "platform/record_file.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <optional>
+
+namespace model {
+
+namespace {
+
+// The most characters of a name part that a scheme name keeps.
+constexpr std::size_t NameCapacity = 60;
+
+bool inCodePage(char32_t c, const std::string &byte) {
+    return byte.size() == 1 && (byte[0] != '?' || c == U'?');
+}
+
+char32_t upperOf(char32_t c) {
+    std::string byte = platform::fromUnicode(QString::fromStdU32String(std::u32string(1, c)));
+    if (inCodePage(c, byte))
+        return platform::toUnicode(platform::upperCase(byte)).at(0).unicode();
+    return QChar::toUpper(c);
+}
+
+} // namespace
+
+QString upperName(const QString &name) {
+    std::u32string text = name.toStdU32String();
+    std::transform(text.begin(), text.end(), text.begin(), upperOf);
+    return QString::fromStdU32String(text);
+}
+
+void SchemeLocation::SetSchemeName(const QString &FileName) {
+    qsizetype split = FileName.lastIndexOf(QLatin1Char('/')) + 1;
+    std::u32string name = FileName.mid(split).toStdU32String();
+    name.resize(std::min(name.size(), NameCapacity));
+    std::size_t dot = name.find(U'.');
+    name.resize(dot == std::u32string::npos ? 0 : dot + 1);
+    SchemePath = FileName.left(split);
+    SchemeName = upperName(QString::fromStdU32String(name));
+}
+
+std::string fileSystemName(const QString &text) {
+    return QFile::encodeName(text).toStdString();
+}
+
+std::string pairFileName(const SchemeLocation &location, const QString &ending) {
+    QString wanted = location.SchemeName + ending;
+    std::string exact = fileSystemName(wanted);
+    std::string folder = fileSystemName(location.SchemePath);
+    if (platform::fileExists(folder + exact))
+        return exact;
+    QString key = upperName(wanted);
+    std::optional<std::string> found;
+    for (const std::string &name : platform::folderEntries(folder))
+        if (upperName(QFile::decodeName(name.c_str())) == key && (!found || name < *found))
+            found = name;
+    return found.value_or(exact);
+}
+
+} // namespace model

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+namespace model {
+
+// Where the current scheme lives: its elements file is SchemePath + SchemeName + "ob", its links
+// file SchemePath + SchemeName + "lin". Both are empty until the first Open or Save as, which
+// puts the files in the working directory.
+struct SchemeLocation {
+    QString SchemePath; // the folder, with its final "/", exactly as chosen
+    QString SchemeName; // the name up to and including its first dot, in capitals
+
+    // Takes the location from a file name chosen in a dialog. The folder is kept whole; the
+    // name part is upper-cased, cut to 60 characters and kept up to and including its first
+    // dot, or emptied when it has none.
+    void SetSchemeName(const QString &FileName);
+};
+
+// Upper case by the letters of the code page, Cyrillic included, and by Unicode for
+// characters outside it.
+QString upperName(const QString &name);
+
+// The name in the scheme's folder of its file with this ending ("ob" or "lin"), as a file
+// system name: the exact name when it is there, else the name that matches it without regard
+// to case (the first in byte order when several do), else the exact name, for a new file.
+std::string pairFileName(const SchemeLocation &location, const QString &ending);
+
+// A text as the name of a file on disk.
+std::string fileSystemName(const QString &text);
+
+} // namespace model

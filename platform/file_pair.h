@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Two files in one folder that belong together and are replaced together: whatever fails and
+// whenever the program is killed, the pair reads as wholly the old one or wholly the new one.
+//
+// The new contents go to temporary files beside the old ones, flushed to disk, and each old
+// file gets a second name to come back from. A journal then records the replacement in
+// progress, the temporary files are renamed over the old files, and removing the journal
+// completes it. Any failure before that, or a crash that a later replacement finds, puts the
+// old files back; until then committedFile reads the old pair.
+struct FilePair {
+    std::string folder;  // ends in a separator, or is empty for the working directory
+    std::string journal; // the name of the journal in folder
+    std::string first;   // the names of the two files in folder
+    std::string second;
+};
+
+// Replaces both files of the pair with the given bytes.
+void replacePair(const FilePair &pair, std::string_view firstBytes, std::string_view secondBytes);
+
+// The path that holds the pair's current contents of name, one of its two files: while a
+// replacement cut short by a crash is not yet undone, the old file under its second name (or
+// a path that does not exist, when there was no old file); otherwise the file itself.
+// Reads only.
+std::string committedFile(const FilePair &pair, const std::string &name);
+
+// Undoes a replacement that a crash cut short and removes what it left behind.
+void finishReplacement(const FilePair &pair);
+
+} // namespace platform

@@ -1,0 +1,166 @@
+#include "platform/record_file.h"
+
+#include "platform/file_calls.h"
+#include "platform/io_error.h"
+#include "platform/run_error.h"
+
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+// An open file descriptor, closed when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return fd_; }
+    // Closes now, so that a failure to close is reported.
+    int close() {
+        int result = ::close(fd_);
+        fd_ = -1;
+        return result;
+    }
+
+private:
+    int fd_;
+};
+
+Descriptor openFile(const std::string &path, int flags, mode_t mode = 0) {
+    int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, mode);
+    if (fd < 0)
+        raiseIoError(errno, path);
+    return Descriptor(fd);
+}
+
+void readExactly(int fd, char *buffer, std::size_t size, const std::string &path) {
+    std::size_t done = 0;
+    while (done < size) {
+        ssize_t got = fileCalls().read(fd, buffer + done, size - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            raiseIoError(errno, path);
+        if (got == 0)
+            throw RunError(ReadBeyondEnd);
+        done += static_cast<std::size_t>(got);
+    }
+}
+
+void writeAll(int fd, std::string_view bytes, const std::string &path) {
+    ssize_t put;
+    do
+        put = fileCalls().write(fd, bytes.data(), bytes.size());
+    while (put < 0 && errno == EINTR);
+    if (put < 0)
+        raiseIoError(errno, path);
+    if (static_cast<std::size_t>(put) < bytes.size())
+        throw RunError(DiskFull);
+}
+
+// Flushes a file to disk; a file system that cannot flush has nothing more to store.
+void flush(int fd, const std::string &path) {
+    if (fileCalls().fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
+        raiseIoError(errno, path);
+}
+
+void writeFile(const std::string &path, std::string_view bytes,
+               const std::optional<FileOwner> &owner) {
+    Descriptor file = openFile(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0666);
+    if (owner) {
+        // Some file systems keep neither owners nor permission bits; the contents matter.
+        [[maybe_unused]] int ignored = ::fchown(file.get(), owner->user, owner->group);
+        ::fchmod(file.get(), owner->mode & 07777);
+    }
+    if (!bytes.empty())
+        writeAll(file.get(), bytes, path);
+    flush(file.get(), path);
+    if (file.close() != 0)
+        raiseIoError(errno, path);
+}
+
+} // namespace
+
+std::string readRecords(const std::string &path, std::size_t recordSize, std::size_t maxRecords) {
+    // Not blocking keeps a named pipe from stopping the program; it is read as empty.
+    Descriptor file = openFile(path, O_RDONLY | O_NONBLOCK);
+    struct stat status;
+    if (::fstat(file.get(), &status) != 0)
+        raiseIoError(errno, path);
+    if (S_ISDIR(status.st_mode))
+        raiseIoError(EISDIR, path);
+    std::size_t records =
+        S_ISREG(status.st_mode) ? static_cast<std::size_t>(status.st_size) / recordSize : 0;
+    std::string bytes(std::min(records, maxRecords) * recordSize, '\0');
+    readExactly(file.get(), bytes.data(), bytes.size(), path);
+    return bytes;
+}
+
+std::optional<FileOwner> checkWritable(const std::string &path) {
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        raiseIoError(errno, path);
+    }
+    if (S_ISDIR(status.st_mode))
+        raiseIoError(EISDIR, path);
+    openFile(path, O_WRONLY | O_NONBLOCK);
+    return FileOwner{status.st_mode, status.st_uid, status.st_gid};
+}
+
+void writeNewFile(const std::string &path, std::string_view bytes,
+                  const std::optional<FileOwner> &owner) {
+    try {
+        writeFile(path, bytes, owner);
+    } catch (const RunError &) {
+        removeFile(path);
+        throw;
+    }
+}
+
+void renameFile(const std::string &from, const std::string &to) {
+    if (fileCalls().rename(from.c_str(), to.c_str()) != 0)
+        raiseIoError(errno, to);
+}
+
+void flushFolder(const std::string &folder) {
+    Descriptor handle =
+        openFile(folder.empty() ? std::string(".") : folder, O_RDONLY | O_DIRECTORY);
+    flush(handle.get(), folder);
+}
+
+bool fileExists(const std::string &path) {
+    struct stat status;
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
+std::vector<std::string> folderEntries(const std::string &folder) {
+    std::vector<std::string> names;
+    DIR *listing = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!listing)
+        return names;
+    while (const dirent *entry = ::readdir(listing)) {
+        std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(std::move(name));
+    }
+    ::closedir(listing);
+    return names;
+}
+
+bool removeFile(const std::string &path) {
+    return fileCalls().unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+} // namespace platform

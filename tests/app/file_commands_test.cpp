@@ -1,0 +1,243 @@
+#include "app/files_fixture.h"
+
+#include <unistd.h>
+
+namespace {
+
+using testing_support::fileBytes;
+using testing_support::RecordBytes;
+using testing_support::sameSlots;
+using testing_support::writeFileBytes;
+
+class FileCommands : public testing_support::FileCommandsTest {
+protected:
+    // The pair of three elements and two links, built by hand.
+    void writeFixturePair(const std::string &name) {
+        writeFileBytes(folder.file(name + ".ob"), RecordBytes()
+                                                      .element(100, 60, picture(), 0x11, '#')
+                                                      .element(-5, 300, picture())
+                                                      .element(200, 400, picture(), 0xFF));
+        writeFileBytes(folder.file(name + ".lin"),
+                       RecordBytes().link(150, -3, 4, 1, 3, 1, 0x22).link(350, 8, -8, 3, 2, 2));
+    }
+    void expectFixtureTables() {
+        const model::Scheme &s = form.scheme;
+        ASSERT_EQ(s.ElementCount, 3);
+        ASSERT_EQ(s.LinkCount, 2);
+        EXPECT_EQ(s.Elements[1].X, 100);
+        EXPECT_EQ(s.Elements[1].Y, 60);
+        EXPECT_EQ(s.Elements[2].X, -5);
+        EXPECT_EQ(s.Elements[3].Y, 400);
+        EXPECT_EQ(s.Elements[3].FileName.str(), picture());
+        EXPECT_EQ(s.Links[1].MidCoord, 150);
+        EXPECT_EQ(s.Links[1].StartOffset, -3);
+        EXPECT_EQ(s.Links[1].EndOffset, 4);
+        EXPECT_EQ(s.Links[2].FromElement, 3);
+        EXPECT_EQ(s.Links[2].ToElement, 2);
+        EXPECT_EQ(s.Links[2].Kind, 2);
+    }
+    std::string folderPath() const { return folder.path() + "/"; }
+};
+
+TEST_F(FileCommands, SaveAsWritesTheTwoFilesByteForByte) {
+    form.scheme = sample(3, 2);
+    markCanvas();
+    auto state = testing_support::editorStateOf(form);
+    saveAs("plan.txt");
+    std::string elements = fileBytes(folder.file("PLAN.ob"));
+    std::string links = fileBytes(folder.file("PLAN.lin"));
+    ASSERT_EQ(elements.size(), 180u);
+    ASSERT_EQ(links.size(), 32u);
+    EXPECT_EQ(elements, std::string(RecordBytes()
+                                        .element(40, 51, picture())
+                                        .element(80, 52, picture())
+                                        .element(120, 53, picture())));
+    EXPECT_EQ(links, std::string(RecordBytes().link(30, -1, 1, 2, 1, 2).link(60, -2, 2, 3, 1, 1)));
+    EXPECT_EQ(form.schemeLocation.SchemePath.toStdString(), folderPath());
+    EXPECT_EQ(form.schemeLocation.SchemeName, "PLAN.");
+    EXPECT_TRUE(canvasMarked()); // Save does not repaint
+    EXPECT_EQ(testing_support::editorStateOf(form), state);
+    EXPECT_TRUE(window.errors.isEmpty());
+}
+
+TEST_F(FileCommands, OpenTakesAPairBuiltByHandAndRepaints) {
+    writeFixturePair("PLAN");
+    markCanvas();
+    auto state = testing_support::editorStateOf(form);
+    open("plan.ob");
+    expectFixtureTables();
+    EXPECT_EQ(form.schemeLocation.SchemePath.toStdString(), folderPath());
+    EXPECT_EQ(form.schemeLocation.SchemeName, "PLAN.");
+    EXPECT_FALSE(canvasMarked());
+    EXPECT_EQ(form.Image2().pixel(100, 60), 0x00FF00u); // the first element's picture
+    EXPECT_EQ(testing_support::editorStateOf(form), state);
+    EXPECT_TRUE(window.errors.isEmpty());
+}
+
+// A picture that cannot be loaded is the painter's to report; the scheme is opened whole.
+TEST_F(FileCommands, OpenOfASchemeWithAMissingPictureOpensItAndReportsThePicture) {
+    writeFileBytes(
+        folder.file("PLAN.ob"),
+        RecordBytes().element(100, 60, folder.file("none.bmp")).element(200, 60, picture()));
+    writeFileBytes(folder.file("PLAN.lin"), RecordBytes().link(150, 0, 0, 1, 2, 1));
+    markCanvas();
+    open("plan.ob");
+    ASSERT_EQ(window.errors.size(), 1);
+    EXPECT_TRUE(window.errors[0].startsWith("Cannot open file")) << window.errors[0].toStdString();
+    EXPECT_EQ(form.scheme.ElementCount, 2);
+    EXPECT_EQ(form.scheme.LinkCount, 1);
+    EXPECT_EQ(form.schemeLocation.SchemeName, "PLAN.");
+    EXPECT_FALSE(canvasMarked());
+}
+
+TEST_F(FileCommands, ChoosingAnyFileOfThePairOpensIt) {
+    writeFixturePair("PLAN");
+    for (const char *name : {"PLAN.ob", "PLAN.lin", "plan.anything", "Plan.v2.ob", "PLAN."}) {
+        SCOPED_TRACE(name);
+        form.scheme = model::Scheme();
+        open(name);
+        expectFixtureTables();
+    }
+    EXPECT_TRUE(window.errors.isEmpty());
+}
+
+TEST_F(FileCommands, OpenThenSaveAsGivesTheSameBytes) {
+    writeFixturePair("PLAN");
+    open("PLAN.ob");
+    saveAs("copy.ob");
+    EXPECT_EQ(fileBytes(folder.file("COPY.ob")), fileBytes(folder.file("PLAN.ob")));
+    EXPECT_EQ(fileBytes(folder.file("COPY.lin")), fileBytes(folder.file("PLAN.lin")));
+}
+
+TEST_F(FileCommands, OpenIgnoresBytesAfterTheLastWholeRecord) {
+    writeFileBytes(folder.file("PLAN.ob"),
+                   RecordBytes().element(1, 2, picture()).element(3, 4, picture()).chars("", 10));
+    writeFileBytes(folder.file("PLAN.lin"), "");
+    open("plan.ob");
+    EXPECT_EQ(form.scheme.ElementCount, 2);
+    EXPECT_EQ(form.scheme.Elements[2].X, 3);
+    EXPECT_TRUE(window.errors.isEmpty());
+}
+
+TEST_F(FileCommands, TwoEmptyFilesOpenAsABlankCanvas) {
+    form.scheme = sample(3, 2);
+    writeFileBytes(folder.file("PLAN.ob"), "");
+    writeFileBytes(folder.file("PLAN.lin"), "");
+    markCanvas();
+    open("plan.ob");
+    EXPECT_EQ(form.scheme.ElementCount, 0);
+    EXPECT_EQ(form.scheme.LinkCount, 0);
+    EXPECT_EQ(testing_support::pixelsOf(form.Image2(), platform::White).size(),
+              static_cast<std::size_t>(form.Image2().width() * form.Image2().height()));
+    EXPECT_TRUE(window.errors.isEmpty());
+}
+
+TEST_F(FileCommands, NewEmptiesTheSchemeAndKeepsTheLocation) {
+    writeFixturePair("PLAN");
+    open("plan.ob");
+    model::Scheme opened = form.scheme;
+    markCanvas();
+    auto state = testing_support::editorStateOf(form);
+    clear();
+    EXPECT_EQ(form.scheme.ElementCount, 0);
+    EXPECT_EQ(form.scheme.LinkCount, 0);
+    EXPECT_EQ(form.scheme.Elements[1].X, opened.Elements[1].X); // past the count, as it was
+    EXPECT_FALSE(canvasMarked());
+    EXPECT_EQ(form.schemeLocation.SchemeName, "PLAN.");
+    EXPECT_EQ(testing_support::editorStateOf(form), state);
+    save(); // New then Save empties the pair last opened
+    EXPECT_EQ(fileBytes(folder.file("PLAN.ob")), "");
+    EXPECT_EQ(fileBytes(folder.file("PLAN.lin")), "");
+    EXPECT_TRUE(window.errors.isEmpty());
+}
+
+// Before any Open or Save as the files are "ob" and "lin" in the working directory.
+TEST_F(FileCommands, SaveWithoutALocationWritesInTheWorkingDirectory) {
+    std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    form.scheme = sample(1, 1);
+    save();
+    std::filesystem::current_path(started);
+    EXPECT_EQ(fileBytes(folder.file("ob")), std::string(RecordBytes().element(40, 51, picture())));
+    EXPECT_EQ(fileBytes(folder.file("lin")), std::string(RecordBytes().link(30, -1, 1, 1, 1, 2)));
+    EXPECT_TRUE(window.errors.isEmpty());
+}
+
+struct Creation {
+    const char *what;
+    std::vector<std::string> present; // files in the folder before the save
+    const char *typed;                // the name typed into the save dialog
+    std::vector<std::string> after;   // the files afterwards
+};
+
+// Test names and messages show the case, not its bytes.
+void PrintTo(const Creation &row, std::ostream *out) {
+    *out << row.what;
+}
+
+class SaveAsCreates : public FileCommands, public testing::WithParamInterface<Creation> {};
+
+// New files get the name part in capitals and the ending in lower case; an existing pair that
+// differs only in case is overwritten where it is.
+TEST_P(SaveAsCreates, TheFilesOfTheTypedName) {
+    for (const std::string &name : GetParam().present)
+        writeFileBytes(folder.file(name), "old");
+    form.scheme = sample(1, 0);
+    saveAs(GetParam().typed);
+    std::vector<std::string> files;
+    for (const auto &entry : std::filesystem::directory_iterator(folder.path()))
+        if (entry.path().filename() != "p.bmp")
+            files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, GetParam().after);
+    EXPECT_TRUE(window.errors.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveAsCreates,
+    testing::Values(
+        Creation{"LowerCase", {}, "plan.txt", {"PLAN.lin", "PLAN.ob"}},
+        Creation{"NoDot", {}, "plan", {"lin", "ob"}},
+        Creation{"ExistingLowerCase", {"plan.ob", "plan.lin"}, "plan.ob", {"plan.lin", "plan.ob"}},
+        Creation{"OneOfTheTwo", {"Plan.lin"}, "PLAN", {"Plan.lin", "lin", "ob"}},
+        Creation{"OneOfTheTwoWithDot", {"Plan.lin"}, "plan.", {"PLAN.ob", "Plan.lin"}}),
+    [](const testing::TestParamInfo<Creation> &info) { return info.param.what; });
+
+TEST_F(FileCommands, CancelledDialogsChangeNothing) {
+    writeFixturePair("PLAN");
+    open("PLAN.ob");
+    model::Scheme before = form.scheme;
+    markCanvas();
+    auto files = folderContents();
+    auto state = testing_support::editorStateOf(form);
+    window.openAnswers.push_back(std::nullopt);
+    form.dispatch([this] { form.BitBtn2Click(); });
+    window.saveAnswers.push_back(std::nullopt);
+    form.dispatch([this] { form.BitBtn4Click(); });
+    EXPECT_TRUE(sameSlots(form.scheme, before));
+    EXPECT_EQ(form.schemeLocation.SchemeName, "PLAN.");
+    EXPECT_EQ(form.schemeLocation.SchemePath.toStdString(), folderPath());
+    EXPECT_TRUE(canvasMarked());
+    EXPECT_EQ(folderContents(), files);
+    EXPECT_EQ(testing_support::editorStateOf(form), state);
+    EXPECT_TRUE(window.errors.isEmpty());
+}
+
+// A read-only pair opens: Open asks for read access only. Permission bits refuse root nothing,
+// so this runs as an unprivileged user.
+TEST_F(FileCommands, AReadOnlyPairOpens) {
+    writeFixturePair("PLAN");
+    ::chmod(folder.file("PLAN.ob").c_str(), 0444);
+    ::chmod(folder.file("PLAN.lin").c_str(), 0444);
+    testing_support::openToEveryone(folder.path(), false);
+    int ended = testing_support::runInChild([&] {
+        testing_support::becomeUnprivileged();
+        open("plan.ob");
+        expectFixtureTables();
+        EXPECT_TRUE(window.errors.isEmpty());
+    });
+    EXPECT_EQ(ended, 0);
+    testing_support::openToEveryone(folder.path(), true);
+}
+
+} // namespace

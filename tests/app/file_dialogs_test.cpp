@@ -1,0 +1,114 @@
+#include "app/main_window.h"
+
+#include "support/pixels.h"
+#include "support/record_bytes.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::TempFolder;
+
+void answer(QFileDialog *dialog, const QString &folder, const QString &typed) {
+    auto *edit = dialog->findChild<QLineEdit *>("fileNameEdit");
+    if (typed.isEmpty()) {
+        QTest::keyClick(edit, Qt::Key_Escape);
+        return;
+    }
+    dialog->setDirectory(folder);
+    edit->clear();
+    QTest::keyClicks(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// Answers the next file dialog as a user would: goes to the folder, types the name and presses
+// Enter, or presses Escape when there is no name. Any other box that opens (a question before
+// overwriting, an error) fails the test and is closed, so that the test never waits for it.
+void answerNextDialog(const QString &folder, const QString &typed = {}) {
+    static QTimer *poll = nullptr;
+    delete poll;
+    poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, [folder, typed, answered = false]() mutable {
+        QWidget *modal = QApplication::activeModalWidget();
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (dialog && !answered) {
+            answered = true;
+            answer(dialog, folder, typed);
+        } else if (modal) {
+            ADD_FAILURE() << "an unexpected box: " << modal->metaObject()->className();
+            modal->close();
+        }
+    });
+    poll->start(10);
+}
+
+class FileDialogs : public testing::Test {
+protected:
+    TempFolder folder;
+    app::MainWindow window;
+    QString started = QDir::currentPath();
+
+    QString here = QString::fromStdString(folder.path());
+    QString at(const char *name) const { return QString::fromStdString(folder.file(name)); }
+    void click(const char *button) {
+        QTest::mouseClick(window.findChild<QPushButton *>(button), Qt::LeftButton);
+    }
+};
+
+// The open dialog takes the name of a file that is not there; neither dialog moves the
+// working directory, against which relative picture names resolve.
+TEST_F(FileDialogs, TakeATypedNameAndLeaveTheWorkingDirectory) {
+    answerNextDialog(here, "new.ob");
+    EXPECT_EQ(window.openFileName(), at("new.ob"));
+    EXPECT_EQ(QDir::currentPath(), started);
+    testing_support::writeFileBytes(folder.file("old.ob"), "x");
+    answerNextDialog(here, "old.ob"); // no question before overwriting
+    EXPECT_EQ(window.saveFileName(), at("old.ob"));
+    EXPECT_EQ(QDir::currentPath(), started);
+}
+
+TEST_F(FileDialogs, CancelledGiveNoName) {
+    answerNextDialog(here);
+    EXPECT_EQ(window.openFileName(), std::nullopt);
+    answerNextDialog(here);
+    EXPECT_EQ(window.saveFileName(), std::nullopt);
+}
+
+// Save as, New and Open through the buttons and the real dialogs bring the scheme back.
+TEST_F(FileDialogs, SaveAsNewAndOpenThroughTheWindow) {
+    std::string picture = folder.file("p.bmp");
+    testing_support::writeBmp(picture, 32, 32, 0x0000FF);
+    model::Scheme &scheme = window.form().scheme;
+    scheme.Elements[1].X = 64;
+    scheme.Elements[1].Y = 72;
+    scheme.Elements[1].FileName = picture;
+    scheme.ElementCount = 1;
+    scheme.Links[1].FromElement = 1;
+    scheme.Links[1].ToElement = 1;
+    scheme.Links[1].Kind = 2;
+    scheme.LinkCount = 1;
+    std::string elements = testing_support::RecordBytes().element(64, 72, picture);
+    answerNextDialog(here, "drawing");
+    click("BitBtn4");
+    EXPECT_EQ(testing_support::fileBytes(folder.file("ob")), elements);
+    EXPECT_EQ(testing_support::fileBytes(folder.file("lin")).size(), 16u);
+    click("BitBtn1");
+    EXPECT_EQ(scheme.ElementCount, 0);
+    answerNextDialog(here, "ob");
+    click("BitBtn2");
+    EXPECT_EQ(scheme.ElementCount, 1);
+    EXPECT_EQ(scheme.Elements[1].X, 64);
+    EXPECT_EQ(scheme.LinkCount, 1);
+    EXPECT_EQ(window.form().Image2().pixel(64, 72), 0x0000FFu);
+    EXPECT_EQ(QDir::currentPath(), started);
+}
+
+} // namespace

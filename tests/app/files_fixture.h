@@ -1,0 +1,108 @@
+#pragma once
+
+#include "app/tform1.h"
+#include "support/child_process.h"
+#include "support/fake_window_system.h"
+#include "support/pixels.h"
+#include "support/record_bytes.h"
+#include "support/scheme_slots.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace testing_support {
+
+// The editor state as one comparable value.
+inline auto editorStateOf(const edit::EditorState &s) {
+    return std::make_tuple(s.PaletteTop.raw(), s.Mode.raw(), s.SegmentHit.raw(), s.CurElement.raw(),
+                           s.CurLink.raw(), s.DragIndex.raw(), s.LastX, s.LastY, s.PressX, s.PressY,
+                           s.Tracking);
+}
+
+// The editor with a scripted window and a folder for scheme files, with one picture in it.
+class FileCommandsTest : public testing::Test {
+public:
+    FileCommandsTest() {
+        writeBmp(folder.file("p.bmp"), 32, 32, 0x00FF00);
+        form.Mode = edit::ModeAdd;
+        form.PaletteTop = 3;
+        form.SegmentHit = 2;
+        form.CurElement = 4;
+        form.CurLink = 5;
+        form.DragIndex = 6;
+        form.LastX = 7;
+        form.PressY = -8;
+        form.Tracking = true;
+    }
+
+    TempFolder folder;
+    FakeWindowSystem window;
+    app::TForm1 form{window};
+
+    std::string picture() const { return folder.file("p.bmp"); }
+    QString chosen(const std::string &name) const {
+        return QString::fromStdString(folder.file(name));
+    }
+
+    void open(const std::string &name) {
+        window.openAnswers.push_back(chosen(name));
+        form.dispatch([this] { form.BitBtn2Click(); });
+    }
+    void saveAs(const std::string &name) {
+        window.saveAnswers.push_back(chosen(name));
+        form.dispatch([this] { form.BitBtn4Click(); });
+    }
+    void save() {
+        form.dispatch([this] { form.BitBtn3Click(); });
+    }
+    void clear() {
+        form.dispatch([this] { form.BitBtn1Click(); });
+    }
+
+    // A pixel no repaint leaves, to tell whether the canvas was repainted.
+    void markCanvas() { form.Image2().setPixel(0, 0, 0x123456); }
+    bool canvasMarked() { return form.Image2().pixel(0, 0) == 0x123456; }
+
+    // Every name in the folder with what it holds, the picture left out.
+    std::map<std::string, std::string> folderContents() const {
+        std::map<std::string, std::string> contents;
+        for (const auto &entry : std::filesystem::recursive_directory_iterator(folder.path())) {
+            std::string name = entry.path().lexically_relative(folder.path()).string();
+            if (entry.is_symlink())
+                contents[name] = "<link>";
+            else if (entry.is_directory())
+                contents[name] = "<folder>";
+            else if (name != "p.bmp")
+                contents[name] = fileBytes(entry.path().string());
+        }
+        return contents;
+    }
+
+    // Elements at a few places, each showing the picture, joined by links.
+    model::Scheme sample(int elements, int links) const {
+        model::Scheme scheme;
+        for (int i = 1; i <= elements; ++i) {
+            scheme.Elements[i].X = 40 * i;
+            scheme.Elements[i].Y = 50 + i;
+            scheme.Elements[i].FileName = picture();
+        }
+        for (int i = 1; i <= links; ++i) {
+            scheme.Links[i].MidCoord = 30 * i;
+            scheme.Links[i].StartOffset = -i;
+            scheme.Links[i].EndOffset = i;
+            scheme.Links[i].FromElement = i % elements + 1;
+            scheme.Links[i].ToElement = 1;
+            scheme.Links[i].Kind = 1 + i % 2;
+        }
+        scheme.ElementCount = elements;
+        scheme.LinkCount = links;
+        return scheme;
+    }
+};
+
+} // namespace testing_support

@@ -1,0 +1,120 @@
+#include "model/scheme_location.h"
+
+#include "support/pixels.h"
+#include "support/record_bytes.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+using model::SchemeLocation;
+
+struct Naming {
+    const char *what;
+    QString chosen;
+    QString path;
+    QString name;
+};
+
+// Test names and messages show the case, not its bytes.
+void PrintTo(const Naming &row, std::ostream *out) {
+    *out << row.what;
+}
+
+class SetSchemeNameTakes : public testing::TestWithParam<Naming> {};
+
+TEST_P(SetSchemeNameTakes, TheFolderWholeAndTheNameUpToItsFirstDot) {
+    SchemeLocation location;
+    location.SchemePath = "/old/";
+    location.SchemeName = "OLD.";
+    location.SetSchemeName(GetParam().chosen);
+    EXPECT_EQ(location.SchemePath, GetParam().path);
+    EXPECT_EQ(location.SchemeName, GetParam().name);
+}
+
+const QString Long59 = QString(59, 'a');
+const QString LongFolder = "/" + QString(200, 'd') + "/Mixed Case/";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SetSchemeNameTakes,
+    testing::Values(Naming{"ElementsFile", "/home/u/plan.ob", "/home/u/", "PLAN."},
+                    Naming{"LinksFile", "/home/u/plan.lin", "/home/u/", "PLAN."},
+                    Naming{"AnyEnding", "/home/u/Plan.txt", "/home/u/", "PLAN."},
+                    Naming{"TwoDots", "/home/u/plan.v2.ob", "/home/u/", "PLAN."},
+                    Naming{"TwoDotsTogether", "/home/u/plan..ob", "/home/u/", "PLAN."},
+                    Naming{"EndsInDot", "/home/u/plan.", "/home/u/", "PLAN."},
+                    Naming{"NoDot", "/home/u/plan", "/home/u/", ""},
+                    Naming{"OnlyADot", "/home/u/.hidden", "/home/u/", "."},
+                    Naming{"NoFolder", "plan.ob", "", "PLAN."},
+                    Naming{"RootFolder", "/plan.ob", "/", "PLAN."},
+                    Naming{"DotAtSixty", "/d/" + Long59 + ".ob", "/d/", Long59.toUpper() + "."},
+                    Naming{"DotPastSixty", "/d/" + Long59 + "a.ob", "/d/", ""},
+                    Naming{"FolderKeptWholeAndAsTyped", LongFolder + "x.ob", LongFolder, "X."},
+                    Naming{"DotInFolderOnly", "/home/u.v/plan", "/home/u.v/", ""},
+                    Naming{"Cyrillic", QString::fromUtf8("/d/схема ёж.ob"), "/d/",
+                           QString::fromUtf8("СХЕМА ЁЖ.")},
+                    Naming{"UkrainianAndBelarusian", QString::fromUtf8("/d/ґіїєў.ob"), "/d/",
+                           QString::fromUtf8("ҐІЇЄЎ.")},
+                    // The code page has µ but not its capital, so it stays; letters outside the
+                    // code page follow Unicode.
+                    Naming{"MicroSignStays", QString::fromUtf8("/d/µf.ob"), "/d/",
+                           QString::fromUtf8("µF.")},
+                    Naming{"OutsideTheCodePage", QString::fromUtf8("/d/äöαβ.ob"), "/d/",
+                           QString::fromUtf8("ÄÖΑΒ.")},
+                    // A character beyond the first 65536 counts as one of the 60.
+                    Naming{"WideCharacters", "/d/" + QString::fromUtf8("😀").repeated(59) + ".ob",
+                           "/d/", QString::fromUtf8("😀").repeated(59) + "."},
+                    Naming{"BackslashIsAName", "/d/a\\b.ob", "/d/", "A\\B."}),
+    [](const testing::TestParamInfo<Naming> &info) { return info.param.what; });
+
+struct Finding {
+    const char *what;
+    std::vector<std::string> present; // files in the folder
+    QString chosen;                   // name part chosen in the dialog
+    std::string elements;             // the files of the pair
+    std::string links;
+};
+
+// Test names and messages show the case, not its bytes.
+void PrintTo(const Finding &row, std::ostream *out) {
+    *out << row.what;
+}
+
+class PairFileName : public testing::TestWithParam<Finding> {};
+
+// This file system tells "plan.ob" from "PLAN.ob", but the upper-cased name must still reach
+// the files the user chose.
+TEST_P(PairFileName, FindsThePairWithoutRegardToCase) {
+    testing_support::TempFolder folder;
+    for (const std::string &name : GetParam().present)
+        testing_support::writeFileBytes(folder.file(name), "");
+    SchemeLocation location;
+    location.SetSchemeName(QString::fromStdString(folder.path()) + "/" + GetParam().chosen);
+    EXPECT_EQ(model::pairFileName(location, "ob"), GetParam().elements);
+    EXPECT_EQ(model::pairFileName(location, "lin"), GetParam().links);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PairFileName,
+    testing::Values(
+        Finding{"Capitals", {"PLAN.ob", "PLAN.lin"}, "plan.ob", "PLAN.ob", "PLAN.lin"},
+        Finding{"LowerCase", {"plan.ob", "plan.lin"}, "plan.ob", "plan.ob", "plan.lin"},
+        Finding{"MixedCase", {"Plan.OB", "pLAN.Lin"}, "PLAN.lin", "Plan.OB", "pLAN.Lin"},
+        Finding{"ExactWins", {"plan.ob", "PLAN.ob", "plan.lin"}, "plan.x", "PLAN.ob", "plan.lin"},
+        Finding{"FirstInByteOrder", {"plan.ob", "Plan.ob"}, "plan.x", "Plan.ob", "PLAN.lin"},
+        Finding{"NewFilesInCapitals", {"other.ob"}, "plan.txt", "PLAN.ob", "PLAN.lin"},
+        Finding{"NotAPrefix", {"plan.obx", "xplan.lin"}, "plan", "ob", "lin"},
+        Finding{"NoDot", {"OB", "Lin"}, "plan", "OB", "Lin"},
+        Finding{"Cyrillic", {"схема.ob", "Схема.lin"}, "СХЕМА.ob", "схема.ob", "Схема.lin"}),
+    [](const testing::TestParamInfo<Finding> &info) { return info.param.what; });
+
+TEST(PairFileName, IsTheExactNameInAFolderThatIsNotThere) {
+    SchemeLocation location;
+    location.SetSchemeName("/no/such/folder/plan.ob");
+    EXPECT_EQ(model::pairFileName(location, "ob"), "PLAN.ob");
+}
+
+} // namespace

@@ -1,0 +1,214 @@
+#include "platform/file_pair.h"
+
+#include "platform/record_file.h"
+#include "platform/run_error.h"
+#include "support/child_process.h"
+#include "support/file_faults.h"
+#include "support/pixels.h"
+#include "support/record_bytes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <optional>
+#include <sys/stat.h>
+
+namespace {
+
+using testing_support::FaultCall;
+using testing_support::FaultEffect;
+using testing_support::fileBytes;
+using testing_support::InjectedFault;
+using testing_support::TempFolder;
+using testing_support::writeFileBytes;
+
+constexpr FaultCall Calls[] = {FaultCall::Write, FaultCall::Fsync, FaultCall::Rename,
+                               FaultCall::Link, FaultCall::Unlink};
+
+// The contents of the two files, or nothing for a file that is not there.
+struct Contents {
+    std::optional<std::string> first;
+    std::optional<std::string> second;
+    bool operator==(const Contents &) const = default;
+};
+
+class FilePairTest : public testing::Test {
+protected:
+    TempFolder folder;
+    platform::FilePair pair{folder.path() + "/", ".PLAN.saving", "PLAN.ob", "PLAN.lin"};
+    const Contents oldPair{"old elements", "old links"};
+    const Contents newPair{"the new elements", "the new links"};
+
+    std::optional<std::string> contentOf(const std::string &path) const {
+        if (!platform::fileExists(path))
+            return std::nullopt;
+        return fileBytes(path);
+    }
+    Contents onDisk() const {
+        return {contentOf(pair.folder + pair.first), contentOf(pair.folder + pair.second)};
+    }
+    // What a reader of the pair finds right now.
+    Contents asRead() const {
+        return {contentOf(platform::committedFile(pair, pair.first)),
+                contentOf(platform::committedFile(pair, pair.second))};
+    }
+    void put(const Contents &contents) {
+        if (contents.first)
+            writeFileBytes(pair.folder + pair.first, *contents.first);
+        if (contents.second)
+            writeFileBytes(pair.folder + pair.second, *contents.second);
+    }
+    std::vector<std::string> names() const {
+        std::vector<std::string> list = platform::folderEntries(folder.path());
+        std::sort(list.begin(), list.end());
+        return list;
+    }
+    // Replaces the pair; the message of a failure, or "".
+    std::string replace() {
+        try {
+            platform::replacePair(pair, *newPair.first, *newPair.second);
+        } catch (const platform::RunError &error) {
+            return error.what();
+        }
+        return "";
+    }
+    void putOnly(const Contents &contents) {
+        std::filesystem::remove(pair.folder + pair.first);
+        std::filesystem::remove(pair.folder + pair.second);
+        put(contents);
+    }
+    // How many calls of a kind a replacement of this old pair makes.
+    int callsOfReplacing(FaultCall call, const Contents &old) {
+        putOnly(old);
+        InjectedFault counting({call, 0, FaultEffect::Error});
+        replace();
+        return counting.calls(call);
+    }
+};
+
+TEST_F(FilePairTest, ReplacesBothFilesAndLeavesNothingElse) {
+    put(oldPair);
+    ::chmod((pair.folder + pair.first).c_str(), 0604);
+    EXPECT_EQ(replace(), "");
+    EXPECT_EQ(onDisk(), newPair);
+    EXPECT_EQ(names(), (std::vector<std::string>{"PLAN.lin", "PLAN.ob"}));
+    struct stat status;
+    ::stat((pair.folder + pair.first).c_str(), &status);
+    EXPECT_EQ(status.st_mode & 07777, 0604u);
+}
+
+TEST_F(FilePairTest, CreatesAPairThatIsNotThere) {
+    EXPECT_EQ(replace(), "");
+    EXPECT_EQ(onDisk(), newPair);
+    EXPECT_EQ(names(), (std::vector<std::string>{"PLAN.lin", "PLAN.ob"}));
+}
+
+// Every call the replacement makes fails in turn: the message comes back and the old pair is
+// there byte for byte, with nothing left beside it. Only calls that tidy up after the journal is
+// gone, and the making of a second name (a copy serves), may fail unreported, the new pair
+// then being complete.
+TEST_F(FilePairTest, AnyFailingCallLeavesTheOldPairExactly) {
+    for (Contents old : {oldPair, Contents{"old elements", std::nullopt}, Contents{}}) {
+        for (FaultCall call : Calls) {
+            int count = callsOfReplacing(call, old);
+            int reported = 0;
+            for (int nth = 1; nth <= count; ++nth) {
+                SCOPED_TRACE("call " + std::to_string(static_cast<int>(call)) + " #" +
+                             std::to_string(nth) + (old.second ? "" : ", links not there"));
+                putOnly(old);
+                std::vector<std::string> before = names();
+                std::string message;
+                {
+                    InjectedFault fault({call, nth, FaultEffect::Error, EIO});
+                    message = replace();
+                }
+                if (message.empty()) {
+                    EXPECT_EQ(onDisk(), newPair);
+                    continue;
+                }
+                ++reported;
+                EXPECT_EQ(message, "I/O error 5");
+                EXPECT_EQ(onDisk(), old);
+                EXPECT_EQ(names(), before);
+            }
+            // Writes, renames and all flushes but the last are reported; of the removals,
+            // the journal's, which completes the replacement.
+            int expected = call == FaultCall::Link     ? 0
+                           : call == FaultCall::Fsync  ? count - 1
+                           : call == FaultCall::Unlink ? 1
+                                                       : count;
+            EXPECT_EQ(reported, expected) << "call " << static_cast<int>(call);
+        }
+    }
+}
+
+// Without hard links the old file is kept as a copy, which a failing rename puts back.
+TEST_F(FilePairTest, PutsBackACopyWhereThereAreNoHardLinks) {
+    put(oldPair);
+    InjectedFault noLinks({FaultCall::Link, 1, FaultEffect::Error, EPERM});
+    {
+        InjectedFault secondRenameFails({FaultCall::Rename, 2, FaultEffect::Error, EIO});
+        EXPECT_EQ(replace(), "I/O error 5");
+    }
+    EXPECT_EQ(onDisk(), oldPair);
+    EXPECT_EQ(names(), (std::vector<std::string>{"PLAN.lin", "PLAN.ob"}));
+}
+
+TEST_F(FilePairTest, AShortWriteGivesDiskFullAndKeepsTheOldPair) {
+    for (int nth = 1; nth <= 3; ++nth) {
+        put(oldPair);
+        InjectedFault fault({FaultCall::Write, nth, FaultEffect::Short});
+        EXPECT_EQ(replace(), "Disk full");
+        EXPECT_EQ(onDisk(), oldPair);
+        EXPECT_EQ(names(), (std::vector<std::string>{"PLAN.lin", "PLAN.ob"}));
+    }
+}
+
+// A kill just before each call of the replacement: right afterwards the pair reads as wholly
+// old or wholly new, and the next replacement's clean-up leaves on disk what was read.
+TEST_F(FilePairTest, AKillAtAnyCallLeavesAWholePair) {
+    int oldOnes = 0, newOnes = 0;
+    for (FaultCall call : Calls) {
+        int count = callsOfReplacing(call, oldPair);
+        for (int nth = 1; nth <= count; ++nth) {
+            SCOPED_TRACE("kill before call " + std::to_string(static_cast<int>(call)) + " #" +
+                         std::to_string(nth));
+            put(oldPair);
+            int ended = testing_support::runInChild([&] {
+                InjectedFault fault({call, nth, FaultEffect::Kill});
+                replace();
+            });
+            EXPECT_EQ(ended, -SIGKILL);
+            Contents read = asRead();
+            EXPECT_TRUE(read == oldPair || read == newPair);
+            (read == oldPair ? oldOnes : newOnes)++;
+            platform::finishReplacement(pair);
+            EXPECT_EQ(onDisk(), read);
+            EXPECT_EQ(names(), (std::vector<std::string>{"PLAN.lin", "PLAN.ob"}));
+        }
+    }
+    // Kills before the journal is removed find the old pair, kills while tidying up the new.
+    EXPECT_GT(oldOnes, 8);
+    EXPECT_GT(newOnes, 0);
+}
+
+TEST_F(FilePairTest, AJournalCutShortMeansNothingWasReplaced) {
+    put(oldPair);
+    writeFileBytes(pair.folder + pair.journal, std::string("1PLAN.ob\0", 9));
+    EXPECT_EQ(asRead(), oldPair);
+    EXPECT_EQ(replace(), "");
+    EXPECT_EQ(onDisk(), newPair);
+    EXPECT_EQ(names(), (std::vector<std::string>{"PLAN.lin", "PLAN.ob"}));
+}
+
+TEST_F(FilePairTest, AFolderAsNameIsRefusedBeforeAnythingIsWritten) {
+    put({"old elements", std::nullopt});
+    std::filesystem::create_directory(pair.folder + pair.second);
+    EXPECT_EQ(replace(), "File access denied");
+    EXPECT_EQ(fileBytes(pair.folder + pair.first), "old elements");
+    EXPECT_EQ(names(), (std::vector<std::string>{"PLAN.lin", "PLAN.ob"}));
+}
+
+} // namespace
