@@ -2,6 +2,8 @@
 
 #include "edit/edit_context.h"
 #include "edit/editor_state.h"
+#include "edit/gesture.h"
+#include "edit/press_scan.h"
 #include "model/scheme.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
@@ -103,6 +105,20 @@ protected:
 
     edit::EditContext context() {
         return {state, scheme, canvas, windows, [this] { repaint(); }};
+    }
+
+    // The canvas's mouse events, as the editor hands them on.
+    void press(std::int32_t x, std::int32_t y, edit::MouseButton button = edit::MouseButton::Left) {
+        edit::EditContext editing = context();
+        edit::pressCanvas(editing, button, x, y);
+    }
+    void move(std::int32_t x, std::int32_t y) {
+        edit::EditContext editing = context();
+        edit::moveCanvas(editing, x, y);
+    }
+    void release(std::int32_t x, std::int32_t y) {
+        edit::EditContext editing = context();
+        edit::releaseCanvas(editing, x, y);
     }
 
     edit::EditorState state;

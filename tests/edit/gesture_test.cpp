@@ -17,19 +17,6 @@ protected:
     // Element 1 at (100, 100) and element 2 at (300, 200), a kind-1 link between them.
     Gesture() { use(makeScheme({{100, 100}, {300, 200}}, {{1, 2, 1, 200}})); }
 
-    void press(MouseButton button, std::int32_t x, std::int32_t y) {
-        edit::EditContext editing = context();
-        edit::pressCanvas(editing, button, x, y);
-    }
-    void move(std::int32_t x, std::int32_t y) {
-        edit::EditContext editing = context();
-        edit::moveCanvas(editing, x, y);
-    }
-    void release(std::int32_t x, std::int32_t y) {
-        edit::EditContext editing = context();
-        edit::releaseCanvas(editing, x, y);
-    }
-
     void expectUnchanged(const model::Scheme &before) {
         EXPECT_EQ(scheme.Elements[1].X, before.Elements[1].X);
         EXPECT_EQ(scheme.Elements[1].Y, before.Elements[1].Y);
@@ -65,7 +52,7 @@ TEST_F(Gesture, WithoutAGestureMovesAndReleasesDoNothing) {
         model::Scheme before = scheme;
         state.Mode = c.mode;
         if (c.pressFirst)
-            press(c.button, c.x, c.y);
+            press(c.x, c.y, c.button);
         move(250, 250);
         move(300, 200);
         release(300, 200);
@@ -93,9 +80,9 @@ TEST_F(Gesture, AnotherButtonEndsTheGestureWithoutItsRelease) {
         use(makeScheme({{100, 100}, {300, 200}}, {{1, 2, 1, 200}}));
         model::Scheme before = scheme;
         state.Mode = c.mode;
-        press(MouseButton::Left, c.x, c.y);
+        press(c.x, c.y, MouseButton::Left);
         move(300, 200);
-        press(MouseButton::Right, 400, 400);
+        press(400, 400, MouseButton::Right);
         EXPECT_FALSE(state.Tracking);
         EXPECT_EQ(canvas.pen.mode, PenMode::Copy);
         move(320, 210);

@@ -105,19 +105,6 @@ protected:
         link = scheme.Links[1];
     }
 
-    void press(std::int32_t x, std::int32_t y) {
-        edit::EditContext editing = context();
-        edit::pressCanvas(editing, MouseButton::Left, x, y);
-    }
-    void move(std::int32_t x, std::int32_t y) {
-        edit::EditContext editing = context();
-        edit::moveCanvas(editing, x, y);
-    }
-    void release(std::int32_t x, std::int32_t y) {
-        edit::EditContext editing = context();
-        edit::releaseCanvas(editing, x, y);
-    }
-
     // The canvas as painted before the gesture with the given shapes of the link drawn over
     // it in the not-XOR pen.
     platform::Bitmap withFeedback(std::initializer_list<model::TSchemeLink> shapes) const {

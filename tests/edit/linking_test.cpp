@@ -48,16 +48,7 @@ class Linking : public EditingTest {
 protected:
     void press(std::int32_t x, std::int32_t y) {
         state.Mode = ModeAdd;
-        edit::EditContext editing = context();
-        edit::pressCanvas(editing, MouseButton::Left, x, y);
-    }
-    void move(std::int32_t x, std::int32_t y) {
-        edit::EditContext editing = context();
-        edit::moveCanvas(editing, x, y);
-    }
-    void release(std::int32_t x, std::int32_t y) {
-        edit::EditContext editing = context();
-        edit::releaseCanvas(editing, x, y);
+        EditingTest::press(x, y);
     }
     void gesture(Point from, Point to) {
         press(from.x, from.y);
