@@ -1,6 +1,9 @@
 #include "app/main_window.h"
 #include "x_input.h"
 
+#include "support/pixels.h"
+#include "support/record_bytes.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -77,6 +80,41 @@ TEST_F(RealWindowTest, AUserPlacesLinksAndMovesElementsWithTheMouse) {
     EXPECT_EQ(form.scheme.Elements[2].X, 352);
     EXPECT_EQ(form.scheme.Elements[2].Y, 304);
     EXPECT_FALSE(form.Tracking);
+}
+
+TEST_F(RealWindowTest, ASchemeSavedAsANewFileComesBackWithOpen) {
+    QWidget *palette = control("Image1");
+    QWidget *canvas = control("Image2");
+    app::TForm1 &form = window.form();
+    ASSERT_TRUE(drag(palette, {26, 26}, canvas, {120, 140}));
+    ASSERT_TRUE(drag(palette, {90, 26}, canvas, {320, 260}));
+    ASSERT_EQ(form.scheme.ElementCount, 2);
+
+    // The file dialogs run their own event loop, so each command is one xdotool run: click the
+    // button, wait for the dialog, type the name, confirm.
+    TempFolder folder;
+    auto command = [&](const char *button, const std::string &name) {
+        QPoint at = control(button)->mapToGlobal(QPoint(15, 12));
+        return xdotoolScript(QString("xdotool mousemove --sync %1 %2 click 1 sleep 1.5 && "
+                                     "xdotool type --delay 5 '%3' && sleep 0.3 && "
+                                     "xdotool key Return")
+                                 .arg(at.x())
+                                 .arg(at.y())
+                                 .arg(QString::fromStdString(name)));
+    };
+    ASSERT_TRUE(command("BitBtn4", folder.file("amp.sch")));
+    QTest::qWait(300);
+    EXPECT_EQ(fileBytes(folder.file("AMP.ob")).size(), 120u);
+    EXPECT_EQ(fileBytes(folder.file("AMP.lin")).size(), 0u);
+
+    ASSERT_TRUE(click(control("BitBtn1"), {15, 12}));
+    EXPECT_EQ(form.scheme.ElementCount, 0);
+    ASSERT_TRUE(command("BitBtn2", folder.file("amp.lin")));
+    QTest::qWait(300);
+    ASSERT_EQ(form.scheme.ElementCount, 2);
+    EXPECT_EQ(form.scheme.Elements[2].X, 320);
+    EXPECT_EQ(form.scheme.Elements[2].Y, 260);
+    EXPECT_EQ(onScreen(canvas, {320 - 17, 260}), QColor(Qt::black)) << "drawn again";
 }
 
 } // namespace

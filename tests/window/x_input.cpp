@@ -6,13 +6,25 @@
 
 namespace testing_support {
 
-bool xdotool(const QStringList &arguments) {
+namespace {
+
+bool runToEnd(const QString &program, const QStringList &arguments) {
     QProcess process;
-    process.start("xdotool", arguments);
+    process.start(program, arguments);
     if (!process.waitForStarted(5000))
         return false;
     bool done = QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 20000);
     return done && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+} // namespace
+
+bool xdotool(const QStringList &arguments) {
+    return runToEnd("xdotool", arguments);
+}
+
+bool xdotoolScript(const QString &commands) {
+    return runToEnd("bash", {"-c", commands});
 }
 
 bool moveTo(QWidget *widget, QPoint at) {

@@ -10,6 +10,9 @@ namespace testing_support {
 // Real input through the X server, by xdotool, while the event loop keeps running.
 // Points are in the given widget's own coordinates.
 bool xdotool(const QStringList &arguments);
+// Several xdotool runs in one shell, for input that a modal dialog must receive while its own
+// event loop runs.
+bool xdotoolScript(const QString &commands);
 bool moveTo(QWidget *widget, QPoint at);
 bool click(QWidget *widget, QPoint at, int button = 1);
 bool drag(QWidget *from, QPoint start, QWidget *to, QPoint end, int button = 1);
