@@ -5,6 +5,7 @@
 #include "support/record_bytes.h"
 
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 #include <QTest>
 
@@ -90,31 +91,63 @@ TEST_F(RealWindowTest, ASchemeSavedAsANewFileComesBackWithOpen) {
     ASSERT_TRUE(drag(palette, {90, 26}, canvas, {320, 260}));
     ASSERT_EQ(form.scheme.ElementCount, 2);
 
-    // The file dialogs run their own event loop, so each command is one xdotool run: click the
-    // button, wait for the dialog, type the name, confirm.
+    // The file dialogs run their own event loop, so each command is one script: click the
+    // button, wait for the dialog to show, type the name, confirm.
     TempFolder folder;
-    auto command = [&](const char *button, const std::string &name) {
+    auto command = [&](const char *button, const char *dialog, const std::string &name) {
         QPoint at = control(button)->mapToGlobal(QPoint(15, 12));
-        return xdotoolScript(QString("xdotool mousemove --sync %1 %2 click 1 sleep 1.5 && "
-                                     "xdotool type --delay 5 '%3' && sleep 0.3 && "
+        return xdotoolScript(QString("xdotool mousemove --sync %1 %2 click 1 && "
+                                     "xdotool search --sync --onlyvisible --name '^%3$' && "
+                                     "sleep 0.3 && xdotool type --delay 5 '%4' && sleep 0.3 && "
                                      "xdotool key Return")
                                  .arg(at.x())
                                  .arg(at.y())
+                                 .arg(dialog)
                                  .arg(QString::fromStdString(name)));
     };
-    ASSERT_TRUE(command("BitBtn4", folder.file("amp.sch")));
+    ASSERT_TRUE(command("BitBtn4", "Save As", folder.file("amp.sch")));
     QTest::qWait(300);
     EXPECT_EQ(fileBytes(folder.file("AMP.ob")).size(), 120u);
     EXPECT_EQ(fileBytes(folder.file("AMP.lin")).size(), 0u);
 
     ASSERT_TRUE(click(control("BitBtn1"), {15, 12}));
     EXPECT_EQ(form.scheme.ElementCount, 0);
-    ASSERT_TRUE(command("BitBtn2", folder.file("amp.lin")));
+    ASSERT_TRUE(command("BitBtn2", "Open", folder.file("amp.lin")));
     QTest::qWait(300);
     ASSERT_EQ(form.scheme.ElementCount, 2);
     EXPECT_EQ(form.scheme.Elements[2].X, 320);
     EXPECT_EQ(form.scheme.Elements[2].Y, 260);
     EXPECT_EQ(onScreen(canvas, {320 - 17, 260}), QColor(Qt::black)) << "drawn again";
+}
+
+TEST_F(RealWindowTest, TheCanvasMenuDeletesTheElementUnderARightClick) {
+    QWidget *canvas = control("Image2");
+    ASSERT_TRUE(drag(control("Image1"), {26, 26}, canvas, {200, 200}));
+    ASSERT_EQ(window.form().scheme.ElementCount, 1);
+
+    int menusShown = 0;
+    QObject::connect(window.findChild<QMenu *>("PopupMenu1"), &QMenu::aboutToShow,
+                     [&] { ++menusShown; });
+
+    // A right click on free canvas opens no menu (Escape would close a stray one).
+    QPoint free = canvas->mapToGlobal(QPoint(400, 400));
+    ASSERT_TRUE(xdotoolScript(QString("xdotool mousemove --sync %1 %2 click 3 sleep 0.5 key Escape")
+                                  .arg(free.x())
+                                  .arg(free.y())));
+    QTest::qWait(300);
+    EXPECT_EQ(menusShown, 0);
+    EXPECT_EQ(window.form().scheme.ElementCount, 1);
+
+    // On the element: the menu, its one item, then OK in the question box.
+    QPoint element = canvas->mapToGlobal(QPoint(205, 195));
+    ASSERT_TRUE(xdotoolScript(QString("xdotool mousemove --sync %1 %2 click 3 sleep 0.5 key Down "
+                                      "sleep 0.2 key Return sleep 0.8 key Return")
+                                  .arg(element.x())
+                                  .arg(element.y())));
+    QTest::qWait(300);
+    EXPECT_EQ(menusShown, 1);
+    EXPECT_EQ(window.form().scheme.ElementCount, 0);
+    EXPECT_EQ(onScreen(canvas, {200 - 17, 200}), QColor(Qt::white)) << "repainted without it";
 }
 
 } // namespace
