@@ -11,4 +11,17 @@ void ImageFailures::loaded(std::string_view fileName) {
         failing_.erase(it);
 }
 
+bool loadPicture(platform::Picture &picture, std::string_view fileName, ImageFailures &failures,
+                 Reports &reports) {
+    try {
+        picture.LoadFromFile(fileName);
+    } catch (const platform::RunError &error) {
+        if (failures.failed(fileName))
+            reports.push_back(error.what());
+        return false;
+    }
+    failures.loaded(fileName);
+    return true;
+}
+
 } // namespace render

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/picture.h"
+
 #include <set>
 #include <string>
 #include <string_view>
@@ -21,5 +23,10 @@ private:
 
 // Messages gathered during a repaint, to be shown once it has finished.
 using Reports = std::vector<std::string>;
+
+// Loads a picture into the shared image object; a failure is recorded in the reports (once
+// for each failing file) and the result is false.
+bool loadPicture(platform::Picture &picture, std::string_view fileName, ImageFailures &failures,
+                 Reports &reports);
 
 } // namespace render

@@ -87,19 +87,6 @@ void DrawSchemeLink(platform::Canvas &canvas, const model::Scheme &scheme,
              link.StartOffset, link.EndOffset);
 }
 
-bool loadPicture(platform::Picture &picture, std::string_view fileName, ImageFailures &failures,
-                 Reports &reports) {
-    try {
-        picture.LoadFromFile(fileName);
-    } catch (const platform::RunError &error) {
-        if (failures.failed(fileName))
-            reports.push_back(error.what());
-        return false;
-    }
-    failures.loaded(fileName);
-    return true;
-}
-
 void DrawScheme(platform::Canvas &canvas, const model::Scheme &scheme, SchemeView view,
                 platform::Picture &picture, ImageFailures &failures, Reports &reports) {
     drawBackground(canvas, view.grid);

@@ -34,9 +34,4 @@ struct SchemeView {
 void DrawScheme(platform::Canvas &canvas, const model::Scheme &scheme, SchemeView view,
                 platform::Picture &picture, ImageFailures &failures, Reports &reports);
 
-// Loads a picture into the shared image object; a failure is recorded in the reports (once
-// for each failing file) and the result is false.
-bool loadPicture(platform::Picture &picture, std::string_view fileName, ImageFailures &failures,
-                 Reports &reports);
-
 } // namespace render
