@@ -1,6 +1,7 @@
 #include "render/scheme_painter.h"
 
 #include "support/pixels.h"
+#include "support/scheme_building.h"
 
 #include <gtest/gtest.h>
 
@@ -162,13 +163,8 @@ protected:
     }
     void addLink(int from, int to, int kind, int mid, int start = 0, int end = 0) {
         scheme.LinkCount = scheme.LinkCount + 1;
-        auto &link = scheme.Links[scheme.LinkCount];
-        link.FromElement = from;
-        link.ToElement = to;
-        link.Kind = kind;
-        link.MidCoord = mid;
-        link.StartOffset = start;
-        link.EndOffset = end;
+        scheme.Links[scheme.LinkCount] =
+            testing_support::makeLink({from, to, kind, mid, start, end});
     }
     render::Reports paint(bool grid = false) {
         render::Reports reports;
