@@ -79,7 +79,6 @@ public:
 
     platform::Bitmap &Image1() { return paletteBitmap_; }
     platform::Bitmap &Image2() { return canvasBitmap_; }
-    platform::Canvas &Image1Canvas() { return paletteCanvas_; }
     platform::Canvas &Image2Canvas() { return canvasCanvas_; }
     platform::WindowSystem &windowSystem() { return windowSystem_; }
 
