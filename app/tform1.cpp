@@ -7,8 +7,8 @@
 namespace app {
 
 TForm1::TForm1(platform::WindowSystem &windowSystem)
-    : windowSystem_(windowSystem), paletteBitmap_(PaletteWidth, PaletteHeight),
-      canvasBitmap_(render::CanvasWidth, render::CanvasHeight) {
+    : windowSystem_(windowSystem), paletteBitmap_(model::PaletteWidth, model::PaletteHeight),
+      canvasBitmap_(model::CanvasWidth, model::CanvasHeight) {
     Picture = std::make_unique<platform::Picture>();
 }
 
@@ -45,8 +45,8 @@ void TForm1::DrawScheme() {
 void TForm1::DrawLink(std::uint8_t Kind, std::int32_t SourceX, std::int32_t SourceY,
                       std::int32_t TargetX, std::int32_t TargetY, std::int32_t MidCoord,
                       std::int32_t StartOffset, std::int32_t EndOffset) {
-    render::DrawLink(canvasCanvas_, Kind, SourceX, SourceY, TargetX, TargetY, MidCoord, StartOffset,
-                     EndOffset);
+    render::DrawLink(canvasCanvas_, Kind, {SourceX, SourceY}, {TargetX, TargetY}, MidCoord,
+                     StartOffset, EndOffset);
 }
 
 void TForm1::dispatch(const std::function<void()> &handler) {

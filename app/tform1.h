@@ -23,9 +23,6 @@ enum class DragState { Enter, Leave, Move };
 // The application's title: the window caption and the title of its message boxes.
 inline constexpr const char *AppTitle = "Тарвил";
 
-inline constexpr int PaletteWidth = 193;
-inline constexpr int PaletteHeight = 481;
-
 // The editor: the scheme it holds, the editor state and the event handlers of the window,
 // under their documented names. It knows the window only through the WindowSystem, so every
 // handler runs headless in a test exactly as in the window.

@@ -1,7 +1,7 @@
 #include "edit/element_drag.h"
 
+#include "model/geometry.h"
 #include "platform/checked.h"
-#include "render/scheme_painter.h"
 
 namespace edit {
 
@@ -10,12 +10,12 @@ using platform::mul;
 using platform::sub;
 
 void drawFocusSquare(platform::Canvas &canvas, std::int32_t x, std::int32_t y) {
-    canvas.DrawFocusRect(sub(x, FocusHalf), sub(y, FocusHalf), add(x, FocusHalf),
-                         add(y, FocusHalf));
+    model::Rect square = model::squareAround({x, y}, model::FocusHalf);
+    canvas.DrawFocusRect(square.left, square.top, square.right, square.bottom);
 }
 
 std::int32_t snapToGrid(std::int32_t v) {
-    constexpr std::int32_t step = render::GridStep;
+    constexpr std::int32_t step = model::GridStep;
     // Floor division, so that the remainder is 0..7 for negative values too.
     std::int32_t n = v / step;
     std::int32_t rest = v % step;

@@ -7,9 +7,6 @@
 
 namespace edit {
 
-// Half-width of the dotted square that shows an element being moved.
-inline constexpr std::int32_t FocusHalf = 16;
-
 // The dotted focus square centred on (x, y). It inverts what it covers, so drawing it again
 // at the same point erases it.
 void drawFocusSquare(platform::Canvas &canvas, std::int32_t x, std::int32_t y);

@@ -4,6 +4,8 @@
 
 namespace edit {
 
+using model::ElementHalf;
+using model::LinkTolerance;
 using platform::abs;
 using platform::add;
 using platform::sub;

@@ -7,11 +7,6 @@
 
 namespace edit {
 
-// Half-width of the square around an element's centre that a press or a release hits.
-inline constexpr std::int32_t ElementHalf = 16;
-// How far across a link segment a press may lie and still grab it.
-inline constexpr std::int32_t LinkTolerance = 4;
-
 // True when lo < v < hi. Both bounds are strict and used as given: when lo >= hi nothing
 // lies between them.
 bool Between(std::int32_t lo, std::int32_t hi, std::int32_t v);

@@ -6,6 +6,7 @@
 
 namespace edit {
 
+using model::BandHalf;
 using platform::add;
 using platform::sub;
 

@@ -7,9 +7,6 @@
 
 namespace edit {
 
-// Half-width of the band along an element's side in which a first or last segment slides.
-inline constexpr std::int32_t BandHalf = 16;
-
 // Re-routes a link for the pointer at (X, Y) while its segment SegmentHit is dragged: only
 // the pointer's coordinate across that segment counts. A first or last segment dragged out
 // of its element's band turns the link into the other kind, and the drag goes on with the

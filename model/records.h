@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/geometry.h"
 #include "platform/checked.h"
 #include "platform/short_string.h"
 
@@ -43,6 +44,10 @@ static_assert(offsetof(TSchemeLink, StartOffset) == 4 && offsetof(TSchemeLink, E
               offsetof(TSchemeLink, FromElement) == 12 && offsetof(TSchemeLink, ToElement) == 13 &&
               offsetof(TSchemeLink, Kind) == 14 && offsetof(TSchemeLink, Align) == 15);
 static_assert(sizeof(TLibraryEntry) == 42);
+
+inline Point centreOf(const TSchemeElement &element) {
+    return {element.X, element.Y};
+}
 
 inline constexpr int KindHorizontalFirst = 1;
 inline constexpr int KindVerticalFirst = 2;

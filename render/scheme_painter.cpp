@@ -4,6 +4,11 @@
 
 namespace render {
 
+using model::DotRadius;
+using model::FrameHalf;
+using model::GridStep;
+using model::Point;
+using model::squareAround;
 using platform::add;
 using platform::sub;
 
@@ -12,14 +17,12 @@ namespace {
 // The distances from an element's centre to where a link starts and where it arrives.
 constexpr std::int32_t StartGap = 18;
 constexpr std::int32_t ArrivalGap = 21;
-constexpr std::int32_t DotRadius = 3;
-constexpr std::int32_t FrameHalf = 17;
-constexpr std::int32_t PictureHalf = 16;
 
 // The end dot: a 6 x 6 red circle around the arrival point.
 void drawDot(platform::Canvas &canvas, std::int32_t x, std::int32_t y) {
     canvas.brush = platform::Red;
-    canvas.Ellipse(sub(x, DotRadius), sub(y, DotRadius), add(x, DotRadius), add(y, DotRadius));
+    model::Rect box = squareAround({x, y}, DotRadius);
+    canvas.Ellipse(box.left, box.top, box.right, box.bottom);
 }
 
 // Kind 1 runs across (x), along the source's side (y), across again; kind 2 is the same with
@@ -60,22 +63,23 @@ void drawBackground(platform::Canvas &canvas, bool grid) {
 void drawElement(platform::Canvas &canvas, const model::TSchemeElement &element,
                  platform::Picture &picture, ImageFailures &failures, Reports &reports) {
     bool loaded = loadPicture(picture, element.FileName.view(), failures, reports);
-    canvas.Rectangle(sub(element.X, FrameHalf), sub(element.Y, FrameHalf),
-                     add(element.X, FrameHalf), add(element.Y, FrameHalf));
-    if (loaded)
-        canvas.Draw(sub(element.X, PictureHalf), sub(element.Y, PictureHalf), picture.bitmap());
+    model::Rect frame = squareAround(model::centreOf(element), FrameHalf);
+    canvas.Rectangle(frame.left, frame.top, frame.right, frame.bottom);
+    if (loaded) {
+        model::Rect inside = squareAround(model::centreOf(element), model::ElementHalf);
+        canvas.Draw(inside.left, inside.top, picture.bitmap());
+    }
 }
 
 } // namespace
 
-void DrawLink(platform::Canvas &canvas, std::uint8_t Kind, std::int32_t SourceX,
-              std::int32_t SourceY, std::int32_t TargetX, std::int32_t TargetY,
+void DrawLink(platform::Canvas &canvas, std::uint8_t Kind, Point Source, Point Target,
               std::int32_t MidCoord, std::int32_t StartOffset, std::int32_t EndOffset) {
     if (Kind == model::KindHorizontalFirst)
-        drawPath(canvas, false, SourceX, SourceY, TargetX, TargetY, MidCoord, StartOffset,
+        drawPath(canvas, false, Source.x, Source.y, Target.x, Target.y, MidCoord, StartOffset,
                  EndOffset);
     else if (Kind == model::KindVerticalFirst)
-        drawPath(canvas, true, SourceY, SourceX, TargetY, TargetX, MidCoord, StartOffset,
+        drawPath(canvas, true, Source.y, Source.x, Target.y, Target.x, MidCoord, StartOffset,
                  EndOffset);
 }
 
@@ -83,7 +87,7 @@ void DrawSchemeLink(platform::Canvas &canvas, const model::Scheme &scheme,
                     const model::TSchemeLink &link) {
     const model::TSchemeElement &source = scheme.Elements[link.FromElement];
     const model::TSchemeElement &target = scheme.Elements[link.ToElement];
-    DrawLink(canvas, link.Kind, source.X, source.Y, target.X, target.Y, link.MidCoord,
+    DrawLink(canvas, link.Kind, model::centreOf(source), model::centreOf(target), link.MidCoord,
              link.StartOffset, link.EndOffset);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/geometry.h"
 #include "model/scheme.h"
 #include "platform/canvas.h"
 #include "platform/picture.h"
@@ -9,15 +10,10 @@
 
 namespace render {
 
-inline constexpr int CanvasWidth = 457;
-inline constexpr int CanvasHeight = 481;
-inline constexpr int GridStep = 8;
-
 // Draws one link with the canvas's pen as it finds it: three axis-parallel segments from the
 // source to the target and a red end dot. Leaves the brush red when it draws. Kinds other
 // than 1 and 2 draw nothing.
-void DrawLink(platform::Canvas &canvas, std::uint8_t Kind, std::int32_t SourceX,
-              std::int32_t SourceY, std::int32_t TargetX, std::int32_t TargetY,
+void DrawLink(platform::Canvas &canvas, std::uint8_t Kind, model::Point Source, model::Point Target,
               std::int32_t MidCoord, std::int32_t StartOffset, std::int32_t EndOffset);
 
 // Draws a link of the scheme; a link end outside 1..20 raises "Range check error".

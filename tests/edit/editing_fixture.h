@@ -56,7 +56,7 @@ protected:
 
     // The canvas as a fresh repaint of the scheme would paint it.
     platform::Bitmap freshDrawing() const {
-        platform::Bitmap bitmap(render::CanvasWidth, render::CanvasHeight);
+        platform::Bitmap bitmap(model::CanvasWidth, model::CanvasHeight);
         platform::Canvas fresh(bitmap);
         paint(fresh);
         return bitmap;
@@ -82,7 +82,7 @@ protected:
 
     edit::EditorState state;
     model::Scheme scheme;
-    platform::Bitmap bitmap{render::CanvasWidth, render::CanvasHeight};
+    platform::Bitmap bitmap{model::CanvasWidth, model::CanvasHeight};
     platform::Canvas canvas{bitmap};
     FakeWindowSystem windows;
     int repaints = 0;

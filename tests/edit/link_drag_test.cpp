@@ -112,7 +112,7 @@ protected:
         platform::Canvas feedback(expected);
         feedback.pen.mode = PenMode::NotXor;
         for (const model::TSchemeLink &l : shapes)
-            render::DrawLink(feedback, l.Kind, 100, 100, 300, 200, l.MidCoord, l.StartOffset,
+            render::DrawLink(feedback, l.Kind, {100, 100}, {300, 200}, l.MidCoord, l.StartOffset,
                              l.EndOffset);
         return expected;
     }

@@ -23,7 +23,7 @@ const char *DotShape[] = {".####.", "#RRRR#", "#RRRR#", "#RRRR#", "#RRRR#", ".##
 // What a link must look like, drawn independently of the painter: the polyline in black,
 // then the dot around the arrival point (the last corner).
 Bitmap expectedLink(const std::vector<Point> &corners) {
-    Bitmap bitmap(render::CanvasWidth, render::CanvasHeight);
+    Bitmap bitmap(model::CanvasWidth, model::CanvasHeight);
     for (Point p : testing_support::polylinePixels(corners))
         if (bitmap.contains(p.x, p.y))
             bitmap.setPixel(p.x, p.y, Black);
@@ -128,10 +128,10 @@ TEST(DrawLink, DrawsTheThreeSegmentsAndTheEndDotOfTheWorkedExamples) {
          {{100, 118}, {100, 300}, {200, 300}, {200, 321}}},
     };
     for (const LinkCase &c : cases) {
-        Bitmap bitmap(render::CanvasWidth, render::CanvasHeight);
+        Bitmap bitmap(model::CanvasWidth, model::CanvasHeight);
         Canvas canvas(bitmap);
-        render::DrawLink(canvas, static_cast<std::uint8_t>(c.kind), c.sx, c.sy, c.tx, c.ty, c.mid,
-                         c.start, c.end);
+        render::DrawLink(canvas, static_cast<std::uint8_t>(c.kind), {c.sx, c.sy}, {c.tx, c.ty},
+                         c.mid, c.start, c.end);
         EXPECT_EQ(bitmap, expectedLink(c.corners)) << c.name;
         EXPECT_EQ(canvas.brush, Red) << c.name;
     }
@@ -139,11 +139,12 @@ TEST(DrawLink, DrawsTheThreeSegmentsAndTheEndDotOfTheWorkedExamples) {
 
 TEST(DrawLink, OtherKindsDrawNothingAndLeaveTheBrush) {
     for (int kind : {0, 3, 255}) {
-        Bitmap bitmap(render::CanvasWidth, render::CanvasHeight);
+        Bitmap bitmap(model::CanvasWidth, model::CanvasHeight);
         Canvas canvas(bitmap);
         canvas.brush = White;
-        render::DrawLink(canvas, static_cast<std::uint8_t>(kind), 100, 100, 300, 200, 200, 0, 0);
-        EXPECT_EQ(bitmap, Bitmap(render::CanvasWidth, render::CanvasHeight)) << kind;
+        render::DrawLink(canvas, static_cast<std::uint8_t>(kind), {100, 100}, {300, 200}, 200, 0,
+                         0);
+        EXPECT_EQ(bitmap, Bitmap(model::CanvasWidth, model::CanvasHeight)) << kind;
         EXPECT_EQ(canvas.brush, White);
     }
 }
@@ -174,7 +175,7 @@ protected:
 
     TempFolder folder;
     model::Scheme scheme;
-    Bitmap bitmap{render::CanvasWidth, render::CanvasHeight, Red};
+    Bitmap bitmap{model::CanvasWidth, model::CanvasHeight, Red};
     Canvas canvas{bitmap};
     platform::Picture picture;
     render::ImageFailures failures;
@@ -182,7 +183,7 @@ protected:
 
 TEST_F(SchemePainterTest, AnEmptySchemeClearsTheWholeCanvasWhite) {
     EXPECT_TRUE(paint().empty());
-    EXPECT_EQ(bitmap, Bitmap(render::CanvasWidth, render::CanvasHeight));
+    EXPECT_EQ(bitmap, Bitmap(model::CanvasWidth, model::CanvasHeight));
     EXPECT_EQ(canvas.brush, White);
 }
 
