@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/tform1.h"
+#include "app/editor.h"
 #include "platform/bitmap.h"
 
 #include <QByteArray>

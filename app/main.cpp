@@ -4,7 +4,7 @@
 
 int main(int argc, char **argv) {
     QApplication application(argc, argv);
-    app::MainWindow Form1;
-    Form1.show();
+    app::MainWindow window;
+    window.show();
     return application.exec();
 }

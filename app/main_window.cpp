@@ -56,140 +56,137 @@ std::optional<QString> chooseFile(QWidget *parent, QFileDialog::AcceptMode mode)
 
 } // namespace
 
-MainWindow::MainWindow() : form_(std::make_unique<TForm1>(*this)) {
+MainWindow::MainWindow() : editor_(std::make_unique<Editor>(*this)) {
     setWindowTitle(QString::fromUtf8(AppTitle));
     move(208, 108);
     auto *client = new QWidget(this);
-    client->setObjectName("Form1");
+    client->setObjectName("client");
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     client->setFont(font);
     client->setFixedSize(ClientWidth, ClientHeight);
     setCentralWidget(client);
     buildControls(client);
+    buildButtons(client);
     buildMenus();
     wireCanvas();
     wirePalette();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    editor_->setChangeListener([this] {
+        palette_->update();
+        canvas_->update();
+    });
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::buildControls(QWidget *client) {
-    Image1 = new ImageControl(form_->Image1(), client);
-    Image1->setObjectName("Image1");
-    Image1->move(24, 80);
-    ScrollBar1 = new QScrollBar(Qt::Vertical, client);
-    ScrollBar1->setObjectName("ScrollBar1");
-    ScrollBar1->setGeometry(216, 80, 17, 481);
-    ScrollBar1->setRange(0, 100);
-    ScrollBar1->setSingleStep(1);
-    ScrollBar1->setPageStep(1);
-    Image2 = new ImageControl(form_->Image2(), client);
-    Image2->setObjectName("Image2");
-    Image2->move(280, 72);
-    Image2->setMouseTracking(true);
+    palette_ = new ImageControl(editor_->palette(), client);
+    palette_->setObjectName("palette");
+    palette_->move(24, 80);
+    paletteScrollBar_ = new QScrollBar(Qt::Vertical, client);
+    paletteScrollBar_->setObjectName("paletteScrollBar");
+    paletteScrollBar_->setGeometry(216, 80, 17, 481);
+    paletteScrollBar_->setRange(0, 100);
+    paletteScrollBar_->setSingleStep(1);
+    paletteScrollBar_->setPageStep(1);
+    connect(paletteScrollBar_, &QScrollBar::valueChanged, this,
+            [this](int position) { editor_->paletteScrolled(position); });
+    canvas_ = new ImageControl(editor_->canvas(), client);
+    canvas_->setObjectName("canvas");
+    canvas_->move(280, 72);
+    canvas_->setMouseTracking(true);
+}
 
-    BitBtn1 = pushButton(client, "BitBtn1", "New", {16, 40, 33, 25});
-    BitBtn2 = pushButton(client, "BitBtn2", "Open", {56, 40, 33, 25});
-    BitBtn3 = pushButton(client, "BitBtn3", "Save", {96, 40, 33, 25});
-    BitBtn4 = pushButton(client, "BitBtn4", "Save as", {136, 40, 49, 25});
-    BitBtn5 = pushButton(client, "BitBtn5", "Move", {192, 40, 49, 25});
-    BitBtn6 = pushButton(client, "BitBtn6", "Add", {248, 40, 49, 25});
-    Delete1 = new QToolButton(client);
-    Delete1->setObjectName("Delete1");
-    Delete1->setText(QStringLiteral("delete"));
-    Delete1->setGeometry(344, 40, 49, 22);
-    Delete1->setFocusPolicy(Qt::NoFocus);
-
-    QWidget::setTabOrder(BitBtn1, BitBtn2);
-    QWidget::setTabOrder(BitBtn2, BitBtn3);
-    QWidget::setTabOrder(BitBtn3, BitBtn4);
-    QWidget::setTabOrder(BitBtn4, BitBtn5);
-    QWidget::setTabOrder(BitBtn5, BitBtn6);
-    QWidget::setTabOrder(BitBtn6, ScrollBar1);
-
-    auto click = [this](QAbstractButton *button, void (TForm1::*handler)()) {
+void MainWindow::buildButtons(QWidget *client) {
+    auto click = [this](QAbstractButton *button, void (Editor::*handler)()) {
         connect(button, &QAbstractButton::clicked, this,
-                [this, handler] { run([this, handler] { (form_.get()->*handler)(); }); });
+                [this, handler] { (editor_.get()->*handler)(); });
     };
-    click(BitBtn1, &TForm1::BitBtn1Click);
-    click(BitBtn2, &TForm1::BitBtn2Click);
-    click(BitBtn3, &TForm1::BitBtn3Click);
-    click(BitBtn4, &TForm1::BitBtn4Click);
-    click(BitBtn5, &TForm1::BitBtn5Click);
-    click(BitBtn6, &TForm1::BitBtn6Click);
-    click(Delete1, &TForm1::Delete1Click);
-    connect(ScrollBar1, &QScrollBar::valueChanged, this,
-            [this](int position) { run([this, position] { form_->ScrollBar1Change(position); }); });
+    QPushButton *newButton = pushButton(client, "newButton", "New", {16, 40, 33, 25});
+    QPushButton *openButton = pushButton(client, "openButton", "Open", {56, 40, 33, 25});
+    saveButton_ = pushButton(client, "saveButton", "Save", {96, 40, 33, 25});
+    QPushButton *saveAsButton = pushButton(client, "saveAsButton", "Save as", {136, 40, 49, 25});
+    QPushButton *moveButton = pushButton(client, "moveButton", "Move", {192, 40, 49, 25});
+    QPushButton *addButton = pushButton(client, "addButton", "Add", {248, 40, 49, 25});
+    auto *deleteButton = new QToolButton(client);
+    deleteButton->setObjectName("deleteButton");
+    deleteButton->setText(QStringLiteral("delete"));
+    deleteButton->setGeometry(344, 40, 49, 22);
+    deleteButton->setFocusPolicy(Qt::NoFocus);
+
+    QWidget::setTabOrder(newButton, openButton);
+    QWidget::setTabOrder(openButton, saveButton_);
+    QWidget::setTabOrder(saveButton_, saveAsButton);
+    QWidget::setTabOrder(saveAsButton, moveButton);
+    QWidget::setTabOrder(moveButton, addButton);
+    QWidget::setTabOrder(addButton, paletteScrollBar_);
+
+    click(newButton, &Editor::newScheme);
+    click(openButton, &Editor::openScheme);
+    click(saveButton_, &Editor::saveScheme);
+    click(saveAsButton, &Editor::saveSchemeAs);
+    click(moveButton, &Editor::chooseMoveMode);
+    click(addButton, &Editor::chooseAddMode);
+    click(deleteButton, &Editor::deleteSelection);
 }
 
 void MainWindow::buildMenus() {
-    QMenu *File1 = menuBar()->addMenu(QStringLiteral("File"));
-    File1->setObjectName("File1");
+    QMenu *fileMenu = menuBar()->addMenu(QStringLiteral("File"));
+    fileMenu->setObjectName("fileMenu");
     auto item = [&](QMenu *menu, const char *name, const char *caption) {
         QAction *action = menu->addAction(QString::fromUtf8(caption));
         action->setObjectName(name);
         return action;
     };
-    N4 = item(File1, "N4", "View Grid");
-    N4->setCheckable(true);
-    connect(N4, &QAction::toggled, this, [this] { run([this] { form_->N4Click(); }); });
-    QAction *n1 = item(File1, "n1", "n1");
-    connect(n1, &QAction::triggered, this, [this] { run([this] { form_->n1Click(); }); });
-    item(File1, "n2", "n2");
-    item(File1, "n3", "n3");
-    item(File1, "n5", "n5");
+    viewGridAction_ = item(fileMenu, "viewGridAction", "View Grid");
+    viewGridAction_->setCheckable(true);
+    connect(viewGridAction_, &QAction::toggled, this, [this] { editor_->gridChanged(); });
+    // Placeholder items that do nothing.
+    for (const char *placeholder : {"n1", "n2", "n3", "n5"})
+        item(fileMenu, placeholder, placeholder);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName("PopupMenu1");
-    QAction *N6 = item(PopupMenu1, "N6", "удалить");
-    connect(N6, &QAction::triggered, this, [this] { run([this] { form_->N6Click(); }); });
-    connect(PopupMenu1, &QMenu::aboutToShow, this,
-            [this] { run([this] { form_->PopupMenu1Popup(); }); });
+    canvasMenu_ = new QMenu(this);
+    canvasMenu_->setObjectName("canvasMenu");
+    QAction *deleteAction = item(canvasMenu_, "deleteAction", "удалить");
+    connect(deleteAction, &QAction::triggered, this, [this] { editor_->deleteSelection(); });
 }
 
 void MainWindow::wireCanvas() {
-    Image2->onPress = [this](Qt::MouseButton button, QPoint at) {
+    canvas_->onPress = [this](Qt::MouseButton button, QPoint at) {
         if (auto b = buttonOf(button))
-            run([=, this] { form_->Image2MouseDown(*b, at.x(), at.y()); });
+            editor_->canvasPressed(*b, {at.x(), at.y()});
     };
-    Image2->onMove = [this](QPoint at) {
-        run([=, this] { form_->Image2MouseMove(at.x(), at.y()); });
-    };
-    Image2->onRelease = [this](Qt::MouseButton button, QPoint at) {
+    canvas_->onMove = [this](QPoint at) { editor_->canvasMoved({at.x(), at.y()}); };
+    canvas_->onRelease = [this](Qt::MouseButton button, QPoint at) {
         if (auto b = buttonOf(button))
-            run([=, this] { form_->Image2MouseUp(*b, at.x(), at.y()); });
+            editor_->canvasReleased(*b, {at.x(), at.y()});
     };
-    Image2->onContextMenu = [this](QPoint global) {
+    canvas_->onContextMenu = [this](QPoint global) {
         if (popupArmed_)
-            PopupMenu1->exec(global);
+            canvasMenu_->exec(global);
     };
-    Image2->onDragOver = [this](QPoint at, DragState state) {
+    canvas_->onDragOver = [this](QPoint at, DragState state) {
         if (state == DragState::Enter)
             pressEnterPending_ = false;
-        bool accept = false;
-        run([&] { accept = form_->Image2DragOver(at.x(), at.y(), state); });
-        return accept;
+        return editor_->canvasDragOver({at.x(), at.y()}, state);
     };
-    Image2->onDrop = [this](QPoint at) {
-        run([=, this] { form_->Image2DragDrop(at.x(), at.y()); });
-    };
+    canvas_->onDrop = [this](QPoint at) { editor_->canvasDropped({at.x(), at.y()}); };
 }
 
 void MainWindow::wirePalette() {
-    Image1->onPress = [this](Qt::MouseButton button, QPoint at) {
+    palette_->onPress = [this](Qt::MouseButton button, QPoint at) {
         if (button == Qt::LeftButton)
             startPaletteDrag(at);
     };
-    Image1->onDragOver = [this](QPoint at, DragState state) {
+    palette_->onDragOver = [this](QPoint at, DragState state) {
         if (state == DragState::Enter && pressEnterPending_) {
             pressEnterPending_ = false;
             return true;
         }
         if (state == DragState::Leave)
             pressEnterPending_ = false;
-        run([=, this] { form_->Image1DragOver(at.x(), at.y(), state); });
+        editor_->paletteDragOver({at.x(), at.y()}, state);
         return true;
     };
 }
@@ -198,8 +195,8 @@ void MainWindow::wirePalette() {
 // press point. The window system's own first enter, where the pointer is as the drag starts,
 // is that same entry. The drag shows the picked cell under the pointer.
 void MainWindow::startPaletteDrag(QPoint pressPoint) {
-    run([=, this] { form_->Image1DragOver(pressPoint.x(), pressPoint.y(), DragState::Enter); });
-    QPointer<QDrag> drag = new QDrag(Image1);
+    editor_->paletteDragOver({pressPoint.x(), pressPoint.y()}, DragState::Enter);
+    QPointer<QDrag> drag = new QDrag(palette_);
     auto *data = new QMimeData;
     data->setData(PaletteDragType, paletteDragMark());
     drag->setMimeData(data);
@@ -218,26 +215,22 @@ void MainWindow::startPaletteDrag(QPoint pressPoint) {
 // The picked cell's frame and picture as the palette shows them; none when the pick is not a
 // loaded entry among the cells shown.
 QPixmap MainWindow::pickedPicture() const {
-    int cell = form_->DragIndex - form_->PaletteTop;
-    if (form_->DragIndex >= form_->library.LibraryCount || cell < 0 || cell >= render::PaletteCells)
+    const edit::EditorState &state = editor_->state();
+    int cell = state.DragIndex - state.PaletteTop;
+    if (state.DragIndex >= editor_->library().LibraryCount || cell < 0 ||
+        cell >= render::PaletteCells)
         return {};
     render::CellPlaces at = render::cellPlaces(cell);
     QRect frame(QPoint(at.frameLeft, at.frameTop), QPoint(at.frameRight - 1, at.frameBottom - 1));
-    QImage palette = form_->Image1().toImage();
+    QImage palette = editor_->palette().toImage();
     return QPixmap::fromImage(palette.copy(frame & palette.rect()));
-}
-
-void MainWindow::run(const std::function<void()> &handler) {
-    form_->dispatch(handler);
-    Image1->update();
-    Image2->update();
 }
 
 void MainWindow::startUp() {
     if (started_)
         return;
     started_ = true;
-    run([this] { form_->FormActivate(); });
+    editor_->startUp();
 }
 
 bool MainWindow::event(QEvent *event) {
@@ -284,7 +277,7 @@ void MainWindow::releaseMouseCapture() {
 }
 
 void MainWindow::setSaveEnabled(bool enabled) {
-    BitBtn3->setEnabled(enabled);
+    saveButton_->setEnabled(enabled);
 }
 
 void MainWindow::setPopupArmed(bool armed) {
@@ -292,7 +285,7 @@ void MainWindow::setPopupArmed(bool armed) {
 }
 
 bool MainWindow::gridChecked() const {
-    return N4->isChecked();
+    return viewGridAction_->isChecked();
 }
 
 } // namespace app

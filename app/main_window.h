@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/tform1.h"
+#include "app/editor.h"
 
 #include <QMainWindow>
 
@@ -25,7 +25,7 @@ public:
     MainWindow();
     ~MainWindow() override;
 
-    TForm1 &form() { return *form_; }
+    Editor &editor() { return *editor_; }
 
     std::optional<QString> openFileName() override;
     std::optional<QString> saveFileName() override;
@@ -46,32 +46,26 @@ protected:
 
 private:
     void buildControls(QWidget *client);
+    void buildButtons(QWidget *client);
     void buildMenus();
     void wireCanvas();
     void wirePalette();
-    void run(const std::function<void()> &handler);
     void startPaletteDrag(QPoint pressPoint);
     QPixmap pickedPicture() const;
 
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<Editor> editor_;
     bool started_ = false;
     bool popupArmed_ = false;
     // A palette drag has started and the window system has not yet sent its own first
     // enter into the palette, which picks nothing: the press has picked.
     bool pressEnterPending_ = false;
 
-    ImageControl *Image1 = nullptr;
-    ImageControl *Image2 = nullptr;
-    QScrollBar *ScrollBar1 = nullptr;
-    QPushButton *BitBtn1 = nullptr;
-    QPushButton *BitBtn2 = nullptr;
-    QPushButton *BitBtn3 = nullptr;
-    QPushButton *BitBtn4 = nullptr;
-    QPushButton *BitBtn5 = nullptr;
-    QPushButton *BitBtn6 = nullptr;
-    QToolButton *Delete1 = nullptr;
-    QMenu *PopupMenu1 = nullptr;
-    QAction *N4 = nullptr;
+    ImageControl *palette_ = nullptr;
+    ImageControl *canvas_ = nullptr;
+    QScrollBar *paletteScrollBar_ = nullptr;
+    QPushButton *saveButton_ = nullptr;
+    QMenu *canvasMenu_ = nullptr;
+    QAction *viewGridAction_ = nullptr;
 };
 
 // The size of the window's client area below the main menu.

@@ -72,31 +72,31 @@ protected:
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         QTest::qWait(50);
-        canvas = window.findChild<QWidget *>("Image2");
-        save = window.findChild<QAbstractButton *>("BitBtn3");
+        canvas = window.findChild<QWidget *>("canvas");
+        save = window.findChild<QAbstractButton *>("saveButton");
     }
     ~CanvasGesture() override { QDir::setCurrent(previousFolder); }
 
     void build(std::initializer_list<std::pair<int, int>> centres) {
-        model::Scheme &scheme = window.form().scheme;
+        model::Scheme scheme = window.editor().scheme();
         for (auto [x, y] : centres) {
             scheme.ElementCount = scheme.ElementCount + 1;
             scheme.Elements[scheme.ElementCount].X = x;
             scheme.Elements[scheme.ElementCount].Y = y;
             scheme.Elements[scheme.ElementCount].FileName = "el.bmp";
         }
-        window.form().DrawScheme();
+        window.editor().replaceScheme(scheme);
         window.setSaveEnabled(false);
     }
     void link(int from, int to, int kind, std::int32_t mid) {
-        model::Scheme &scheme = window.form().scheme;
+        model::Scheme scheme = window.editor().scheme();
         scheme.LinkCount = scheme.LinkCount + 1;
         model::TSchemeLink &l = scheme.Links[scheme.LinkCount];
         l.FromElement = from;
         l.ToElement = to;
         l.Kind = kind;
         l.MidCoord = mid;
-        window.form().DrawScheme();
+        window.editor().replaceScheme(scheme);
     }
 
     // A point of the canvas in the window's coordinates, also outside the canvas.
@@ -109,8 +109,8 @@ protected:
     void release(Qt::MouseButton button, int x, int y) {
         QTest::mouseRelease(handle(), button, {}, at(x, y));
     }
-    const platform::Bitmap &shown() { return window.form().Image2(); }
-    const model::Scheme &scheme() { return window.form().scheme; }
+    const platform::Bitmap &shown() { return window.editor().canvas(); }
+    const model::Scheme &scheme() { return window.editor().scheme(); }
 
     TempFolder folder;
     QString previousFolder;
@@ -131,7 +131,7 @@ TEST_F(CanvasGesture, MoveModeDragsAnElementOutsideTheCanvas) {
 
     EXPECT_EQ(scheme().Elements[1].X, -8);
     EXPECT_EQ(scheme().Elements[1].Y, 48);
-    EXPECT_FALSE(window.form().Tracking);
+    EXPECT_FALSE(window.editor().state().Tracking);
     EXPECT_TRUE(save->isEnabled());
     EXPECT_EQ(shown().pixel(184, 134), platform::White);
     EXPECT_TRUE(boxes.seen.isEmpty()) << boxes.seen.join(", ").toStdString();
@@ -151,8 +151,8 @@ TEST_F(CanvasGesture, MoveModeReroutesALinkAcrossItsKindSwitch) {
     EXPECT_EQ(l.MidCoord, 470);
     EXPECT_EQ(l.StartOffset, 0);
     EXPECT_EQ(l.EndOffset, 0);
-    EXPECT_EQ(window.form().SegmentHit, 2);
-    EXPECT_EQ(window.form().Image2Canvas().pen.mode, platform::PenMode::Copy);
+    EXPECT_EQ(window.editor().state().SegmentHit, 2);
+    EXPECT_EQ(window.editor().canvasPen().mode, platform::PenMode::Copy);
     EXPECT_TRUE(save->isEnabled());
     // The new middle segment runs at y = 470 between the elements' x.
     EXPECT_EQ(shown().pixel(200, 470), platform::Black);
@@ -161,7 +161,7 @@ TEST_F(CanvasGesture, MoveModeReroutesALinkAcrossItsKindSwitch) {
 
 TEST_F(CanvasGesture, AddModeLinksTwoElements) {
     build({{100, 100}, {300, 160}});
-    QTest::mouseClick(window.findChild<QAbstractButton *>("BitBtn6"), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QAbstractButton *>("addButton"), Qt::LeftButton);
     press(Qt::LeftButton, 110, 95);
     move(200, 130);
     // The line from the source centre to the pointer.
@@ -188,12 +188,12 @@ TEST_F(CanvasGesture, TheMenuOpensOnlyOnWhatThePressHit) {
     release(Qt::RightButton, 400, 400);
     EXPECT_TRUE(boxes.seen.isEmpty());
 
-    boxes.chooseInMenu = "N6";
+    boxes.chooseInMenu = "deleteAction";
     press(Qt::RightButton, 300, 200);
     release(Qt::RightButton, 300, 200);
     EXPECT_TRUE(QTest::qWaitFor([&] { return boxes.seen.size() == 2; }, 2000));
 
-    EXPECT_EQ(boxes.seen, (QStringList{"PopupMenu1", QString::fromUtf8("Удаляем?")}));
+    EXPECT_EQ(boxes.seen, (QStringList{"canvasMenu", QString::fromUtf8("Удаляем?")}));
     EXPECT_EQ(boxes.titles, QStringList{QString()});
     EXPECT_EQ(boxes.plain, std::vector<bool>{true});
     EXPECT_EQ(scheme().ElementCount, 1);

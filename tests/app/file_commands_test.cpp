@@ -21,7 +21,7 @@ protected:
                        RecordBytes().link(150, -3, 4, 1, 3, 1, 0x22).link(350, 8, -8, 3, 2, 2));
     }
     void expectFixtureTables() {
-        const model::Scheme &s = form.scheme;
+        const model::Scheme &s = editor.scheme();
         ASSERT_EQ(s.ElementCount, 3);
         ASSERT_EQ(s.LinkCount, 2);
         EXPECT_EQ(s.Elements[1].X, 100);
@@ -40,9 +40,9 @@ protected:
 };
 
 TEST_F(FileCommands, SaveAsWritesTheTwoFilesByteForByte) {
-    form.scheme = sample(3, 2);
+    probe.scheme() = sample(3, 2);
     markCanvas();
-    auto state = testing_support::editorStateOf(form);
+    auto state = testing_support::editorStateOf(editor.state());
     saveAs("plan.txt");
     std::string elements = fileBytes(folder.file("PLAN.ob"));
     std::string links = fileBytes(folder.file("PLAN.lin"));
@@ -53,24 +53,24 @@ TEST_F(FileCommands, SaveAsWritesTheTwoFilesByteForByte) {
                                         .element(80, 52, picture())
                                         .element(120, 53, picture())));
     EXPECT_EQ(links, std::string(RecordBytes().link(30, -1, 1, 2, 1, 2).link(60, -2, 2, 3, 1, 1)));
-    EXPECT_EQ(form.schemeLocation.SchemePath.toStdString(), folderPath());
-    EXPECT_EQ(form.schemeLocation.SchemeName, "PLAN.");
+    EXPECT_EQ(editor.location().SchemePath.toStdString(), folderPath());
+    EXPECT_EQ(editor.location().SchemeName, "PLAN.");
     EXPECT_TRUE(canvasMarked()); // Save does not repaint
-    EXPECT_EQ(testing_support::editorStateOf(form), state);
+    EXPECT_EQ(testing_support::editorStateOf(editor.state()), state);
     EXPECT_TRUE(window.errors.isEmpty());
 }
 
 TEST_F(FileCommands, OpenTakesAPairBuiltByHandAndRepaints) {
     writeFixturePair("PLAN");
     markCanvas();
-    auto state = testing_support::editorStateOf(form);
+    auto state = testing_support::editorStateOf(editor.state());
     open("plan.ob");
     expectFixtureTables();
-    EXPECT_EQ(form.schemeLocation.SchemePath.toStdString(), folderPath());
-    EXPECT_EQ(form.schemeLocation.SchemeName, "PLAN.");
+    EXPECT_EQ(editor.location().SchemePath.toStdString(), folderPath());
+    EXPECT_EQ(editor.location().SchemeName, "PLAN.");
     EXPECT_FALSE(canvasMarked());
-    EXPECT_EQ(form.Image2().pixel(100, 60), 0x00FF00u); // the first element's picture
-    EXPECT_EQ(testing_support::editorStateOf(form), state);
+    EXPECT_EQ(editor.canvas().pixel(100, 60), 0x00FF00u); // the first element's picture
+    EXPECT_EQ(testing_support::editorStateOf(editor.state()), state);
     EXPECT_TRUE(window.errors.isEmpty());
 }
 
@@ -84,9 +84,9 @@ TEST_F(FileCommands, OpenOfASchemeWithAMissingPictureOpensItAndReportsThePicture
     open("plan.ob");
     ASSERT_EQ(window.errors.size(), 1);
     EXPECT_TRUE(window.errors[0].startsWith("Cannot open file")) << window.errors[0].toStdString();
-    EXPECT_EQ(form.scheme.ElementCount, 2);
-    EXPECT_EQ(form.scheme.LinkCount, 1);
-    EXPECT_EQ(form.schemeLocation.SchemeName, "PLAN.");
+    EXPECT_EQ(editor.scheme().ElementCount, 2);
+    EXPECT_EQ(editor.scheme().LinkCount, 1);
+    EXPECT_EQ(editor.location().SchemeName, "PLAN.");
     EXPECT_FALSE(canvasMarked());
 }
 
@@ -94,7 +94,7 @@ TEST_F(FileCommands, ChoosingAnyFileOfThePairOpensIt) {
     writeFixturePair("PLAN");
     for (const char *name : {"PLAN.ob", "PLAN.lin", "plan.anything", "Plan.v2.ob", "PLAN."}) {
         SCOPED_TRACE(name);
-        form.scheme = model::Scheme();
+        probe.scheme() = model::Scheme();
         open(name);
         expectFixtureTables();
     }
@@ -114,37 +114,37 @@ TEST_F(FileCommands, OpenIgnoresBytesAfterTheLastWholeRecord) {
                    RecordBytes().element(1, 2, picture()).element(3, 4, picture()).chars("", 10));
     writeFileBytes(folder.file("PLAN.lin"), "");
     open("plan.ob");
-    EXPECT_EQ(form.scheme.ElementCount, 2);
-    EXPECT_EQ(form.scheme.Elements[2].X, 3);
+    EXPECT_EQ(editor.scheme().ElementCount, 2);
+    EXPECT_EQ(editor.scheme().Elements[2].X, 3);
     EXPECT_TRUE(window.errors.isEmpty());
 }
 
 TEST_F(FileCommands, TwoEmptyFilesOpenAsABlankCanvas) {
-    form.scheme = sample(3, 2);
+    probe.scheme() = sample(3, 2);
     writeFileBytes(folder.file("PLAN.ob"), "");
     writeFileBytes(folder.file("PLAN.lin"), "");
     markCanvas();
     open("plan.ob");
-    EXPECT_EQ(form.scheme.ElementCount, 0);
-    EXPECT_EQ(form.scheme.LinkCount, 0);
-    EXPECT_EQ(testing_support::pixelsOf(form.Image2(), platform::White).size(),
-              static_cast<std::size_t>(form.Image2().width() * form.Image2().height()));
+    EXPECT_EQ(editor.scheme().ElementCount, 0);
+    EXPECT_EQ(editor.scheme().LinkCount, 0);
+    EXPECT_EQ(testing_support::pixelsOf(editor.canvas(), platform::White).size(),
+              static_cast<std::size_t>(editor.canvas().width() * editor.canvas().height()));
     EXPECT_TRUE(window.errors.isEmpty());
 }
 
 TEST_F(FileCommands, NewEmptiesTheSchemeAndKeepsTheLocation) {
     writeFixturePair("PLAN");
     open("plan.ob");
-    model::Scheme opened = form.scheme;
+    model::Scheme opened = editor.scheme();
     markCanvas();
-    auto state = testing_support::editorStateOf(form);
+    auto state = testing_support::editorStateOf(editor.state());
     clear();
-    EXPECT_EQ(form.scheme.ElementCount, 0);
-    EXPECT_EQ(form.scheme.LinkCount, 0);
-    EXPECT_EQ(form.scheme.Elements[1].X, opened.Elements[1].X); // past the count, as it was
+    EXPECT_EQ(editor.scheme().ElementCount, 0);
+    EXPECT_EQ(editor.scheme().LinkCount, 0);
+    EXPECT_EQ(editor.scheme().Elements[1].X, opened.Elements[1].X); // past the count, as it was
     EXPECT_FALSE(canvasMarked());
-    EXPECT_EQ(form.schemeLocation.SchemeName, "PLAN.");
-    EXPECT_EQ(testing_support::editorStateOf(form), state);
+    EXPECT_EQ(editor.location().SchemeName, "PLAN.");
+    EXPECT_EQ(testing_support::editorStateOf(editor.state()), state);
     save(); // New then Save empties the pair last opened
     EXPECT_EQ(fileBytes(folder.file("PLAN.ob")), "");
     EXPECT_EQ(fileBytes(folder.file("PLAN.lin")), "");
@@ -155,7 +155,7 @@ TEST_F(FileCommands, NewEmptiesTheSchemeAndKeepsTheLocation) {
 TEST_F(FileCommands, SaveWithoutALocationWritesInTheWorkingDirectory) {
     std::filesystem::path started = std::filesystem::current_path();
     std::filesystem::current_path(folder.path());
-    form.scheme = sample(1, 1);
+    probe.scheme() = sample(1, 1);
     save();
     std::filesystem::current_path(started);
     EXPECT_EQ(fileBytes(folder.file("ob")), std::string(RecordBytes().element(40, 51, picture())));
@@ -182,7 +182,7 @@ class SaveAsCreates : public FileCommands, public testing::WithParamInterface<Cr
 TEST_P(SaveAsCreates, TheFilesOfTheTypedName) {
     for (const std::string &name : GetParam().present)
         writeFileBytes(folder.file(name), "old");
-    form.scheme = sample(1, 0);
+    probe.scheme() = sample(1, 0);
     saveAs(GetParam().typed);
     std::vector<std::string> files;
     for (const auto &entry : std::filesystem::directory_iterator(folder.path()))
@@ -206,20 +206,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FileCommands, CancelledDialogsChangeNothing) {
     writeFixturePair("PLAN");
     open("PLAN.ob");
-    model::Scheme before = form.scheme;
+    model::Scheme before = editor.scheme();
     markCanvas();
     auto files = folderContents();
-    auto state = testing_support::editorStateOf(form);
+    auto state = testing_support::editorStateOf(editor.state());
     window.openAnswers.push_back(std::nullopt);
-    form.dispatch([this] { form.BitBtn2Click(); });
+    editor.openScheme();
     window.saveAnswers.push_back(std::nullopt);
-    form.dispatch([this] { form.BitBtn4Click(); });
-    EXPECT_TRUE(sameSlots(form.scheme, before));
-    EXPECT_EQ(form.schemeLocation.SchemeName, "PLAN.");
-    EXPECT_EQ(form.schemeLocation.SchemePath.toStdString(), folderPath());
+    editor.saveSchemeAs();
+    EXPECT_TRUE(sameSlots(editor.scheme(), before));
+    EXPECT_EQ(editor.location().SchemeName, "PLAN.");
+    EXPECT_EQ(editor.location().SchemePath.toStdString(), folderPath());
     EXPECT_TRUE(canvasMarked());
     EXPECT_EQ(folderContents(), files);
-    EXPECT_EQ(testing_support::editorStateOf(form), state);
+    EXPECT_EQ(testing_support::editorStateOf(editor.state()), state);
     EXPECT_TRUE(window.errors.isEmpty());
 }
 

@@ -86,7 +86,7 @@ TEST_F(FileDialogs, CancelledGiveNoName) {
 TEST_F(FileDialogs, SaveAsNewAndOpenThroughTheWindow) {
     std::string picture = folder.file("p.bmp");
     testing_support::writeBmp(picture, 32, 32, 0x0000FF);
-    model::Scheme &scheme = window.form().scheme;
+    model::Scheme scheme;
     scheme.Elements[1].X = 64;
     scheme.Elements[1].Y = 72;
     scheme.Elements[1].FileName = picture;
@@ -95,19 +95,21 @@ TEST_F(FileDialogs, SaveAsNewAndOpenThroughTheWindow) {
     scheme.Links[1].ToElement = 1;
     scheme.Links[1].Kind = 2;
     scheme.LinkCount = 1;
+    window.editor().replaceScheme(scheme);
+    const model::Scheme &shown = window.editor().scheme();
     std::string elements = testing_support::RecordBytes().element(64, 72, picture);
     answerNextDialog(here, "drawing");
-    click("BitBtn4");
+    click("saveAsButton");
     EXPECT_EQ(testing_support::fileBytes(folder.file("ob")), elements);
     EXPECT_EQ(testing_support::fileBytes(folder.file("lin")).size(), 16u);
-    click("BitBtn1");
-    EXPECT_EQ(scheme.ElementCount, 0);
+    click("newButton");
+    EXPECT_EQ(shown.ElementCount, 0);
     answerNextDialog(here, "ob");
-    click("BitBtn2");
-    EXPECT_EQ(scheme.ElementCount, 1);
-    EXPECT_EQ(scheme.Elements[1].X, 64);
-    EXPECT_EQ(scheme.LinkCount, 1);
-    EXPECT_EQ(window.form().Image2().pixel(64, 72), 0x0000FFu);
+    click("openButton");
+    EXPECT_EQ(shown.ElementCount, 1);
+    EXPECT_EQ(shown.Elements[1].X, 64);
+    EXPECT_EQ(shown.LinkCount, 1);
+    EXPECT_EQ(window.editor().canvas().pixel(64, 72), 0x0000FFu);
     EXPECT_EQ(QDir::currentPath(), started);
 }
 

@@ -72,16 +72,16 @@ std::string oneLink(int from, int to) {
 class FailingCommand : public FileCommandsTest, public testing::WithParamInterface<Failure> {
 protected:
     void SetUp() override {
-        form.scheme = sample(5, 4);
+        probe.scheme() = sample(5, 4);
         saveAs("A.ob");
-        form.scheme = model::Scheme();
+        probe.scheme() = model::Scheme();
         open("A.ob");
         ASSERT_TRUE(window.errors.isEmpty());
         markCanvas();
         if (GetParam().restrict)
             testing_support::openToEveryone(folder.path(), true);
         GetParam().prepare(*this);
-        schemeBefore = form.scheme;
+        schemeBefore = editor.scheme();
         filesBefore = folderContents();
     }
 
@@ -91,16 +91,15 @@ protected:
     // that the editor shows the message and keeps its scheme and state.
     void runFailing(const std::function<void()> &command, const QString &locationAfter) {
         auto body = [&] {
-            auto state = testing_support::editorStateOf(form);
+            auto state = testing_support::editorStateOf(editor.state());
             if (GetParam().restrict)
                 GetParam().restrict();
             command();
             EXPECT_EQ(window.errors, QStringList{GetParam().message});
-            EXPECT_TRUE(testing_support::sameSlots(form.scheme, schemeBefore));
-            EXPECT_EQ(form.schemeLocation.SchemePath + form.schemeLocation.SchemeName,
-                      locationAfter);
+            EXPECT_TRUE(testing_support::sameSlots(editor.scheme(), schemeBefore));
+            EXPECT_EQ(editor.location().SchemePath + editor.location().SchemeName, locationAfter);
             EXPECT_TRUE(canvasMarked());
-            EXPECT_EQ(testing_support::editorStateOf(form), state);
+            EXPECT_EQ(testing_support::editorStateOf(editor.state()), state);
         };
         if (GetParam().restrict)
             EXPECT_EQ(testing_support::runInChild(body), 0);
@@ -189,11 +188,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Another program cuts the file while it is read.
 TEST_F(FileCommandsTest, OpenOfAFileCutWhileReadFailsAndChangesNothing) {
-    form.scheme = sample(2, 1);
+    probe.scheme() = sample(2, 1);
     saveAs("A.ob");
     put(*this, "BAD.ob", elements(3));
     put(*this, "BAD.lin", "");
-    model::Scheme before = form.scheme;
+    model::Scheme before = editor.scheme();
     markCanvas();
     {
         testing_support::InjectedFault cut(
@@ -201,8 +200,8 @@ TEST_F(FileCommandsTest, OpenOfAFileCutWhileReadFailsAndChangesNothing) {
         open("bad.ob");
     }
     EXPECT_EQ(window.errors, QStringList{"Read beyond end of file."});
-    EXPECT_TRUE(testing_support::sameSlots(form.scheme, before));
-    EXPECT_EQ(form.schemeLocation.SchemeName, "A.");
+    EXPECT_TRUE(testing_support::sameSlots(editor.scheme(), before));
+    EXPECT_EQ(editor.location().SchemeName, "A.");
     EXPECT_TRUE(canvasMarked());
 }
 
@@ -211,8 +210,8 @@ class SaveAsFails : public FailingCommand {};
 // Save never damages the pair: both old files stay byte for byte, nothing is left beside them,
 // and the scheme stays. Save as has already taken the new location.
 TEST_P(SaveAsFails, WithItsMessageAndKeepsTheOldPair) {
-    form.scheme = sample(3, 20);
-    schemeBefore = form.scheme;
+    probe.scheme() = sample(3, 20);
+    schemeBefore = editor.scheme();
     QString location = chosen(GetParam().chosen);
     location.truncate(location.lastIndexOf('/') + 1);
     runFailing([this] { saveAs(GetParam().chosen); }, location + "PLAN.");
@@ -269,11 +268,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The pair that stays open is the one a Save then writes, not the one that failed to open.
 TEST_F(FileCommandsTest, SaveAfterAFailedOpenWritesThePairStillOpen) {
-    form.scheme = sample(2, 1);
+    probe.scheme() = sample(2, 1);
     saveAs("A.ob");
     put(*this, "BAD.ob", elements(3));
     open("bad.ob"); // its links file is missing
-    form.scheme.Elements[1].X = 99;
+    probe.scheme().Elements[1].X = 99;
     save();
     EXPECT_EQ(window.errors, QStringList{"File not found."});
     EXPECT_EQ(fileBytes(folder.file("BAD.ob")), elements(3));

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/tform1.h"
+#include "app/editor.h"
 #include "support/child_process.h"
+#include "support/editor_probe.h"
 #include "support/fake_window_system.h"
 #include "support/pixels.h"
 #include "support/record_bytes.h"
@@ -29,20 +30,21 @@ class FileCommandsTest : public testing::Test {
 public:
     FileCommandsTest() {
         writeBmp(folder.file("p.bmp"), 32, 32, 0x00FF00);
-        form.Mode = edit::ModeAdd;
-        form.PaletteTop = 3;
-        form.SegmentHit = 2;
-        form.CurElement = 4;
-        form.CurLink = 5;
-        form.DragIndex = 6;
-        form.LastX = 7;
-        form.PressY = -8;
-        form.Tracking = true;
+        probe.state().Mode = edit::ModeAdd;
+        probe.state().PaletteTop = 3;
+        probe.state().SegmentHit = 2;
+        probe.state().CurElement = 4;
+        probe.state().CurLink = 5;
+        probe.state().DragIndex = 6;
+        probe.state().LastX = 7;
+        probe.state().PressY = -8;
+        probe.state().Tracking = true;
     }
 
     TempFolder folder;
     FakeWindowSystem window;
-    app::TForm1 form{window};
+    app::Editor editor{window};
+    app::EditorProbe probe{editor};
 
     std::string picture() const { return folder.file("p.bmp"); }
     QString chosen(const std::string &name) const {
@@ -51,22 +53,18 @@ public:
 
     void open(const std::string &name) {
         window.openAnswers.push_back(chosen(name));
-        form.dispatch([this] { form.BitBtn2Click(); });
+        editor.openScheme();
     }
     void saveAs(const std::string &name) {
         window.saveAnswers.push_back(chosen(name));
-        form.dispatch([this] { form.BitBtn4Click(); });
+        editor.saveSchemeAs();
     }
-    void save() {
-        form.dispatch([this] { form.BitBtn3Click(); });
-    }
-    void clear() {
-        form.dispatch([this] { form.BitBtn1Click(); });
-    }
+    void save() { editor.saveScheme(); }
+    void clear() { editor.newScheme(); }
 
     // A pixel no repaint leaves, to tell whether the canvas was repainted.
-    void markCanvas() { form.Image2().setPixel(0, 0, 0x123456); }
-    bool canvasMarked() { return form.Image2().pixel(0, 0) == 0x123456; }
+    void markCanvas() { probe.canvas().setPixel(0, 0, 0x123456); }
+    bool canvasMarked() { return editor.canvas().pixel(0, 0) == 0x123456; }
 
     // Every name in the folder with what it holds, the picture left out.
     std::map<std::string, std::string> folderContents() const {

@@ -31,11 +31,16 @@ TEST_F(MainWindowTest, EveryControlHasItsPlaceSizeAndCaption) {
         QRect place;
         const char *caption;
     } cases[] = {
-        {"Image1", {24, 80, 193, 481}, nullptr},   {"ScrollBar1", {216, 80, 17, 481}, nullptr},
-        {"Image2", {280, 72, 457, 481}, nullptr},  {"BitBtn1", {16, 40, 33, 25}, "New"},
-        {"BitBtn2", {56, 40, 33, 25}, "Open"},     {"BitBtn3", {96, 40, 33, 25}, "Save"},
-        {"BitBtn4", {136, 40, 49, 25}, "Save as"}, {"BitBtn5", {192, 40, 49, 25}, "Move"},
-        {"BitBtn6", {248, 40, 49, 25}, "Add"},     {"Delete1", {344, 40, 49, 22}, "delete"},
+        {"palette", {24, 80, 193, 481}, nullptr},
+        {"paletteScrollBar", {216, 80, 17, 481}, nullptr},
+        {"canvas", {280, 72, 457, 481}, nullptr},
+        {"newButton", {16, 40, 33, 25}, "New"},
+        {"openButton", {56, 40, 33, 25}, "Open"},
+        {"saveButton", {96, 40, 33, 25}, "Save"},
+        {"saveAsButton", {136, 40, 49, 25}, "Save as"},
+        {"moveButton", {192, 40, 49, 25}, "Move"},
+        {"addButton", {248, 40, 49, 25}, "Add"},
+        {"deleteButton", {344, 40, 49, 22}, "delete"},
     };
     for (const Case &c : cases) {
         QWidget *widget = control(window, c.name);
@@ -46,8 +51,8 @@ TEST_F(MainWindowTest, EveryControlHasItsPlaceSizeAndCaption) {
         }
     }
     EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Тарвил"));
-    EXPECT_EQ(control(window, "Delete1")->focusPolicy(), Qt::NoFocus);
-    auto *scrollBar = window.findChild<QScrollBar *>("ScrollBar1");
+    EXPECT_EQ(control(window, "deleteButton")->focusPolicy(), Qt::NoFocus);
+    auto *scrollBar = window.findChild<QScrollBar *>("paletteScrollBar");
     EXPECT_EQ(scrollBar->minimum(), 0);
     EXPECT_EQ(scrollBar->maximum(), 100);
     EXPECT_EQ(scrollBar->value(), 0);
@@ -57,7 +62,7 @@ TEST_F(MainWindowTest, EveryControlHasItsPlaceSizeAndCaption) {
 TEST_F(MainWindowTest, TheClientAreaHoldsEveryControlWhole) {
     app::MainWindow window;
     QWidget *client = window.centralWidget();
-    for (const char *name : {"Image1", "ScrollBar1", "Image2", "Delete1"})
+    for (const char *name : {"palette", "paletteScrollBar", "canvas", "deleteButton"})
         EXPECT_TRUE(client->rect().contains(control(window, name)->geometry())) << name;
 }
 
@@ -70,10 +75,10 @@ TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder) {
     for (QAction *action : top[0]->menu()->actions())
         items << action->text();
     EXPECT_EQ(items, QStringList({"View Grid", "n1", "n2", "n3", "n5"}));
-    QAction *grid = window.findChild<QAction *>("N4");
+    QAction *grid = window.findChild<QAction *>("viewGridAction");
     EXPECT_TRUE(grid->isCheckable());
     EXPECT_FALSE(grid->isChecked());
-    auto *popup = window.findChild<QMenu *>("PopupMenu1");
+    auto *popup = window.findChild<QMenu *>("canvasMenu");
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(popup->actions().size(), 1);
     EXPECT_EQ(popup->actions()[0]->text(), QString::fromUtf8("удалить"));
@@ -84,38 +89,38 @@ TEST_F(MainWindowTest, TheModeButtonsSetTheMode) {
     auto click = [&](const char *name) {
         QTest::mouseClick(control(window, name), Qt::LeftButton);
     };
-    click("BitBtn6");
-    EXPECT_EQ(window.form().Mode, 1);
-    click("BitBtn5");
-    EXPECT_EQ(window.form().Mode, 0);
-    click("BitBtn6");
-    click("BitBtn6");
-    EXPECT_EQ(window.form().Mode, 1);
+    click("addButton");
+    EXPECT_EQ(window.editor().state().Mode, 1);
+    click("moveButton");
+    EXPECT_EQ(window.editor().state().Mode, 0);
+    click("addButton");
+    click("addButton");
+    EXPECT_EQ(window.editor().state().Mode, 1);
 }
 
 TEST_F(MainWindowTest, StartUpRunsOnceWhenTheWindowIsShown) {
     app::MainWindow window;
-    window.form().Mode = 1;
+    window.editor().chooseAddMode();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTest::qWait(20);
-    EXPECT_EQ(window.form().Mode, 0) << "the start-up sequence reset the state";
-    EXPECT_EQ(window.form().DragIndex, -1);
-    window.form().Mode = 1;
+    EXPECT_EQ(window.editor().state().Mode, 0) << "the start-up sequence reset the state";
+    EXPECT_EQ(window.editor().state().DragIndex, -1);
+    window.editor().chooseAddMode();
     window.startUp();
     window.activateWindow();
     QTest::qWait(20);
-    EXPECT_EQ(window.form().Mode, 1) << "not run a second time";
+    EXPECT_EQ(window.editor().state().Mode, 1) << "not run a second time";
 }
 
 TEST_F(MainWindowTest, ViewGridShowsTheGridAtOnce) {
     app::MainWindow window;
     window.startUp();
-    EXPECT_EQ(window.form().Image2().pixel(8, 8), platform::White);
-    window.findChild<QAction *>("N4")->trigger();
-    EXPECT_EQ(window.form().Image2().pixel(8, 8), platform::Black);
-    window.findChild<QAction *>("N4")->trigger();
-    EXPECT_EQ(window.form().Image2().pixel(8, 8), platform::White);
+    EXPECT_EQ(window.editor().canvas().pixel(8, 8), platform::White);
+    window.findChild<QAction *>("viewGridAction")->trigger();
+    EXPECT_EQ(window.editor().canvas().pixel(8, 8), platform::Black);
+    window.findChild<QAction *>("viewGridAction")->trigger();
+    EXPECT_EQ(window.editor().canvas().pixel(8, 8), platform::White);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/image_control.h"
 #include "app/main_window.h"
 
+#include "support/editor_probe.h"
 #include "support/library_folder.h"
 
 #include <gtest/gtest.h>
@@ -42,13 +43,13 @@ protected:
         folder.writeLibrary(20);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QTRY_COMPARE(form().library.LibraryCount, 20); // start-up has run
-        palette = window.findChild<QWidget *>("Image1");
-        canvas = window.findChild<QWidget *>("Image2");
+        QTRY_COMPARE(editor().library().LibraryCount, 20); // start-up has run
+        palette = window.findChild<QWidget *>("palette");
+        canvas = window.findChild<QWidget *>("canvas");
         ASSERT_TRUE(palette && canvas);
     }
 
-    app::TForm1 &form() { return window.form(); }
+    app::Editor &editor() { return window.editor(); }
 
     // A press on the palette starts the window system's drag at once. Where the platform
     // runs that drag (xcb), a timer inside its loop moves the pointer onto the canvas and
@@ -87,7 +88,7 @@ protected:
 };
 
 TEST_F(PaletteDrag, PressOnACellAndDropOnTheCanvasPlacesItsEntry) {
-    auto *save = window.findChild<QPushButton *>("BitBtn3");
+    auto *save = window.findChild<QPushButton *>("saveButton");
     window.setSaveEnabled(false);
     const struct {
         QPoint press, drop;
@@ -99,14 +100,14 @@ TEST_F(PaletteDrag, PressOnACellAndDropOnTheCanvasPlacesItsEntry) {
     };
     for (const auto &d : drags) {
         dragToCanvas(d.press, d.drop);
-        EXPECT_EQ(form().DragIndex, -1);
+        EXPECT_EQ(editor().state().DragIndex, -1);
     }
     RecordProperty("drag", ranByThePlatform ? "run by the platform" : "events delivered");
-    ASSERT_EQ(form().scheme.ElementCount, 3);
+    ASSERT_EQ(editor().scheme().ElementCount, 3);
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(form().scheme.Elements[i].FileName.str(), drags[i - 1].fileName);
-        EXPECT_EQ(form().scheme.Elements[i].X, drags[i - 1].drop.x());
-        EXPECT_EQ(form().scheme.Elements[i].Y, drags[i - 1].drop.y());
+        EXPECT_EQ(editor().scheme().Elements[i].FileName.str(), drags[i - 1].fileName);
+        EXPECT_EQ(editor().scheme().Elements[i].X, drags[i - 1].drop.x());
+        EXPECT_EQ(editor().scheme().Elements[i].Y, drags[i - 1].drop.y());
     }
     EXPECT_TRUE(save->isEnabled());
     // The canvas widget shows the repainted scheme.
@@ -116,28 +117,29 @@ TEST_F(PaletteDrag, PressOnACellAndDropOnTheCanvasPlacesItsEntry) {
 }
 
 TEST_F(PaletteDrag, CanvasRefusesForeignDrags) {
-    form().DragIndex = 3; // left by an earlier drag that ended elsewhere
+    app::EditorProbe(editor()).state().DragIndex =
+        3; // left by an earlier drag that ended elsewhere
     QMimeData file;
     file.setUrls({QUrl::fromLocalFile(folder.file("p0.bmp").c_str())});
     std::unique_ptr<QMimeData> otherEditor(editorDrag("1"));
     EXPECT_FALSE(deliverDrop(canvas, {100, 100}, file));
     EXPECT_FALSE(deliverDrop(canvas, {100, 100}, *otherEditor));
-    EXPECT_EQ(form().scheme.ElementCount, 0);
+    EXPECT_EQ(editor().scheme().ElementCount, 0);
 }
 
 // A drag that leaves the palette and comes back picks the entry where it enters again.
 TEST_F(PaletteDrag, ReentryIntoThePalettePicksAgain) {
     std::unique_ptr<QMimeData> data(editorDrag(app::paletteDragMark()));
-    form().Image1DragOver(20, 20, app::DragState::Enter);
+    editor().paletteDragOver({20, 20}, app::DragState::Enter);
     QDragLeaveEvent leave;
     QApplication::sendEvent(palette, &leave);
     QDragEnterEvent enter(QPoint(80, 150), Qt::CopyAction, data.get(), Qt::LeftButton,
                           Qt::NoModifier);
     QApplication::sendEvent(palette, &enter);
-    EXPECT_EQ(form().DragIndex, 5);
+    EXPECT_EQ(editor().state().DragIndex, 5);
     EXPECT_TRUE(deliverDrop(canvas, {60, 60}, *data));
-    ASSERT_EQ(form().scheme.ElementCount, 1);
-    EXPECT_EQ(form().scheme.Elements[1].FileName.str(), "p5.bmp");
+    ASSERT_EQ(editor().scheme().ElementCount, 1);
+    EXPECT_EQ(editor().scheme().Elements[1].FileName.str(), "p5.bmp");
 }
 
 } // namespace

@@ -38,37 +38,39 @@ protected:
 };
 
 TEST_F(RealWindowTest, TheStartedWindowShowsItsPaintedCanvas) {
-    EXPECT_EQ(onScreen(control("Image2"), {200, 200}), QColor(Qt::white));
-    EXPECT_EQ(window.form().Mode, 0);
+    EXPECT_EQ(onScreen(control("canvas"), {200, 200}), QColor(Qt::white));
+    EXPECT_EQ(window.editor().state().Mode, 0);
 }
 
 TEST_F(RealWindowTest, ClickingTheModeButtonsSwitchesTheMode) {
-    ASSERT_TRUE(click(control("BitBtn6"), {20, 12}));
-    EXPECT_EQ(window.form().Mode, 1);
-    ASSERT_TRUE(click(control("BitBtn5"), {20, 12}));
-    EXPECT_EQ(window.form().Mode, 0);
+    ASSERT_TRUE(click(control("addButton"), {20, 12}));
+    EXPECT_EQ(window.editor().state().Mode, 1);
+    ASSERT_TRUE(click(control("moveButton"), {20, 12}));
+    EXPECT_EQ(window.editor().state().Mode, 0);
 }
 
 TEST_F(RealWindowTest, AUserPlacesLinksAndMovesElementsWithTheMouse) {
-    QWidget *palette = control("Image1");
-    QWidget *canvas = control("Image2");
-    app::TForm1 &form = window.form();
+    QWidget *palette = control("palette");
+    QWidget *canvas = control("canvas");
+    app::Editor &editor = window.editor();
 
     // Two pictures from the palette: the first cell and the right cell of the second row.
     ASSERT_TRUE(drag(palette, {26, 26}, canvas, {100, 100}));
     ASSERT_TRUE(drag(palette, {90, 90}, canvas, {300, 200}));
-    ASSERT_EQ(form.scheme.ElementCount, 2);
-    EXPECT_EQ(form.scheme.Elements[1].FileName.str(), form.library.LibraryTable[0].FileName.str());
-    EXPECT_EQ(form.scheme.Elements[2].FileName.str(), form.library.LibraryTable[3].FileName.str());
-    EXPECT_EQ(form.scheme.Elements[2].X, 300);
-    EXPECT_EQ(form.scheme.Elements[2].Y, 200);
+    ASSERT_EQ(editor.scheme().ElementCount, 2);
+    EXPECT_EQ(editor.scheme().Elements[1].FileName.str(),
+              editor.library().LibraryTable[0].FileName.str());
+    EXPECT_EQ(editor.scheme().Elements[2].FileName.str(),
+              editor.library().LibraryTable[3].FileName.str());
+    EXPECT_EQ(editor.scheme().Elements[2].X, 300);
+    EXPECT_EQ(editor.scheme().Elements[2].Y, 200);
     EXPECT_EQ(onScreen(canvas, {83, 100}), QColor(Qt::black)) << "the first element's frame";
 
     // "Add", then press on the first element and release on the second.
-    ASSERT_TRUE(click(control("BitBtn6"), {20, 12}));
+    ASSERT_TRUE(click(control("addButton"), {20, 12}));
     ASSERT_TRUE(drag(canvas, {104, 98}, canvas, {296, 205}));
-    ASSERT_EQ(form.scheme.LinkCount, 1);
-    const model::TSchemeLink &link = form.scheme.Links[1];
+    ASSERT_EQ(editor.scheme().LinkCount, 1);
+    const model::TSchemeLink &link = editor.scheme().Links[1];
     EXPECT_EQ(link.Kind, 1);
     EXPECT_EQ(link.MidCoord, 200);
     EXPECT_EQ(link.StartOffset, -2);
@@ -76,20 +78,20 @@ TEST_F(RealWindowTest, AUserPlacesLinksAndMovesElementsWithTheMouse) {
     EXPECT_EQ(onScreen(canvas, {200, 150}), QColor(Qt::black)) << "the middle segment";
 
     // "Move", then drag the second element; it snaps to the grid.
-    ASSERT_TRUE(click(control("BitBtn5"), {20, 12}));
+    ASSERT_TRUE(click(control("moveButton"), {20, 12}));
     ASSERT_TRUE(drag(canvas, {300, 200}, canvas, {349, 301}));
-    EXPECT_EQ(form.scheme.Elements[2].X, 352);
-    EXPECT_EQ(form.scheme.Elements[2].Y, 304);
-    EXPECT_FALSE(form.Tracking);
+    EXPECT_EQ(editor.scheme().Elements[2].X, 352);
+    EXPECT_EQ(editor.scheme().Elements[2].Y, 304);
+    EXPECT_FALSE(editor.state().Tracking);
 }
 
 TEST_F(RealWindowTest, ASchemeSavedAsANewFileComesBackWithOpen) {
-    QWidget *palette = control("Image1");
-    QWidget *canvas = control("Image2");
-    app::TForm1 &form = window.form();
+    QWidget *palette = control("palette");
+    QWidget *canvas = control("canvas");
+    app::Editor &editor = window.editor();
     ASSERT_TRUE(drag(palette, {26, 26}, canvas, {120, 140}));
     ASSERT_TRUE(drag(palette, {90, 26}, canvas, {320, 260}));
-    ASSERT_EQ(form.scheme.ElementCount, 2);
+    ASSERT_EQ(editor.scheme().ElementCount, 2);
 
     // The file dialogs run their own event loop, so each command is one script: click the
     // button, wait for the dialog to show, type the name, confirm.
@@ -105,28 +107,28 @@ TEST_F(RealWindowTest, ASchemeSavedAsANewFileComesBackWithOpen) {
                                  .arg(dialog)
                                  .arg(QString::fromStdString(name)));
     };
-    ASSERT_TRUE(command("BitBtn4", "Save As", folder.file("amp.sch")));
+    ASSERT_TRUE(command("saveAsButton", "Save As", folder.file("amp.sch")));
     QTest::qWait(300);
     EXPECT_EQ(fileBytes(folder.file("AMP.ob")).size(), 120u);
     EXPECT_EQ(fileBytes(folder.file("AMP.lin")).size(), 0u);
 
-    ASSERT_TRUE(click(control("BitBtn1"), {15, 12}));
-    EXPECT_EQ(form.scheme.ElementCount, 0);
-    ASSERT_TRUE(command("BitBtn2", "Open", folder.file("amp.lin")));
+    ASSERT_TRUE(click(control("newButton"), {15, 12}));
+    EXPECT_EQ(editor.scheme().ElementCount, 0);
+    ASSERT_TRUE(command("openButton", "Open", folder.file("amp.lin")));
     QTest::qWait(300);
-    ASSERT_EQ(form.scheme.ElementCount, 2);
-    EXPECT_EQ(form.scheme.Elements[2].X, 320);
-    EXPECT_EQ(form.scheme.Elements[2].Y, 260);
+    ASSERT_EQ(editor.scheme().ElementCount, 2);
+    EXPECT_EQ(editor.scheme().Elements[2].X, 320);
+    EXPECT_EQ(editor.scheme().Elements[2].Y, 260);
     EXPECT_EQ(onScreen(canvas, {320 - 17, 260}), QColor(Qt::black)) << "drawn again";
 }
 
 TEST_F(RealWindowTest, TheCanvasMenuDeletesTheElementUnderARightClick) {
-    QWidget *canvas = control("Image2");
-    ASSERT_TRUE(drag(control("Image1"), {26, 26}, canvas, {200, 200}));
-    ASSERT_EQ(window.form().scheme.ElementCount, 1);
+    QWidget *canvas = control("canvas");
+    ASSERT_TRUE(drag(control("palette"), {26, 26}, canvas, {200, 200}));
+    ASSERT_EQ(window.editor().scheme().ElementCount, 1);
 
     int menusShown = 0;
-    QObject::connect(window.findChild<QMenu *>("PopupMenu1"), &QMenu::aboutToShow,
+    QObject::connect(window.findChild<QMenu *>("canvasMenu"), &QMenu::aboutToShow,
                      [&] { ++menusShown; });
 
     // A right click on free canvas opens no menu (Escape would close a stray one).
@@ -136,7 +138,7 @@ TEST_F(RealWindowTest, TheCanvasMenuDeletesTheElementUnderARightClick) {
                                   .arg(free.y())));
     QTest::qWait(300);
     EXPECT_EQ(menusShown, 0);
-    EXPECT_EQ(window.form().scheme.ElementCount, 1);
+    EXPECT_EQ(window.editor().scheme().ElementCount, 1);
 
     // On the element: the menu, its one item, then OK in the question box.
     QPoint element = canvas->mapToGlobal(QPoint(205, 195));
@@ -146,7 +148,7 @@ TEST_F(RealWindowTest, TheCanvasMenuDeletesTheElementUnderARightClick) {
                                   .arg(element.y())));
     QTest::qWait(300);
     EXPECT_EQ(menusShown, 1);
-    EXPECT_EQ(window.form().scheme.ElementCount, 0);
+    EXPECT_EQ(window.editor().scheme().ElementCount, 0);
     EXPECT_EQ(onScreen(canvas, {200 - 17, 200}), QColor(Qt::white)) << "repainted without it";
 }
 

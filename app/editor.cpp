@@ -1,0 +1,97 @@
+#include "app/editor.h"
+
+#include "model/library_file.h"
+#include "platform/run_error.h"
+#include "render/palette_painter.h"
+#include "render/scheme_painter.h"
+
+#include <exception>
+
+namespace app {
+
+Editor::Editor(platform::WindowSystem &windowSystem)
+    : windowSystem_(windowSystem), Picture(std::make_unique<platform::Picture>()),
+      paletteBitmap_(model::PaletteWidth, model::PaletteHeight),
+      canvasBitmap_(model::CanvasWidth, model::CanvasHeight) {}
+
+Editor::~Editor() = default;
+
+void Editor::setChangeListener(std::function<void()> listener) {
+    changed_ = std::move(listener);
+}
+
+void Editor::startUp() {
+    dispatch([this] {
+        state_.DragIndex = -1;
+        document_.clear();
+        state_.Mode = edit::ModeMove;
+        Picture = std::make_unique<platform::Picture>();
+        ReadLibrary();
+        DrawPalette();
+        DrawScheme();
+    });
+}
+
+void Editor::chooseMoveMode() {
+    dispatch([this] { state_.Mode = edit::ModeMove; });
+}
+
+void Editor::chooseAddMode() {
+    dispatch([this] { state_.Mode = edit::ModeAdd; });
+}
+
+void Editor::gridChanged() {
+    dispatch([this] { DrawScheme(); });
+}
+
+void Editor::replaceScheme(const model::Scheme &scheme) {
+    dispatch([&] {
+        document_.scheme = scheme;
+        DrawScheme();
+    });
+}
+
+// The library file is looked up in the working directory at start-up.
+void Editor::ReadLibrary() {
+    model::readLibraryFile(model::LibraryFileName, library_);
+}
+
+void Editor::DrawScheme() {
+    render::Reports reports;
+    render::DrawScheme(canvasPainter_, document_.scheme, {windowSystem_.gridChecked()}, *Picture,
+                       imageFailures_, reports);
+    showReports(reports);
+}
+
+void Editor::DrawPalette() {
+    render::Reports reports;
+    render::DrawPalette(palettePainter_, library_, state_.PaletteTop, *Picture, imageFailures_,
+                        reports);
+    showReports(reports);
+}
+
+void Editor::dispatch(const std::function<void()> &handler) {
+    try {
+        handler();
+    } catch (const platform::RunError &error) {
+        reportError(error.what());
+    } catch (const std::exception &error) {
+        // Not raised by our own checks, but no failure may end the program with the scheme
+        // unsaved.
+        reportError(error.what());
+    }
+    if (changed_)
+        changed_();
+}
+
+void Editor::reportError(const std::string &message) {
+    windowSystem_.releaseMouseCapture();
+    windowSystem_.showError(QString::fromStdString(platform::errorBoxText(message)));
+}
+
+void Editor::showReports(const render::Reports &reports) {
+    for (const std::string &message : reports)
+        reportError(message);
+}
+
+} // namespace app

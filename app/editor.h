@@ -1,0 +1,105 @@
+#pragma once
+
+#include "edit/edit_context.h"
+#include "edit/editor_state.h"
+#include "model/document.h"
+#include "model/geometry.h"
+#include "model/scheme.h"
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+#include "platform/picture.h"
+#include "platform/window_system.h"
+#include "render/image_failures.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace app {
+
+using edit::MouseButton;
+
+enum class DragState { Enter, Leave, Move };
+
+// The application's title: the window caption and the title of its message boxes.
+inline constexpr const char *AppTitle = "Тарвил";
+
+// The editor: the document, the element library, the editor state and the two bitmaps the
+// window shows, and a handler for each of the window's events. It knows the window only
+// through the WindowSystem and the change listener, so every handler runs headless in a test
+// exactly as in the window. Every handler runs through the error-box dispatcher.
+class Editor {
+public:
+    explicit Editor(platform::WindowSystem &windowSystem);
+    ~Editor();
+    Editor(const Editor &) = delete;
+    Editor &operator=(const Editor &) = delete;
+
+    // Called after every handler: the canvas, the palette or the document may have changed.
+    void setChangeListener(std::function<void()> listener);
+
+    // Start-up: reset the state, create the image object, read the library, paint.
+    void startUp();
+
+    void newScheme();
+    void openScheme();
+    void saveScheme();
+    void saveSchemeAs();
+    void chooseMoveMode();
+    void chooseAddMode();
+    // After the question, deletes what the last press on the canvas reached.
+    void deleteSelection();
+    // The check mark of "View Grid" was switched.
+    void gridChanged();
+
+    void canvasPressed(MouseButton button, model::Point at);
+    void canvasMoved(model::Point at);
+    void canvasReleased(MouseButton button, model::Point at);
+    // Whether the canvas accepts a drag; only the editor's own drags reach it.
+    bool canvasDragOver(model::Point at, DragState state);
+    void canvasDropped(model::Point at);
+    void paletteDragOver(model::Point at, DragState state);
+    void paletteScrolled(int position);
+
+    // Puts a whole scheme in place of the current one and repaints the canvas.
+    void replaceScheme(const model::Scheme &scheme);
+
+    // Runs one handler. A run-time error, or any other failure, ends it: the mouse capture is
+    // released and the message is shown in the error box; the state the handler reached
+    // stays. The change listener runs afterwards.
+    void dispatch(const std::function<void()> &handler);
+
+    const model::Document &document() const { return document_; }
+    const model::Scheme &scheme() const { return document_.scheme; }
+    const model::SchemeLocation &location() const { return document_.location; }
+    const model::Library &library() const { return library_; }
+    const edit::EditorState &state() const { return state_; }
+    const platform::Bitmap &canvas() const { return canvasBitmap_; }
+    const platform::Bitmap &palette() const { return paletteBitmap_; }
+    const platform::Pen &canvasPen() const { return canvasPainter_.pen; }
+
+private:
+    friend class EditorProbe; // the tests' way to set up a state directly
+
+    void ReadLibrary();
+    void DrawScheme();
+    void DrawPalette();
+    edit::EditContext editContext();
+    void reportError(const std::string &message);
+    void showReports(const render::Reports &reports);
+
+    platform::WindowSystem &windowSystem_;
+    std::function<void()> changed_;
+    model::Document document_;
+    model::Library library_;
+    edit::EditorState state_;
+    render::ImageFailures imageFailures_;
+    // The one image object; every picture is loaded into it just before it is drawn.
+    std::unique_ptr<platform::Picture> Picture;
+    platform::Bitmap paletteBitmap_;
+    platform::Bitmap canvasBitmap_;
+    platform::Canvas palettePainter_{paletteBitmap_};
+    platform::Canvas canvasPainter_{canvasBitmap_};
+};
+
+} // namespace app

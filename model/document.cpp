@@ -1,0 +1,28 @@
+#include "model/document.h"
+
+#include "model/scheme_files.h"
+
+namespace model {
+
+void Document::clear() {
+    scheme.ElementCount = 0;
+    scheme.LinkCount = 0;
+}
+
+void Document::open(const QString &chosen) {
+    SchemeLocation next = location;
+    next.SetSchemeName(chosen);
+    scheme = OpenScheme(next, scheme);
+    location = next;
+}
+
+void Document::save() const {
+    SaveScheme(location, scheme);
+}
+
+void Document::saveAs(const QString &chosen) {
+    location.SetSchemeName(chosen);
+    save();
+}
+
+} // namespace model

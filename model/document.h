@@ -1,0 +1,34 @@
+#pragma once
+
+#include "model/scheme.h"
+#include "model/scheme_location.h"
+
+#include <QString>
+
+namespace model {
+
+// The scheme being edited and where its files live. The scheme and the location change only
+// through the file commands here, or as one whole value (an edit, an undo).
+//
+// The history position of the last successful Save, Save as or Open belongs here too, so that
+// "modified" is that position differing from the history's current one.
+struct Document {
+    Scheme scheme;
+    SchemeLocation location; // SchemePath and SchemeName
+
+    // New: the counts go to zero; the slots past them and the location stay.
+    void clear();
+
+    // Open of the pair named by a file chosen in the dialog: both files are read and checked
+    // first, and the scheme and its location change together or not at all.
+    void open(const QString &chosen);
+
+    // Save: both files under the current location; before any Open or Save as that is "ob"
+    // and "lin" in the working directory.
+    void save() const;
+
+    // Save as: the chosen location is kept even when the save then fails.
+    void saveAs(const QString &chosen);
+};
+
+} // namespace model

@@ -1,0 +1,93 @@
+#include "app/editor.h"
+#include "support/editor_probe.h"
+#include "support/fake_window_system.h"
+#include "support/pixels.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using app::MouseButton;
+using testing_support::FakeWindowSystem;
+using testing_support::TempFolder;
+
+// The editor headless: its handlers run exactly as in the window.
+class EditorCanvas : public ::testing::Test {
+protected:
+    EditorCanvas() {
+        testing_support::writeBmp(picture, 32, 32, 0x808080);
+        addElement(100, 100);
+        addElement(300, 200);
+        probe.DrawScheme();
+        windows.saveEnabled = false;
+    }
+
+    void addElement(std::int32_t x, std::int32_t y) {
+        model::Scheme &scheme = probe.scheme();
+        scheme.ElementCount = scheme.ElementCount + 1;
+        scheme.Elements[scheme.ElementCount].X = x;
+        scheme.Elements[scheme.ElementCount].Y = y;
+        scheme.Elements[scheme.ElementCount].FileName = picture;
+    }
+
+    TempFolder folder;
+    std::string picture = folder.file("grey.bmp");
+    FakeWindowSystem windows;
+    app::Editor editor{windows};
+    app::EditorProbe probe{editor};
+};
+
+TEST_F(EditorCanvas, ThePopupItemRunsTheDeleteCommand) {
+    editor.canvasPressed(MouseButton::Right, {300, 200});
+    EXPECT_TRUE(windows.popupArmed);
+    editor.canvasReleased(MouseButton::Right, {300, 200});
+    editor.deleteSelection();
+    EXPECT_EQ(windows.questions, QStringList{QString::fromUtf8("Удаляем?")});
+    EXPECT_EQ(editor.scheme().ElementCount, 1);
+    EXPECT_TRUE(windows.saveEnabled);
+}
+
+TEST_F(EditorCanvas, AnyButtonsReleaseEndsTheGesture) {
+    editor.canvasPressed(MouseButton::Left, {100, 100});
+    editor.canvasMoved({130, 131});
+    editor.canvasReleased(MouseButton::Right, {130, 131});
+    EXPECT_FALSE(editor.state().Tracking);
+    EXPECT_EQ(editor.scheme().Elements[1].X, 128);
+    EXPECT_EQ(editor.scheme().Elements[1].Y, 128);
+    EXPECT_TRUE(windows.saveEnabled);
+}
+
+TEST_F(EditorCanvas, ARefusedLinkShowsTheErrorBoxAndEndsTheGesture) {
+    for (int i = 1; i <= 20; ++i)
+        probe.scheme().Links[i].FromElement = probe.scheme().Links[i].ToElement = 1;
+    probe.scheme().LinkCount = 20;
+    editor.chooseAddMode();
+    editor.canvasPressed(MouseButton::Left, {100, 100});
+    editor.canvasReleased(MouseButton::Left, {300, 200});
+
+    EXPECT_EQ(windows.errors, QStringList{"Range check error."});
+    EXPECT_EQ(windows.captureReleases, 1);
+    EXPECT_EQ(editor.scheme().LinkCount, 20);
+    EXPECT_FALSE(editor.state().Tracking);
+    EXPECT_EQ(editor.canvasPen().mode, platform::PenMode::Copy);
+}
+
+// Any button selects what it pressed: a right press on a link's middle segment grabs it there.
+TEST_F(EditorCanvas, APressSelectsTheLinkSegmentItHit) {
+    model::TSchemeLink &link = probe.scheme().Links[1];
+    link.FromElement = 1;
+    link.ToElement = 2;
+    link.Kind = 1;
+    link.MidCoord = 200;
+    probe.scheme().LinkCount = 1;
+    probe.DrawScheme();
+    platform::Bitmap before = editor.canvas();
+    editor.canvasPressed(MouseButton::Right, {204, 150});
+    EXPECT_EQ(editor.state().SegmentHit, 2);
+    EXPECT_EQ(editor.state().CurLink, 1);
+    EXPECT_TRUE(windows.popupArmed);
+    EXPECT_FALSE(editor.state().Tracking);
+    EXPECT_EQ(editor.canvas(), before);
+}
+
+} // namespace

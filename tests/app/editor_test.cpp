@@ -1,0 +1,107 @@
+#include "app/editor.h"
+
+#include "support/editor_probe.h"
+#include "support/fake_window_system.h"
+#include "support/library_folder.h"
+#include "support/pixels.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <new>
+#include <stdexcept>
+
+namespace {
+
+using testing_support::FakeWindowSystem;
+
+TEST(Editor, StartUpResetsTheStateAndPaintsTheCanvas) {
+    testing_support::LibraryFolder library;
+    library.writeLibrary(3);
+    FakeWindowSystem windowSystem;
+    app::Editor editor(windowSystem);
+    app::EditorProbe probe(editor);
+    probe.state().Mode = 1;
+    probe.state().DragIndex = 5;
+    probe.scheme().ElementCount = 3;
+    probe.canvas().setPixel(10, 10, platform::Red);
+    editor.startUp();
+    EXPECT_EQ(editor.state().Mode, 0);
+    EXPECT_EQ(editor.state().DragIndex, -1);
+    EXPECT_EQ(editor.scheme().ElementCount, 0);
+    EXPECT_EQ(editor.scheme().LinkCount, 0);
+    EXPECT_EQ(editor.canvas(), platform::Bitmap(457, 481));
+    EXPECT_TRUE(windowSystem.errors.isEmpty());
+}
+
+TEST(Editor, TheDispatcherShowsARunErrorAndKeepsTheStateReached) {
+    FakeWindowSystem windowSystem;
+    app::Editor editor(windowSystem);
+    app::EditorProbe probe(editor);
+    editor.dispatch([&] {
+        probe.state().Mode = 1;
+        probe.scheme().ElementCount = 300;
+        probe.state().Mode = 0;
+    });
+    EXPECT_EQ(editor.state().Mode, 1);
+    EXPECT_EQ(windowSystem.errors, QStringList{"Range check error."});
+    EXPECT_EQ(windowSystem.captureReleases, 1);
+}
+
+// Whatever a handler throws, the error box shows it and the program goes on with the state
+// the handler reached; the window hears of the change all the same.
+TEST(Editor, TheDispatcherShowsEveryFailureAndGoesOn) {
+    const struct {
+        const char *what;
+        std::function<void()> fail;
+        const char *shown;
+    } cases[] = {
+        {"run-time error", [] { throw platform::RunError("File not found"); }, "File not found."},
+        {"standard error", [] { throw std::runtime_error("disk on fire"); }, "disk on fire."},
+        {"out of memory", [] { throw std::bad_alloc(); }, "std::bad_alloc."},
+        {"ends in a stop", [] { throw std::logic_error("stopped."); }, "stopped."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeWindowSystem windowSystem;
+        app::Editor editor(windowSystem);
+        app::EditorProbe probe(editor);
+        int changes = 0;
+        editor.setChangeListener([&] { ++changes; });
+        editor.dispatch([&] {
+            probe.scheme().ElementCount = 2;
+            c.fail();
+            probe.scheme().ElementCount = 3;
+        });
+        EXPECT_EQ(windowSystem.errors, QStringList{QString::fromUtf8(c.shown)});
+        EXPECT_EQ(windowSystem.captureReleases, 1);
+        EXPECT_EQ(editor.scheme().ElementCount, 2);
+        EXPECT_EQ(changes, 1);
+        editor.chooseAddMode(); // the editor goes on
+        EXPECT_EQ(editor.state().Mode, 1);
+    }
+}
+
+TEST(Editor, APictureThatFailsIsReportedAfterTheRepaintOnce) {
+    FakeWindowSystem windowSystem;
+    app::Editor editor(windowSystem);
+    app::EditorProbe probe(editor);
+    testing_support::TempFolder folder;
+    testing_support::writeBmp(folder.file("ok.bmp"), 32, 32, platform::Red);
+    probe.scheme().ElementCount = 2;
+    probe.scheme().Elements[1].X = 100;
+    probe.scheme().Elements[1].Y = 100;
+    probe.scheme().Elements[1].FileName = folder.file("gone.bmp");
+    probe.scheme().Elements[2].X = 200;
+    probe.scheme().Elements[2].Y = 200;
+    probe.scheme().Elements[2].FileName = folder.file("ok.bmp");
+    probe.DrawScheme();
+    probe.DrawScheme();
+    ASSERT_EQ(windowSystem.errors.size(), 1);
+    EXPECT_TRUE(windowSystem.errors[0].startsWith("Cannot open file \"" +
+                                                  QString::fromStdString(folder.file("gone.bmp"))));
+    EXPECT_TRUE(windowSystem.errors[0].endsWith("No such file or directory."));
+    EXPECT_EQ(editor.canvas().pixel(200, 200), platform::Red);
+}
+
+} // namespace

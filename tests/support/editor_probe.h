@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/editor.h"
+
+namespace app {
+
+// The editor's insides for a test that sets up a state directly, without the gestures that
+// would lead there.
+class EditorProbe {
+public:
+    explicit EditorProbe(Editor &editor) : editor_(editor) {}
+
+    model::Scheme &scheme() { return editor_.document_.scheme; }
+    model::SchemeLocation &location() { return editor_.document_.location; }
+    model::Library &library() { return editor_.library_; }
+    edit::EditorState &state() { return editor_.state_; }
+    platform::Bitmap &canvas() { return editor_.canvasBitmap_; }
+    platform::Bitmap &palette() { return editor_.paletteBitmap_; }
+    platform::Canvas &canvasPainter() { return editor_.canvasPainter_; }
+    void DrawScheme() { editor_.DrawScheme(); }
+    void DrawPalette() { editor_.DrawPalette(); }
+
+private:
+    Editor &editor_;
+};
+
+} // namespace app
