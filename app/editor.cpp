@@ -24,7 +24,7 @@ void Editor::startUp() {
     dispatch([this] {
         state_.DragIndex = -1;
         document_.clear();
-        state_.Mode = edit::ModeMove;
+        state_.Mode = edit::Mode::Move;
         Picture = std::make_unique<platform::Picture>();
         ReadLibrary();
         DrawPalette();
@@ -33,11 +33,11 @@ void Editor::startUp() {
 }
 
 void Editor::chooseMoveMode() {
-    dispatch([this] { state_.Mode = edit::ModeMove; });
+    dispatch([this] { state_.Mode = edit::Mode::Move; });
 }
 
 void Editor::chooseAddMode() {
-    dispatch([this] { state_.Mode = edit::ModeAdd; });
+    dispatch([this] { state_.Mode = edit::Mode::Add; });
 }
 
 void Editor::gridChanged() {

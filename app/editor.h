@@ -1,5 +1,6 @@
 #pragma once
 
+#include "edit/canvas_mouse.h"
 #include "edit/edit_context.h"
 #include "edit/editor_state.h"
 #include "model/document.h"
@@ -60,6 +61,8 @@ public:
     void canvasDropped(model::Point at);
     void paletteDragOver(model::Point at, DragState state);
     void paletteScrolled(int position);
+    // Ends the gesture in progress on the canvas with no change, its feedback erased.
+    void cancelGesture();
 
     // Puts a whole scheme in place of the current one and repaints the canvas.
     void replaceScheme(const model::Scheme &scheme);
@@ -84,7 +87,6 @@ private:
     void ReadLibrary();
     void DrawScheme();
     void DrawPalette();
-    edit::EditContext editContext();
     void reportError(const std::string &message);
     void showReports(const render::Reports &reports);
 
@@ -100,6 +102,10 @@ private:
     platform::Bitmap canvasBitmap_;
     platform::Canvas palettePainter_{paletteBitmap_};
     platform::Canvas canvasPainter_{canvasBitmap_};
+    // What the editing operations work on: all of the above, for the editor's whole life.
+    edit::EditContext editing_{state_, document_.scheme, canvasPainter_, windowSystem_,
+                               [this] { DrawScheme(); }};
+    edit::CanvasMouse mouse_{editing_};
 };
 
 } // namespace app

@@ -17,7 +17,7 @@ void Editor::paletteScrolled(int position) {
 void Editor::paletteDragOver(model::Point at, DragState state) {
     dispatch([&] {
         if (state == DragState::Enter)
-            edit::pickPaletteEntry(state_, at.x, at.y);
+            edit::pickPaletteEntry(state_, at);
     });
 }
 
@@ -27,7 +27,7 @@ bool Editor::canvasDragOver(model::Point, DragState) {
 
 void Editor::canvasDropped(model::Point at) {
     dispatch([&] {
-        if (!edit::placePickedEntry(state_, document_.scheme, library_, at.x, at.y))
+        if (!edit::placePickedEntry(state_, document_.scheme, library_, at))
             return;
         windowSystem_.setSaveEnabled(true);
         DrawScheme();

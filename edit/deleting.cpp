@@ -56,15 +56,15 @@ DeleteResult deleteLink(model::Scheme &scheme, int index) {
     return DeleteResult::Deleted;
 }
 
-void deleteSelection(EditContext &context) {
+void deleteSelection(const EditContext &context) {
     const EditorState &state = context.state;
     if (!context.windows.confirm(QString::fromUtf8(DeleteQuestion)))
         return;
     context.windows.setSaveEnabled(true);
-    if (state.SegmentHit == 0) {
+    if (state.SegmentHit == LinkSegment::None) {
         if (deleteElement(context.scheme, state.CurElement) == DeleteResult::HasLinks)
             context.windows.showMessage(QString::fromUtf8(HasLinksMessage));
-    } else if (state.SegmentHit == 1) {
+    } else if (state.SegmentHit == LinkSegment::First) {
         deleteLink(context.scheme, state.CurLink);
     }
     context.DrawScheme();

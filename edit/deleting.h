@@ -25,6 +25,6 @@ DeleteResult deleteLink(model::Scheme &scheme, int index);
 
 // The delete command: after the question, deletes what the last press selected, the element
 // or the link grabbed on its first segment, and repaints. Cancel changes nothing.
-void deleteSelection(EditContext &context);
+void deleteSelection(const EditContext &context);
 
 } // namespace edit

@@ -9,17 +9,20 @@ namespace edit {
 using platform::Int8;
 using platform::UInt8;
 
-inline constexpr int ModeMove = 0;
-inline constexpr int ModeAdd = 1;
+// What a left press on the canvas does: move what it grabs, or link elements.
+enum class Mode { Move, Add };
+
+// The segment of a link that a press grabbed.
+enum class LinkSegment : std::uint8_t { None, First, Middle, Last };
 
 enum class MouseButton { Left, Right, Middle };
 
 // The editor state the handlers share: the mode, what the last press on the canvas reached,
 // the gesture in progress and the palette position.
 struct EditorState {
-    UInt8 PaletteTop;       // library entry shown in the first palette cell
-    UInt8 Mode;             // ModeMove or ModeAdd
-    UInt8 SegmentHit;       // 0: an element or nothing; 1..3: the link segment grabbed
+    UInt8 PaletteTop;                           // library entry shown in the first palette cell
+    edit::Mode Mode = edit::Mode::Move;         //
+    LinkSegment SegmentHit = LinkSegment::None; // None: an element or nothing was pressed
     UInt8 CurElement;       // element index at which the last press scan stopped
     UInt8 CurLink;          // link index at which the last press scan stopped
     Int8 DragIndex{-1};     // palette entry picked for the drag in progress; -1 none

@@ -1,16 +1,14 @@
 #include "edit/element_drag.h"
 
-#include "model/geometry.h"
 #include "platform/checked.h"
 
 namespace edit {
 
 using platform::add;
 using platform::mul;
-using platform::sub;
 
-void drawFocusSquare(platform::Canvas &canvas, std::int32_t x, std::int32_t y) {
-    model::Rect square = model::squareAround({x, y}, model::FocusHalf);
+void drawFocusSquare(platform::Canvas &canvas, model::Point centre) {
+    model::Rect square = model::squareAround(centre, model::FocusHalf);
     canvas.DrawFocusRect(square.left, square.top, square.right, square.bottom);
 }
 
@@ -27,30 +25,38 @@ std::int32_t snapToGrid(std::int32_t v) {
     return mul(up ? add(n, 1) : n, step);
 }
 
-void startElementDrag(EditContext &context) {
-    EditorState &state = context.state;
-    const model::TSchemeElement &element = context.scheme.Elements[state.CurElement];
+ElementMove::ElementMove(const EditContext &context) : context_(context) {
+    EditorState &state = context_.state;
+    const model::TSchemeElement &element = context_.scheme.Elements[state.CurElement];
     state.LastX = element.X;
     state.LastY = element.Y;
-    drawFocusSquare(context.canvas, state.LastX, state.LastY);
+    drawSquare();
 }
 
-void moveElementDrag(EditContext &context, std::int32_t X, std::int32_t Y) {
-    EditorState &state = context.state;
-    drawFocusSquare(context.canvas, state.LastX, state.LastY);
-    state.LastX = X;
-    state.LastY = Y;
-    drawFocusSquare(context.canvas, state.LastX, state.LastY);
+void ElementMove::drawSquare() {
+    drawFocusSquare(context_.canvas, {context_.state.LastX, context_.state.LastY});
 }
 
-void releaseElementDrag(EditContext &context, std::int32_t X, std::int32_t Y) {
-    EditorState &state = context.state;
-    drawFocusSquare(context.canvas, state.LastX, state.LastY);
+void ElementMove::move(model::Point at) {
+    drawSquare();
+    context_.state.LastX = at.x;
+    context_.state.LastY = at.y;
+    drawSquare();
+}
+
+void ElementMove::release(model::Point at) {
+    drawSquare();
     // Both coordinates are worked out before either is stored.
-    std::int32_t x = snapToGrid(X), y = snapToGrid(Y);
-    model::TSchemeElement &element = context.scheme.Elements[state.CurElement];
+    std::int32_t x = snapToGrid(at.x), y = snapToGrid(at.y);
+    model::TSchemeElement &element = context_.scheme.Elements[context_.state.CurElement];
     element.X = x;
     element.Y = y;
+    endGesture(context_);
+}
+
+void ElementMove::cancel() {
+    drawSquare();
+    context_.state.Tracking = false;
 }
 
 } // namespace edit

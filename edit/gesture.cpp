@@ -8,46 +8,36 @@ namespace edit {
 
 namespace {
 
-bool grabbedLink(const EditorState &state) {
-    return state.SegmentHit != 0;
-}
+// An Add-mode press on a link: the button is held until its release, which makes nothing.
+class HeldButton : public Gesture {
+public:
+    explicit HeldButton(const EditContext &context) : context_(context) {
+        context_.canvas.pen.mode = platform::PenMode::Copy;
+    }
+    void move(model::Point) override {}
+    void release(model::Point) override { context_.state.Tracking = false; }
+    void cancel() override { context_.state.Tracking = false; }
+
+private:
+    EditContext context_;
+};
 
 } // namespace
 
-void moveCanvas(EditContext &context, std::int32_t X, std::int32_t Y) {
-    EditorState &state = context.state;
-    if (!state.Tracking)
-        return;
-    if (state.Mode == ModeAdd) {
-        if (!grabbedLink(state))
-            moveLinking(context, X, Y);
-    } else if (grabbedLink(state)) {
-        moveLinkDrag(context, X, Y);
-    } else {
-        moveElementDrag(context, X, Y);
+std::unique_ptr<Gesture> startGesture(const EditContext &context, const Reached &reached,
+                                      model::Point at) {
+    bool element = reached.what == Reached::Element;
+    if (context.state.Mode == Mode::Add) {
+        if (element)
+            return std::make_unique<LinkCreation>(context, at);
+        return std::make_unique<HeldButton>(context);
     }
+    if (element)
+        return std::make_unique<ElementMove>(context);
+    return std::make_unique<LinkReroute>(context);
 }
 
-void releaseCanvas(EditContext &context, std::int32_t X, std::int32_t Y) {
-    EditorState &state = context.state;
-    if (!state.Tracking)
-        return;
-    if (state.Mode == ModeAdd) {
-        // An Add-mode press on a link started no link; its release only ends the gesture.
-        if (grabbedLink(state)) {
-            state.Tracking = false;
-            return;
-        }
-        releaseLinking(context, X, Y);
-    } else if (grabbedLink(state)) {
-        releaseLinkDrag(context);
-    } else {
-        releaseElementDrag(context, X, Y);
-    }
-    endGesture(context);
-}
-
-void endGesture(EditContext &context) {
+void endGesture(const EditContext &context) {
     context.windows.setSaveEnabled(true);
     context.state.Tracking = false;
     context.DrawScheme();

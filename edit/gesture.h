@@ -1,20 +1,36 @@
 #pragma once
 
 #include "edit/edit_context.h"
+#include "edit/press_scan.h"
+#include "model/geometry.h"
 
-#include <cstdint>
+#include <memory>
 
 namespace edit {
 
-// A move on the canvas: while a gesture is in progress, its feedback follows the pointer.
-// Without a gesture nothing happens.
-void moveCanvas(EditContext &context, std::int32_t X, std::int32_t Y);
+// A drag on the canvas that a left press started. It draws its own feedback and sets the pen
+// for it, and ends in exactly one release or cancel; the next press drops it without either.
+class Gesture {
+public:
+    virtual ~Gesture() = default;
 
-// The release of any button: ends the gesture in progress by its mode and what the press
-// grabbed, then runs the common ending. Without a gesture nothing happens.
-void releaseCanvas(EditContext &context, std::int32_t X, std::int32_t Y);
+    // The pointer moved: the feedback follows it.
+    virtual void move(model::Point at) = 0;
+    // A button was released: the feedback goes and the gesture makes its change.
+    virtual void release(model::Point at) = 0;
+    // The gesture ends with no change: the feedback goes, the pen is back in copy mode where
+    // the gesture changed it, the tables and the selection are as the press left them, and
+    // Tracking is false.
+    virtual void cancel() = 0;
+};
 
-// The common ending of a gesture: Save enabled, no gesture, a full repaint.
-void endGesture(EditContext &context);
+// The gesture of the mode for what a left press reached: an element move, a link re-route, a
+// link creation, or, for an Add-mode press on a link, a held button that makes nothing.
+std::unique_ptr<Gesture> startGesture(const EditContext &context, const Reached &reached,
+                                      model::Point at);
+
+// The common ending of a gesture that changed the scheme: Save enabled, no gesture, a full
+// repaint.
+void endGesture(const EditContext &context);
 
 } // namespace edit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "edit/editor_state.h"
+#include "model/geometry.h"
 #include "model/scheme.h"
 
 #include <cstdint>
@@ -11,13 +12,11 @@ namespace edit {
 // lies between them.
 bool Between(std::int32_t lo, std::int32_t hi, std::int32_t v);
 
-// Whether (X, Y) lies in the element's square, all four bounds included.
-bool inElementSquare(const model::TSchemeElement &element, std::int32_t X, std::int32_t Y);
+// Whether the point lies in the element's square, all four bounds included.
+bool inElementSquare(const model::TSchemeElement &element, model::Point at);
 
-// The hit test of the point against link j: leaves in SegmentHit the segment it hit (1, 2
-// or 3) or 0, and returns whether it hit. A link end outside 1..20 raises "Range check
-// error".
-bool HitLink(EditorState &state, const model::Scheme &scheme, std::int32_t X, std::int32_t Y,
-             std::uint8_t j);
+// The segment of link j that the point hits, first, middle, last, in that order of tests; None
+// when it hits none. A link end outside 1..20 raises "Range check error".
+LinkSegment HitLink(const model::Scheme &scheme, model::Point at, std::uint8_t j);
 
 } // namespace edit

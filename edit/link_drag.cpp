@@ -15,17 +15,18 @@ namespace {
 // The rows of the re-routing table, written for kind 1; a kind-2 link runs them with the
 // axes exchanged: acrossMiddle is the pointer's coordinate across the middle segment,
 // acrossEnds the one across the first and last segments.
-void reroute(model::TSchemeLink &link, UInt8 &SegmentHit, std::int32_t fromCentre,
+void reroute(model::TSchemeLink &link, LinkSegment &SegmentHit, std::int32_t fromCentre,
              std::int32_t toCentre, std::int32_t acrossMiddle, std::int32_t acrossEnds,
              std::uint8_t otherKind) {
-    if (SegmentHit == 2) {
+    if (SegmentHit == LinkSegment::Middle) {
         link.MidCoord = acrossMiddle;
         return;
     }
-    std::int32_t centre = SegmentHit == 1 ? fromCentre : toCentre;
+    bool first = SegmentHit == LinkSegment::First;
+    std::int32_t centre = first ? fromCentre : toCentre;
     if (Between(sub(centre, BandHalf), add(centre, BandHalf), acrossEnds)) {
         std::int32_t offset = sub(acrossEnds, centre);
-        (SegmentHit == 1 ? link.StartOffset : link.EndOffset) = offset;
+        (first ? link.StartOffset : link.EndOffset) = offset;
         return;
     }
     // Out of the band: the middle segment of the other kind runs at the pointer, and both
@@ -34,41 +35,63 @@ void reroute(model::TSchemeLink &link, UInt8 &SegmentHit, std::int32_t fromCentr
     link.StartOffset = 0;
     link.EndOffset = 0;
     link.Kind = otherKind;
-    SegmentHit = 2;
+    SegmentHit = LinkSegment::Middle;
 }
 
 } // namespace
 
-void rerouteLink(model::TSchemeLink &link, UInt8 &SegmentHit, const model::TSchemeElement &from,
-                 const model::TSchemeElement &to, std::int32_t X, std::int32_t Y) {
+void rerouteLink(model::TSchemeLink &link, LinkSegment &SegmentHit,
+                 const model::TSchemeElement &from, const model::TSchemeElement &to,
+                 model::Point at) {
     model::TSchemeLink next = link;
-    UInt8 segment = SegmentHit;
+    LinkSegment segment = SegmentHit;
     if (link.Kind == model::KindHorizontalFirst)
-        reroute(next, segment, from.Y, to.Y, X, Y, model::KindVerticalFirst);
+        reroute(next, segment, from.Y, to.Y, at.x, at.y, model::KindVerticalFirst);
     else
-        reroute(next, segment, from.X, to.X, Y, X, model::KindHorizontalFirst);
+        reroute(next, segment, from.X, to.X, at.y, at.x, model::KindHorizontalFirst);
     link = next;
     SegmentHit = segment;
 }
 
-void startLinkDrag(platform::Canvas &canvas) {
-    canvas.pen.mode = platform::PenMode::NotXor;
-    canvas.pen.color = platform::Black;
+LinkReroute::LinkReroute(const EditContext &context)
+    : context_(context), pressed_(context.scheme.Links[context.state.CurLink]),
+      pressedSegment_(context.state.SegmentHit) {
+    context_.canvas.pen.mode = platform::PenMode::NotXor;
+    context_.canvas.pen.color = platform::Black;
 }
 
-void moveLinkDrag(EditContext &context, std::int32_t X, std::int32_t Y) {
-    model::Scheme &scheme = context.scheme;
-    model::TSchemeLink &link = scheme.Links[context.state.CurLink];
-    render::DrawSchemeLink(context.canvas, scheme, link);
-    rerouteLink(link, context.state.SegmentHit, scheme.Elements[link.FromElement],
-                scheme.Elements[link.ToElement], X, Y);
-    render::DrawSchemeLink(context.canvas, scheme, link);
+model::TSchemeLink &LinkReroute::link() {
+    return context_.scheme.Links[context_.state.CurLink];
 }
 
-void releaseLinkDrag(EditContext &context) {
-    model::Scheme &scheme = context.scheme;
-    render::DrawSchemeLink(context.canvas, scheme, scheme.Links[context.state.CurLink]);
-    context.canvas.pen.mode = platform::PenMode::Copy;
+void LinkReroute::drawLink() {
+    render::DrawSchemeLink(context_.canvas, context_.scheme, link());
+}
+
+void LinkReroute::move(model::Point at) {
+    model::Scheme &scheme = context_.scheme;
+    model::TSchemeLink &dragged = link();
+    drawLink();
+    rerouteLink(dragged, context_.state.SegmentHit, scheme.Elements[dragged.FromElement],
+                scheme.Elements[dragged.ToElement], at);
+    drawLink();
+}
+
+void LinkReroute::release(model::Point) {
+    drawLink();
+    context_.canvas.pen.mode = platform::PenMode::Copy;
+    endGesture(context_);
+}
+
+// Drawing the link as shown and then as pressed, both in not-XOR mode, leaves the canvas as
+// the press found it.
+void LinkReroute::cancel() {
+    drawLink();
+    link() = pressed_;
+    context_.state.SegmentHit = pressedSegment_;
+    drawLink();
+    context_.canvas.pen.mode = platform::PenMode::Copy;
+    context_.state.Tracking = false;
 }
 
 } // namespace edit

@@ -10,33 +10,22 @@ using platform::add;
 using platform::div;
 using platform::sub;
 
-namespace {
-
-void drawBand(EditContext &context) {
-    const EditorState &state = context.state;
-    const model::TSchemeElement &source = context.scheme.Elements[state.CurElement];
-    DrawRubberBand(context.canvas, source.X, source.Y, state.LastX, state.LastY);
-}
-
-} // namespace
-
-void DrawRubberBand(platform::Canvas &canvas, std::int32_t SourceX, std::int32_t SourceY,
-                    std::int32_t X, std::int32_t Y) {
+void DrawRubberBand(platform::Canvas &canvas, model::Point Source, model::Point at) {
     if (canvas.pen.mode != platform::PenMode::NotXor)
         return;
-    canvas.MoveTo(SourceX, SourceY);
-    canvas.LineTo(X, Y);
+    canvas.MoveTo(Source.x, Source.y);
+    canvas.LineTo(at.x, at.y);
 }
 
-int findTarget(const model::Scheme &scheme, std::int32_t X, std::int32_t Y) {
+int findTarget(const model::Scheme &scheme, model::Point at) {
     for (int j = 1; j <= scheme.ElementCount; ++j)
-        if (inElementSquare(scheme.Elements[j], X, Y))
+        if (inElementSquare(scheme.Elements[j], at))
             return j;
     return 0;
 }
 
-model::TSchemeLink newLink(const model::Scheme &scheme, int from, int to, std::int32_t pressX,
-                           std::int32_t pressY, std::int32_t releaseX, std::int32_t releaseY) {
+model::TSchemeLink newLink(const model::Scheme &scheme, int from, int to, model::Point press,
+                           model::Point release) {
     const model::TSchemeElement &source = scheme.Elements[from];
     const model::TSchemeElement &target = scheme.Elements[to];
     model::TSchemeLink link;
@@ -47,13 +36,13 @@ model::TSchemeLink newLink(const model::Scheme &scheme, int from, int to, std::i
     if (dx > dy) {
         link.Kind = model::KindHorizontalFirst;
         link.MidCoord = div(add(source.X, target.X), 2);
-        link.StartOffset = sub(pressY, source.Y);
-        link.EndOffset = sub(releaseY, target.Y);
+        link.StartOffset = sub(press.y, source.Y);
+        link.EndOffset = sub(release.y, target.Y);
     } else {
         link.Kind = model::KindVerticalFirst;
         link.MidCoord = div(add(source.Y, target.Y), 2);
-        link.StartOffset = sub(pressX, source.X);
-        link.EndOffset = sub(releaseX, target.X);
+        link.StartOffset = sub(press.x, source.X);
+        link.EndOffset = sub(release.x, target.X);
     }
     return link;
 }
@@ -70,37 +59,49 @@ void appendLink(model::Scheme &scheme, const model::TSchemeLink &link) {
     scheme.LinkCount = scheme.LinkCount + 1;
 }
 
-void startLinking(EditContext &context, std::int32_t X, std::int32_t Y) {
-    EditorState &state = context.state;
-    context.canvas.pen.mode = platform::PenMode::NotXor;
-    context.canvas.pen.color = platform::Black;
-    state.LastX = X;
-    state.LastY = Y;
-    state.PressX = X;
-    state.PressY = Y;
-    drawBand(context);
+LinkCreation::LinkCreation(const EditContext &context, model::Point at) : context_(context) {
+    EditorState &state = context_.state;
+    context_.canvas.pen.mode = platform::PenMode::NotXor;
+    context_.canvas.pen.color = platform::Black;
+    state.LastX = at.x;
+    state.LastY = at.y;
+    state.PressX = at.x;
+    state.PressY = at.y;
+    drawBand();
 }
 
-void moveLinking(EditContext &context, std::int32_t X, std::int32_t Y) {
-    drawBand(context);
-    context.state.LastX = X;
-    context.state.LastY = Y;
-    drawBand(context);
+void LinkCreation::drawBand() {
+    const EditorState &state = context_.state;
+    const model::TSchemeElement &source = context_.scheme.Elements[state.CurElement];
+    DrawRubberBand(context_.canvas, model::centreOf(source), {state.LastX, state.LastY});
 }
 
-void releaseLinking(EditContext &context, std::int32_t X, std::int32_t Y) {
-    EditorState &state = context.state;
-    drawBand(context);
-    context.canvas.pen.mode = platform::PenMode::Copy;
+void LinkCreation::move(model::Point at) {
+    drawBand();
+    context_.state.LastX = at.x;
+    context_.state.LastY = at.y;
+    drawBand();
+}
+
+void LinkCreation::release(model::Point at) {
+    EditorState &state = context_.state;
+    drawBand();
+    context_.canvas.pen.mode = platform::PenMode::Copy;
     // The gesture ends here, also when the new link is refused below.
     state.Tracking = false;
-    int target = findTarget(context.scheme, X, Y);
-    if (target == 0)
-        return;
-    // The whole record is worked out before it is counted, so an overflow adds nothing.
-    model::TSchemeLink link =
-        newLink(context.scheme, state.CurElement, target, state.PressX, state.PressY, X, Y);
-    appendLink(context.scheme, link);
+    if (int target = findTarget(context_.scheme, at); target != 0) {
+        // The whole record is worked out before it is counted, so an overflow adds nothing.
+        model::TSchemeLink link =
+            newLink(context_.scheme, state.CurElement, target, {state.PressX, state.PressY}, at);
+        appendLink(context_.scheme, link);
+    }
+    endGesture(context_);
+}
+
+void LinkCreation::cancel() {
+    drawBand();
+    context_.canvas.pen.mode = platform::PenMode::Copy;
+    context_.state.Tracking = false;
 }
 
 } // namespace edit

@@ -9,22 +9,22 @@ using platform::add;
 using platform::div;
 using platform::mul;
 
-void pickPaletteEntry(EditorState &state, std::int32_t X, std::int32_t Y) {
-    std::int32_t row = div(Y, render::PaletteCellSize);
-    std::int32_t column = div(X, render::PaletteCellSize);
+void pickPaletteEntry(EditorState &state, model::Point at) {
+    std::int32_t row = div(at.y, render::PaletteCellSize);
+    std::int32_t column = div(at.x, render::PaletteCellSize);
     state.DragIndex = add(add(mul(row, render::PaletteColumns), column), state.PaletteTop);
 }
 
 bool placePickedEntry(EditorState &state, model::Scheme &scheme, const model::Library &library,
-                      std::int32_t X, std::int32_t Y) {
+                      model::Point at) {
     int picked = state.DragIndex;
     if (picked < 0 || picked >= library.LibraryCount)
         return false;
     if (scheme.ElementCount == model::MaxElements)
         platform::raiseRangeError();
     model::TSchemeElement element;
-    element.X = X;
-    element.Y = Y;
+    element.X = at.x;
+    element.Y = at.y;
     element.FileName = library.LibraryTable[picked].FileName.view();
     scheme.ElementCount = scheme.ElementCount + 1;
     scheme.Elements[scheme.ElementCount] = element;

@@ -1,22 +1,26 @@
 #pragma once
 
-#include "edit/edit_context.h"
-
-#include <cstdint>
+#include "edit/editor_state.h"
+#include "model/geometry.h"
+#include "model/scheme.h"
 
 namespace edit {
 
-// What a press reached.
-enum class PressHit { Nothing, Element, Link };
+// What a press on the canvas reached.
+struct Reached {
+    enum What { Nothing, Element, Link };
+    What what = Nothing;
+    int element = 0;                         // the element pressed
+    int link = 0;                            // the link pressed
+    LinkSegment segment = LinkSegment::None; // and the segment of it
 
-// The scan of a press at (X, Y): element 1, then links 1..LinkCount, then elements
-// 2..ElementCount, the first hit ending it. Leaves the selection in CurElement, CurLink and
-// SegmentHit. With no elements nothing is tested, links included.
-PressHit scanPress(EditorState &state, const model::Scheme &scheme, std::int32_t X, std::int32_t Y);
+    bool hit() const { return what != Nothing; }
+};
 
-// A press on the canvas with any button: runs the scan, starts the gesture of the current
-// mode for a left press that hit, and arms the popup menu exactly when the press hit.
-// Another press during a gesture ends it without its release steps.
-void pressCanvas(EditContext &context, MouseButton Button, std::int32_t X, std::int32_t Y);
+// The scan of a press: element 1, then links 1..LinkCount, then elements 2..ElementCount, the
+// first hit ending it; with no elements nothing is tested, links included. CurElement and
+// CurLink follow the scan as it goes, so they say where it stopped, also when a faulty link
+// raises "Range check error" on the way.
+Reached scanPress(EditorState &state, const model::Scheme &scheme, model::Point at);
 
 } // namespace edit

@@ -151,7 +151,7 @@ TEST_F(CanvasGesture, MoveModeReroutesALinkAcrossItsKindSwitch) {
     EXPECT_EQ(l.MidCoord, 470);
     EXPECT_EQ(l.StartOffset, 0);
     EXPECT_EQ(l.EndOffset, 0);
-    EXPECT_EQ(window.editor().state().SegmentHit, 2);
+    EXPECT_EQ(window.editor().state().SegmentHit, edit::LinkSegment::Middle);
     EXPECT_EQ(window.editor().canvasPen().mode, platform::PenMode::Copy);
     EXPECT_TRUE(save->isEnabled());
     // The new middle segment runs at y = 470 between the elements' x.

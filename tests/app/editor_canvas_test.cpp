@@ -83,11 +83,31 @@ TEST_F(EditorCanvas, APressSelectsTheLinkSegmentItHit) {
     probe.DrawScheme();
     platform::Bitmap before = editor.canvas();
     editor.canvasPressed(MouseButton::Right, {204, 150});
-    EXPECT_EQ(editor.state().SegmentHit, 2);
+    EXPECT_EQ(editor.state().SegmentHit, edit::LinkSegment::Middle);
     EXPECT_EQ(editor.state().CurLink, 1);
     EXPECT_TRUE(windows.popupArmed);
     EXPECT_FALSE(editor.state().Tracking);
     EXPECT_EQ(editor.canvas(), before);
+}
+
+} // namespace
+
+namespace {
+
+// The editor's cancel, as Esc and undo call it: the drag ends with nothing stored and no trace.
+TEST_F(EditorCanvas, CancelEndsTheDragWithoutATrace) {
+    platform::Bitmap before = editor.canvas();
+    editor.canvasPressed(MouseButton::Left, {100, 100});
+    editor.canvasMoved({200, 150});
+    ASSERT_NE(editor.canvas(), before);
+    editor.cancelGesture();
+    EXPECT_EQ(editor.canvas(), before);
+    EXPECT_FALSE(editor.state().Tracking);
+    editor.canvasReleased(MouseButton::Left, {200, 150});
+    EXPECT_EQ(editor.scheme().Elements[1].X, 100);
+    EXPECT_EQ(editor.scheme().Elements[1].Y, 100);
+    EXPECT_FALSE(windows.saveEnabled);
+    EXPECT_TRUE(windows.errors.isEmpty());
 }
 
 } // namespace

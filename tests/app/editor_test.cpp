@@ -21,12 +21,12 @@ TEST(Editor, StartUpResetsTheStateAndPaintsTheCanvas) {
     FakeWindowSystem windowSystem;
     app::Editor editor(windowSystem);
     app::EditorProbe probe(editor);
-    probe.state().Mode = 1;
+    probe.state().Mode = edit::Mode::Add;
     probe.state().DragIndex = 5;
     probe.scheme().ElementCount = 3;
     probe.canvas().setPixel(10, 10, platform::Red);
     editor.startUp();
-    EXPECT_EQ(editor.state().Mode, 0);
+    EXPECT_EQ(editor.state().Mode, edit::Mode::Move);
     EXPECT_EQ(editor.state().DragIndex, -1);
     EXPECT_EQ(editor.scheme().ElementCount, 0);
     EXPECT_EQ(editor.scheme().LinkCount, 0);
@@ -39,11 +39,11 @@ TEST(Editor, TheDispatcherShowsARunErrorAndKeepsTheStateReached) {
     app::Editor editor(windowSystem);
     app::EditorProbe probe(editor);
     editor.dispatch([&] {
-        probe.state().Mode = 1;
+        probe.state().Mode = edit::Mode::Add;
         probe.scheme().ElementCount = 300;
-        probe.state().Mode = 0;
+        probe.state().Mode = edit::Mode::Move;
     });
-    EXPECT_EQ(editor.state().Mode, 1);
+    EXPECT_EQ(editor.state().Mode, edit::Mode::Add);
     EXPECT_EQ(windowSystem.errors, QStringList{"Range check error."});
     EXPECT_EQ(windowSystem.captureReleases, 1);
 }
@@ -78,7 +78,7 @@ TEST(Editor, TheDispatcherShowsEveryFailureAndGoesOn) {
         EXPECT_EQ(editor.scheme().ElementCount, 2);
         EXPECT_EQ(changes, 1);
         editor.chooseAddMode(); // the editor goes on
-        EXPECT_EQ(editor.state().Mode, 1);
+        EXPECT_EQ(editor.state().Mode, edit::Mode::Add);
     }
 }
 

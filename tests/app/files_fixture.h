@@ -20,7 +20,7 @@ namespace testing_support {
 
 // The editor state as one comparable value.
 inline auto editorStateOf(const edit::EditorState &s) {
-    return std::make_tuple(s.PaletteTop.raw(), s.Mode.raw(), s.SegmentHit.raw(), s.CurElement.raw(),
+    return std::make_tuple(s.PaletteTop.raw(), s.Mode, s.SegmentHit, s.CurElement.raw(),
                            s.CurLink.raw(), s.DragIndex.raw(), s.LastX, s.LastY, s.PressX, s.PressY,
                            s.Tracking);
 }
@@ -30,9 +30,9 @@ class FileCommandsTest : public testing::Test {
 public:
     FileCommandsTest() {
         writeBmp(folder.file("p.bmp"), 32, 32, 0x00FF00);
-        probe.state().Mode = edit::ModeAdd;
+        probe.state().Mode = edit::Mode::Add;
         probe.state().PaletteTop = 3;
-        probe.state().SegmentHit = 2;
+        probe.state().SegmentHit = edit::LinkSegment::Middle;
         probe.state().CurElement = 4;
         probe.state().CurLink = 5;
         probe.state().DragIndex = 6;

@@ -90,12 +90,12 @@ TEST_F(MainWindowTest, TheModeButtonsSetTheMode) {
         QTest::mouseClick(control(window, name), Qt::LeftButton);
     };
     click("addButton");
-    EXPECT_EQ(window.editor().state().Mode, 1);
+    EXPECT_EQ(window.editor().state().Mode, edit::Mode::Add);
     click("moveButton");
-    EXPECT_EQ(window.editor().state().Mode, 0);
+    EXPECT_EQ(window.editor().state().Mode, edit::Mode::Move);
     click("addButton");
     click("addButton");
-    EXPECT_EQ(window.editor().state().Mode, 1);
+    EXPECT_EQ(window.editor().state().Mode, edit::Mode::Add);
 }
 
 TEST_F(MainWindowTest, StartUpRunsOnceWhenTheWindowIsShown) {
@@ -104,13 +104,14 @@ TEST_F(MainWindowTest, StartUpRunsOnceWhenTheWindowIsShown) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTest::qWait(20);
-    EXPECT_EQ(window.editor().state().Mode, 0) << "the start-up sequence reset the state";
+    EXPECT_EQ(window.editor().state().Mode, edit::Mode::Move)
+        << "the start-up sequence reset the state";
     EXPECT_EQ(window.editor().state().DragIndex, -1);
     window.editor().chooseAddMode();
     window.startUp();
     window.activateWindow();
     QTest::qWait(20);
-    EXPECT_EQ(window.editor().state().Mode, 1) << "not run a second time";
+    EXPECT_EQ(window.editor().state().Mode, edit::Mode::Add) << "not run a second time";
 }
 
 TEST_F(MainWindowTest, ViewGridShowsTheGridAtOnce) {

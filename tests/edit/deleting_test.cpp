@@ -1,6 +1,5 @@
+#include "edit/canvas_mouse.h"
 #include "edit/deleting.h"
-#include "edit/gesture.h"
-#include "edit/press_scan.h"
 #include "editing_fixture.h"
 
 #include <utility>
@@ -132,10 +131,7 @@ std::vector<DeleteCase> deleteCases() {
 
 class DeletingTest : public EditingTest {
 protected:
-    void deleteSelection() {
-        edit::EditContext editing = context();
-        edit::deleteSelection(editing);
-    }
+    void deleteSelection() { edit::deleteSelection(context()); }
 };
 
 class Delete : public DeletingTest, public ::testing::WithParamInterface<DeleteCase> {};
@@ -143,7 +139,7 @@ class Delete : public DeletingTest, public ::testing::WithParamInterface<DeleteC
 TEST_P(Delete, RemovesWhatTheLastPressSelected) {
     const DeleteCase &c = GetParam();
     use(c.scheme);
-    state.SegmentHit = c.segmentHit;
+    state.SegmentHit = testing_support::linkSegment(c.segmentHit);
     state.CurElement = c.curElement;
     state.CurLink = c.curLink;
 
@@ -156,7 +152,7 @@ TEST_P(Delete, RemovesWhatTheLastPressSelected) {
     EXPECT_EQ(windows.messages, c.refused ? refusal : QStringList());
     EXPECT_TRUE(windows.errors.isEmpty());
     // The selection stays for the next delete.
-    EXPECT_EQ(state.SegmentHit, c.segmentHit);
+    EXPECT_EQ(state.SegmentHit, testing_support::linkSegment(c.segmentHit));
     EXPECT_EQ(state.CurElement, c.curElement);
     EXPECT_EQ(state.CurLink, c.curLink);
     EXPECT_TRUE(windows.saveEnabled);
@@ -170,9 +166,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Delete, ::testing::ValuesIn(deleteCases()),
 class Deleting : public DeletingTest {
 protected:
     void press(MouseButton button, std::int32_t x, std::int32_t y) {
-        edit::EditContext editing = context();
-        edit::pressCanvas(editing, button, x, y);
-        edit::releaseCanvas(editing, x, y);
+        EditingTest::press(x, y, button);
+        release(x, y);
     }
 };
 
@@ -206,11 +201,10 @@ TEST_F(Deleting, APressOnFreeCanvasSelectsTheLastElement) {
 
 TEST_F(Deleting, ALinkThatChangedShapeIsNotDeleted) {
     use(makeScheme({{100, 100}, {300, 200}}, {{1, 2, 1, 200}}));
-    edit::EditContext editing = context();
-    edit::pressCanvas(editing, MouseButton::Left, 150, 100);
-    edit::moveCanvas(editing, 150, 130);
-    edit::releaseCanvas(editing, 150, 130);
-    ASSERT_EQ(state.SegmentHit, 2);
+    EditingTest::press(150, 100, MouseButton::Left);
+    move(150, 130);
+    release(150, 130);
+    ASSERT_EQ(state.SegmentHit, edit::LinkSegment::Middle);
     deleteSelection();
     EXPECT_EQ(scheme.LinkCount, 1);
 }
@@ -242,7 +236,7 @@ TEST_F(Deleting, AnIndexOfZeroOrAnEmptyTableIsARangeError) {
     for (const RangeCase &c : cases) {
         use(c.scheme);
         windows.errors.clear();
-        state.SegmentHit = c.segmentHit;
+        state.SegmentHit = testing_support::linkSegment(c.segmentHit);
         state.CurElement = c.curElement;
         state.CurLink = c.curLink;
         std::string message;

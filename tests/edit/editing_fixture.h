@@ -1,9 +1,8 @@
 #pragma once
 
+#include "edit/canvas_mouse.h"
 #include "edit/edit_context.h"
 #include "edit/editor_state.h"
-#include "edit/gesture.h"
-#include "edit/press_scan.h"
 #include "model/scheme.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
@@ -18,8 +17,22 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <ostream>
+
+namespace edit {
+
+inline void PrintTo(LinkSegment segment, std::ostream *out) {
+    *out << "segment " << static_cast<int>(segment);
+}
+
+} // namespace edit
 
 namespace testing_support {
+
+// A link segment by its number along the link, 1 to 3, or 0 for none, as the tables count.
+inline edit::LinkSegment linkSegment(int number) {
+    return static_cast<edit::LinkSegment>(number);
+}
 
 inline bool sameLink(const model::TSchemeLink &a, const model::TSchemeLink &b) {
     return a.FromElement == b.FromElement && a.ToElement == b.ToElement && a.Kind == b.Kind &&
@@ -68,17 +81,11 @@ protected:
 
     // The canvas's mouse events, as the editor hands them on.
     void press(std::int32_t x, std::int32_t y, edit::MouseButton button = edit::MouseButton::Left) {
-        edit::EditContext editing = context();
-        edit::pressCanvas(editing, button, x, y);
+        mouse.press(button, {x, y});
     }
-    void move(std::int32_t x, std::int32_t y) {
-        edit::EditContext editing = context();
-        edit::moveCanvas(editing, x, y);
-    }
-    void release(std::int32_t x, std::int32_t y) {
-        edit::EditContext editing = context();
-        edit::releaseCanvas(editing, x, y);
-    }
+    void move(std::int32_t x, std::int32_t y) { mouse.move({x, y}); }
+    void release(std::int32_t x, std::int32_t y) { mouse.release({x, y}); }
+    void cancel() { mouse.cancel(); }
 
     edit::EditorState state;
     model::Scheme scheme;
@@ -88,6 +95,7 @@ protected:
     int repaints = 0;
     // Whether a repaint draws; without it a test sees what the feedback left on the canvas.
     bool repaintDraws = true;
+    edit::CanvasMouse mouse{context()};
 
 private:
     void repaint() {

@@ -1,6 +1,5 @@
+#include "edit/canvas_mouse.h"
 #include "edit/element_drag.h"
-#include "edit/gesture.h"
-#include "edit/press_scan.h"
 #include "editing_fixture.h"
 
 #include <limits>
@@ -62,11 +61,10 @@ protected:
     ElementDrag() { use(makeScheme({{100, 100}, {300, 200}}, {{1, 2, 1, 200, 3, -4}})); }
 
     void drag(const DragCase &c) {
-        edit::EditContext editing = context();
-        edit::pressCanvas(editing, MouseButton::Left, c.press.x, c.press.y);
+        press(c.press.x, c.press.y, MouseButton::Left);
         for (Point p : c.moves)
-            edit::moveCanvas(editing, p.x, p.y);
-        edit::releaseCanvas(editing, c.release.x, c.release.y);
+            move(p.x, p.y);
+        release(c.release.x, c.release.y);
     }
 };
 
@@ -101,9 +99,8 @@ protected:
 };
 
 TEST_F(ElementDragFeedback, TheSquareIsCentredOnThePointerFromTheFirstMove) {
-    edit::EditContext editing = context();
-    edit::pressCanvas(editing, MouseButton::Left, 112, 88);
-    edit::moveCanvas(editing, 200, 150);
+    press(112, 88, MouseButton::Left);
+    move(200, 150);
 
     EXPECT_EQ(state.LastX, 200);
     EXPECT_EQ(state.LastY, 150);

@@ -151,16 +151,15 @@ TEST_P(PressScan, LeavesTheSelection) {
     use(c.scheme());
     state.CurElement = 9;
     state.CurLink = Before;
-    state.SegmentHit = 3;
+    state.SegmentHit = edit::LinkSegment::Last;
     windows.popupArmed = !c.armed;
     canvas.pen.mode = PenMode::NotXor;
-    edit::EditContext editing = context();
 
-    edit::pressCanvas(editing, c.button, c.x, c.y);
+    press(c.x, c.y, c.button);
 
     EXPECT_EQ(state.CurElement, c.curElement);
     EXPECT_EQ(state.CurLink, c.curLink);
-    EXPECT_EQ(state.SegmentHit, c.segmentHit);
+    EXPECT_EQ(state.SegmentHit, testing_support::linkSegment(c.segmentHit));
     EXPECT_EQ(state.Tracking, c.tracking);
     EXPECT_EQ(windows.popupArmed, c.armed);
     if (!c.tracking) {
@@ -172,32 +171,27 @@ TEST_P(PressScan, LeavesTheSelection) {
 INSTANTIATE_TEST_SUITE_P(Presses, PressScan, ::testing::ValuesIn(pressCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(HitLink, ReportsTheSegmentItLeavesInSegmentHit) {
+TEST(HitLink, ReturnsTheSegmentItHits) {
     model::Scheme scheme = kindOne();
-    edit::EditorState state;
-    state.SegmentHit = 3;
-    EXPECT_TRUE(edit::HitLink(state, scheme, 204, 150, 1));
-    EXPECT_EQ(state.SegmentHit, 2);
-    EXPECT_FALSE(edit::HitLink(state, scheme, 400, 400, 1));
-    EXPECT_EQ(state.SegmentHit, 0);
+    EXPECT_EQ(edit::HitLink(scheme, {150, 104}, 1), edit::LinkSegment::First);
+    EXPECT_EQ(edit::HitLink(scheme, {204, 150}, 1), edit::LinkSegment::Middle);
+    EXPECT_EQ(edit::HitLink(mirrored(), {150, 200}, 1), edit::LinkSegment::Last);
+    EXPECT_EQ(edit::HitLink(scheme, {400, 400}, 1), edit::LinkSegment::None);
 }
 
 TEST(HitLink, LinkEndOutsideTheTableIsARangeError) {
     model::Scheme scheme = kindOne();
     scheme.Links[1].ToElement = 21;
-    edit::EditorState state;
-    state.SegmentHit = 1;
     EXPECT_THROW(
         {
             try {
-                edit::HitLink(state, scheme, 150, 100, 1);
+                edit::HitLink(scheme, {150, 100}, 1);
             } catch (const platform::RunError &error) {
                 EXPECT_STREQ(error.what(), "Range check error");
                 throw;
             }
         },
         platform::RunError);
-    EXPECT_EQ(state.SegmentHit, 0);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
-#include "edit/gesture.h"
+#include "edit/canvas_mouse.h"
 #include "edit/link_drag.h"
-#include "edit/press_scan.h"
 #include "editing_fixture.h"
 
 #include <vector>
@@ -79,16 +78,16 @@ TEST_P(Reroute, FollowsTheTable) {
     to.X = c.kind == 1 ? 300 : 200;
     to.Y = c.kind == 1 ? 200 : 300;
     model::TSchemeLink link = makeLink({1, 2, c.kind, 200, 3, -4});
-    platform::UInt8 segment = c.segment;
+    edit::LinkSegment segment = testing_support::linkSegment(c.segment);
 
     for (Point p : c.moves)
-        edit::rerouteLink(link, segment, from, to, p.x, p.y);
+        edit::rerouteLink(link, segment, from, to, {p.x, p.y});
 
     EXPECT_EQ(link.Kind, c.kindAfter);
     EXPECT_EQ(link.MidCoord, c.mid);
     EXPECT_EQ(link.StartOffset, c.start);
     EXPECT_EQ(link.EndOffset, c.end);
-    EXPECT_EQ(segment, c.segmentAfter);
+    EXPECT_EQ(segment, testing_support::linkSegment(c.segmentAfter));
     EXPECT_EQ(link.FromElement, 1);
     EXPECT_EQ(link.ToElement, 2);
 }
@@ -149,7 +148,7 @@ TEST_F(LinkDrag, ReleaseKeepsTheShapeOfTheLastMoveAfterASwitch) {
     release(400, 400);
 
     EXPECT_TRUE(sameLink(scheme.Links[1], makeLink({1, 2, 2, 150})));
-    EXPECT_EQ(state.SegmentHit, 2);
+    EXPECT_EQ(state.SegmentHit, edit::LinkSegment::Middle);
     EXPECT_EQ(canvas.pen.mode, PenMode::Copy);
     EXPECT_FALSE(state.Tracking);
     EXPECT_TRUE(windows.saveEnabled);

@@ -1,6 +1,5 @@
-#include "edit/gesture.h"
+#include "edit/canvas_mouse.h"
 #include "edit/linking.h"
-#include "edit/press_scan.h"
 #include "editing_fixture.h"
 
 #include <limits>
@@ -8,7 +7,7 @@
 
 namespace {
 
-using edit::ModeAdd;
+using edit::Mode;
 using edit::MouseButton;
 using platform::PenMode;
 using testing_support::Centre;
@@ -39,7 +38,7 @@ TEST(NewLink, FollowsTheCentresThePressAndTheRelease) {
     for (const RuleCase &c : ruleCases) {
         model::Scheme scheme = makeScheme({c.source, c.target});
         model::TSchemeLink link =
-            edit::newLink(scheme, 1, 2, c.press.x, c.press.y, c.release.x, c.release.y);
+            edit::newLink(scheme, 1, 2, {c.press.x, c.press.y}, {c.release.x, c.release.y});
         EXPECT_TRUE(sameLink(link, makeLink(c.expected))) << c.name;
     }
 }
@@ -47,7 +46,7 @@ TEST(NewLink, FollowsTheCentresThePressAndTheRelease) {
 class Linking : public EditingTest {
 protected:
     void press(std::int32_t x, std::int32_t y) {
-        state.Mode = ModeAdd;
+        state.Mode = Mode::Add;
         EditingTest::press(x, y);
     }
     void gesture(Point from, Point to) {
@@ -171,7 +170,7 @@ TEST_F(Linking, TheLineRunsFromTheSourceCentreToThePointer) {
 TEST_F(Linking, ALineIsNeverDrawnWithTheCopyPen) {
     use(makeScheme({{100, 100}}));
     canvas.pen.mode = PenMode::Copy;
-    edit::DrawRubberBand(canvas, 100, 100, 300, 300);
+    edit::DrawRubberBand(canvas, {100, 100}, {300, 300});
     EXPECT_EQ(bitmap, freshDrawing());
 }
 
@@ -236,10 +235,10 @@ TEST_F(Linking, AnOverflowCountsNoLink) {
 
 TEST(FindTarget, TakesTheLowestIndexAndReportsNone) {
     model::Scheme scheme = makeScheme({{100, 100}, {300, 200}, {305, 205}});
-    EXPECT_EQ(edit::findTarget(scheme, 303, 203), 2);
-    EXPECT_EQ(edit::findTarget(scheme, 320, 220), 3);
-    EXPECT_EQ(edit::findTarget(scheme, 0, 0), 0);
-    EXPECT_EQ(edit::findTarget(model::Scheme{}, 100, 100), 0);
+    EXPECT_EQ(edit::findTarget(scheme, {303, 203}), 2);
+    EXPECT_EQ(edit::findTarget(scheme, {320, 220}), 3);
+    EXPECT_EQ(edit::findTarget(scheme, {0, 0}), 0);
+    EXPECT_EQ(edit::findTarget(model::Scheme{}, {100, 100}), 0);
 }
 
 } // namespace

@@ -22,7 +22,7 @@ TEST(PalettePick, EntryUnderThePoint) {
     for (const auto &c : cases) {
         EditorState state;
         state.PaletteTop = c.top;
-        edit::pickPaletteEntry(state, c.x, c.y);
+        edit::pickPaletteEntry(state, {c.x, c.y});
         EXPECT_EQ(state.DragIndex, c.picked)
             << "PaletteTop " << c.top << ", press at " << c.x << "," << c.y;
     }
@@ -50,7 +50,7 @@ protected:
 
     bool drop(int picked, int x, int y) {
         state.DragIndex = picked;
-        return edit::placePickedEntry(state, scheme, library, x, y);
+        return edit::placePickedEntry(state, scheme, library, {x, y});
     }
 
     EditorState state;
@@ -91,7 +91,7 @@ TEST_F(Placing, FullTableRefusesTheDrop) {
     model::Scheme before = scheme;
     state.DragIndex = 3;
     try {
-        edit::placePickedEntry(state, scheme, library, 200, 200);
+        edit::placePickedEntry(state, scheme, library, {200, 200});
         ADD_FAILURE() << "no error";
     } catch (const platform::RunError &error) {
         EXPECT_STREQ(error.what(), "Range check error");

@@ -3,8 +3,7 @@
 
 namespace {
 
-using edit::ModeAdd;
-using edit::ModeMove;
+using edit::Mode;
 using edit::MouseButton;
 using platform::PenMode;
 using testing_support::changedPixels;
@@ -17,16 +16,15 @@ protected:
     // Element 1 at (100, 100), element 2 at (300, 200), a kind-1 link between them.
     GestureStart() { use(makeScheme({{100, 100}, {300, 200}}, {{1, 2, 1, 200}})); }
 
-    void press(int mode, std::int32_t x, std::int32_t y) {
+    void press(edit::Mode mode, std::int32_t x, std::int32_t y) {
         state.Mode = mode;
-        edit::EditContext editing = context();
-        edit::pressCanvas(editing, MouseButton::Left, x, y);
+        EditingTest::press(x, y, MouseButton::Left);
     }
 };
 
 TEST_F(GestureStart, MoveElementDrawsTheFocusSquareAroundTheCentre) {
     canvas.pen = {platform::Red, PenMode::NotXor};
-    press(ModeMove, 110, 95);
+    press(Mode::Move, 110, 95);
 
     EXPECT_TRUE(state.Tracking);
     EXPECT_EQ(state.LastX, 100);
@@ -48,7 +46,7 @@ TEST_F(GestureStart, MoveLinkSetsTheBlackNotXorPen) {
     canvas.pen = {platform::Red, PenMode::Copy};
     state.LastX = 5;
     state.LastY = 6;
-    press(ModeMove, 150, 104);
+    press(Mode::Move, 150, 104);
 
     EXPECT_TRUE(state.Tracking);
     EXPECT_EQ(canvas.pen.mode, PenMode::NotXor);
@@ -59,7 +57,7 @@ TEST_F(GestureStart, MoveLinkSetsTheBlackNotXorPen) {
 }
 
 TEST_F(GestureStart, AddElementStartsTheLineAtThePressPoint) {
-    press(ModeAdd, 110, 95);
+    press(Mode::Add, 110, 95);
 
     EXPECT_TRUE(state.Tracking);
     EXPECT_EQ(canvas.pen.mode, PenMode::NotXor);
@@ -79,10 +77,10 @@ TEST_F(GestureStart, AddElementStartsTheLineAtThePressPoint) {
 TEST_F(GestureStart, AddOnALinkStartsNoLink) {
     state.PressX = 1;
     state.LastX = 2;
-    press(ModeAdd, 150, 104);
+    press(Mode::Add, 150, 104);
 
     EXPECT_TRUE(state.Tracking);
-    EXPECT_EQ(state.SegmentHit, 1);
+    EXPECT_EQ(state.SegmentHit, edit::LinkSegment::First);
     EXPECT_EQ(canvas.pen.mode, PenMode::Copy);
     EXPECT_EQ(state.PressX, 1);
     EXPECT_EQ(state.LastX, 2);
@@ -95,11 +93,11 @@ TEST_F(GestureStart, FaultyLinkEndsThePressWithARangeError) {
     windows.popupArmed = true;
     state.Tracking = true;
 
-    EXPECT_THROW(press(ModeMove, 400, 400), platform::RunError);
+    EXPECT_THROW(press(Mode::Move, 400, 400), platform::RunError);
     EXPECT_FALSE(state.Tracking);
     EXPECT_EQ(state.CurElement, 1);
     EXPECT_EQ(state.CurLink, 1);
-    EXPECT_EQ(state.SegmentHit, 0);
+    EXPECT_EQ(state.SegmentHit, edit::LinkSegment::None);
     // The arming and the pen stay as the previous press left them.
     EXPECT_TRUE(windows.popupArmed);
     EXPECT_EQ(canvas.pen.mode, PenMode::NotXor);

@@ -39,14 +39,14 @@ protected:
 
 TEST_F(RealWindowTest, TheStartedWindowShowsItsPaintedCanvas) {
     EXPECT_EQ(onScreen(control("canvas"), {200, 200}), QColor(Qt::white));
-    EXPECT_EQ(window.editor().state().Mode, 0);
+    EXPECT_EQ(window.editor().state().Mode, edit::Mode::Move);
 }
 
 TEST_F(RealWindowTest, ClickingTheModeButtonsSwitchesTheMode) {
     ASSERT_TRUE(click(control("addButton"), {20, 12}));
-    EXPECT_EQ(window.editor().state().Mode, 1);
+    EXPECT_EQ(window.editor().state().Mode, edit::Mode::Add);
     ASSERT_TRUE(click(control("moveButton"), {20, 12}));
-    EXPECT_EQ(window.editor().state().Mode, 0);
+    EXPECT_EQ(window.editor().state().Mode, edit::Mode::Move);
 }
 
 TEST_F(RealWindowTest, AUserPlacesLinksAndMovesElementsWithTheMouse) {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "edit/edit_context.h"
+#include "edit/gesture.h"
+#include "model/geometry.h"
+
+#include <memory>
+
+namespace edit {
+
+// The mouse on the canvas: every press runs the press scan, and a left press that hit starts
+// the one gesture that its mode and its hit call for; moves and releases go to that gesture.
+class CanvasMouse {
+public:
+    explicit CanvasMouse(const EditContext &context) : context_(context) {}
+
+    // A press with any button: the scan leaves the selection, the popup menu is armed exactly
+    // when the press hit, and a left press that hit starts a gesture. Another press during a
+    // gesture ends it without its release steps.
+    void press(MouseButton button, model::Point at);
+    // Without a gesture in progress, moves and releases do nothing.
+    void move(model::Point at);
+    // The release of any button ends the gesture.
+    void release(model::Point at);
+    // Ends the gesture in progress with no change; without one nothing happens.
+    void cancel();
+
+private:
+    EditContext context_;
+    std::unique_ptr<Gesture> gesture_;
+};
+
+} // namespace edit
