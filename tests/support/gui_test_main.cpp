@@ -1,12 +1,13 @@
-#include <QApplication>
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
-// Tests run headless unless a display is asked for; fonts and widgets need an application.
+// The tests of the layers below the window run headless unless a display is asked for; fonts
+// and images need an application, widgets do not.
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    QGuiApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
