@@ -88,7 +88,8 @@ void PairCheck::element(const PairFile &file, int i, const model::TSchemeElement
                     std::to_string(render::CanvasHeight) + " canvas");
     std::string name(element.FileName.view());
     if (std::optional<std::string> picture = pictures_.problem(name))
-        problem(file, i, "picture " + displayName(name) + ": " + *picture);
+        problem(file, i,
+                name.empty() ? *picture : "picture " + displayName(name) + ": " + *picture);
     int earlier = std::min(i - 1, static_cast<int>(scheme_.ElementCount));
     for (int j = 1; j <= earlier; ++j) {
         const model::TSchemeElement &other = scheme_.Elements[j];

@@ -44,7 +44,7 @@ long long parseNumber(const std::string &name, const std::string &text, long lon
 
 Fields::Fields(std::string_view text, const std::set<std::string> &known) {
     while (!text.empty()) {
-        if (text[0] != ' ')
+        if (text.size() < 2 || text[0] != ' ' || text[1] == ' ')
             throw TextError("fields are parted by one space");
         text.remove_prefix(1);
         std::size_t equals = text.find('=');
