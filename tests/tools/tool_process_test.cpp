@@ -124,6 +124,25 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 "elements 1\n1 X=100 Y=100 FileName=\"p.bmp\" Pad=0\nlinks 1\n",
                 ""},
+        Command{"DumpOneFile",
+                {"dump", "--file", "BAD.lin"},
+                "",
+                0,
+                "links 1\n1 MidCoord=150 StartOffset=0 EndOffset=0 FromElement=1 ToElement=2 "
+                "Kind=1 Pad=0\n",
+                ""},
+        Command{"DumpOneFileMissing",
+                {"dump", "--file", "NONE.lin"},
+                "",
+                1,
+                "",
+                "NONE.lin: File not found\n"},
+        Command{"DumpOneFileOfNoPair",
+                {"dump", "--file", "p.bmp"},
+                "",
+                2,
+                "",
+                "scheme-tool: --file wants the elements file or the links file of a pair\n"},
         Command{"DumpMissing", {"dump", "none.ob"}, "", 1, "", "NONE.ob: File not found\n"},
         Command{"DumpJson", {"dump", "--json", "GOOD.ob"}, "", 0, "{\n", ""},
         Command{"LoadDamaged",
@@ -164,6 +183,16 @@ TEST(Tool, DumpThenLoadGivesTheSameBytes) {
     ASSERT_EQ(load.status, 0) << load.err;
     EXPECT_EQ(fileBytes(tool.file("NEW.ob")), elements);
     EXPECT_EQ(fileBytes(tool.file("NEW.lin")), links);
+}
+
+// As a diff hands the files over, each alone in a folder of its own.
+TEST(Tool, DumpsOneFileAloneWithoutItsPartner) {
+    ToolProcess tool;
+    writeFileBytes(tool.file("AMP.ob"), RecordBytes().element(1, 2, "a.bmp"));
+    writeFileBytes(tool.file("AMP.lin"), RecordBytes().link(1, 2, 3, 1, 1, 1));
+    ToolRun run = tool.run({"dump", "--file", "AMP.ob"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "elements 1\n1 X=1 Y=2 FileName=\"a.bmp\" Pad=0\n");
 }
 
 TEST(Tool, ReplacesAPairOnlyWhenForced) {

@@ -13,6 +13,7 @@
 #include "scheme-tool/salvage.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <filesystem>
 #include <functional>
@@ -33,7 +34,8 @@ constexpr const char *Usage =
     "  info    PAIR...                           counts, location and the records as tables\n"
     "  check   [--library DIR] PAIR|FOLDER...    every problem found, one line each\n"
     "  salvage PAIR -o NEWPAIR [--force]         what can be kept, as a new pair\n"
-    "  dump    PAIR [--json]                     the pair as stable text, for diffs\n"
+    "  dump    PAIR [--json] [--file]            the pair as stable text, for diffs; with\n"
+    "                                            --file only the file named\n"
     "  load    TEXT -o NEWPAIR [--force]         the reverse of dump, byte for byte\n"
     "PAIR is either file of a pair; NEWPAIR is named as Save as names it (x.sch gives X.ob\n"
     "and X.lin). TEXT may be - for standard input. Nothing is overwritten without --force.\n"
@@ -137,14 +139,40 @@ bool missing(const PairFile &file) {
     return !file.bytes && file.error == "File not found";
 }
 
+// With --file, the one file that the argument names, as a diff hands over the files of a
+// pair one at a time, each alone in a folder of its own.
+const PairFile &keepNamedFileOnly(const std::string &argument, PairFiles &pair) {
+    QString name = QFileInfo(QFile::decodeName(argument.c_str())).fileName();
+    QString key = model::upperName(name);
+    PairFile *other = nullptr;
+    if (key == model::upperName(pair.location.SchemeName + QStringLiteral("ob")))
+        other = &pair.links;
+    else if (key == model::upperName(pair.location.SchemeName + QStringLiteral("lin")))
+        other = &pair.elements;
+    else
+        throw cli::UsageError("--file wants the elements file or the links file of a pair");
+    other->bytes.reset();
+    other->error = "File not found";
+    return other == &pair.links ? pair.elements : pair.links;
+}
+
+// Without --file, a file of the pair that is not there has no section, unless neither is.
+void needReadable(const PairFiles &pair) {
+    bool none = missing(pair.elements) && missing(pair.links);
+    for (const PairFile *file : {&pair.elements, &pair.links})
+        if (!file->bytes && (!missing(*file) || none))
+            throw cli::FileFailure(file->path, file->error);
+}
+
 int dump(const cli::Arguments &arguments, const Streams &io) {
     needOperands(arguments, 1, 1);
     PairFiles pair = readPair(pairLocation(arguments.operands[0]));
-    // A file of the pair that is not there has no section: a diff of one file of a pair
-    // sees that file alone.
-    for (const PairFile *file : {&pair.elements, &pair.links})
-        if (!file->bytes && (!missing(*file) || (missing(pair.elements) && missing(pair.links))))
-            throw cli::FileFailure(file->path, file->error);
+    if (!arguments.has("--file")) {
+        needReadable(pair);
+    } else if (const PairFile &named = keepNamedFileOnly(arguments.operands[0], pair);
+               !named.bytes) {
+        throw cli::FileFailure(named.path, named.error);
+    }
     io.out << (arguments.has("--json") ? dumpJson(pair) : dumpText(pair));
     return cli::AllGood;
 }
@@ -187,7 +215,7 @@ const std::map<std::string, Command> &commands() {
         {"info", {{}, info}},
         {"check", {{{}, {"--library"}}, check}},
         {"salvage", {{{"--force"}, {"-o"}}, salvage}},
-        {"dump", {{{"--json"}, {}}, dump}},
+        {"dump", {{{"--json", "--file"}, {}}, dump}},
         {"load", {{{"--force"}, {"-o"}}, load}},
     };
     return table;
