@@ -9,6 +9,7 @@ tools/install-packages.sh cmake make g++ qt6-base-dev libgtest-dev libgmock-dev 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)" --target scheme-editor
 if [ ! -d build/library ]; then
+    rm -rf build/library.new
     cp -r build/share/scheme-editor/library build/library.new
     mv build/library.new build/library
 fi

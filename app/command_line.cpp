@@ -62,8 +62,8 @@ CommandLine readCommandLine(const QStringList &arguments) {
         line.exitCode = 0;
         line.output = QString("%1 %2\n").arg(ProgramName, programVersion());
     } else if (!parser.positionalArguments().isEmpty()) {
-        return usageError(parser,
-                          QString("unexpected argument '%1'.").arg(parser.positionalArguments()[0]));
+        return usageError(
+            parser, QString("unexpected argument '%1'.").arg(parser.positionalArguments()[0]));
     } else if (parser.isSet(LibraryOption) && parser.isSet(UserLibraryOption)) {
         return usageError(parser, "--library and --user-library name two folders; give one.");
     } else if (parser.values(LibraryOption).size() > 1) {

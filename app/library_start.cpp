@@ -69,12 +69,14 @@ QString userLibraryFolder(const QProcessEnvironment &environment) {
 }
 
 QString sampleLibraryFolder(const QString &programPath) {
-    return QDir::cleanPath(QFileInfo(programPath).absolutePath() + "/../share/scheme-editor/library");
+    return QDir::cleanPath(QFileInfo(programPath).absolutePath() +
+                           "/../share/scheme-editor/library");
 }
 
 LibraryPlaces libraryPlaces() {
     const QString program = QFileInfo("/proc/self/exe").canonicalFilePath();
-    return {sampleLibraryFolder(program), userLibraryFolder(QProcessEnvironment::systemEnvironment())};
+    return {sampleLibraryFolder(program),
+            userLibraryFolder(QProcessEnvironment::systemEnvironment())};
 }
 
 QString enterLibrary(const QString &folder, const LibraryPlaces &places) {

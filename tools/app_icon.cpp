@@ -58,12 +58,12 @@ void addResistor(std::vector<Shape> &shapes, double x, double y) {
 std::vector<Shape> iconShapes() {
     const QColor black(0x20, 0x20, 0x20);
     std::vector<Shape> shapes;
-    shapes.push_back(Box{12, 12, 232, 232, 28, QColor(0xfd, 0xfd, 0xf6), QColor(0x3c, 0x5a, 0x8c),
-                         8});
+    shapes.push_back(
+        Box{12, 12, 232, 232, 28, QColor(0xfd, 0xfd, 0xf6), QColor(0x3c, 0x5a, 0x8c), 8});
     for (int y = 40; y < 232; y += 32)
         for (int x = 40; x < 232; x += 32)
-            shapes.push_back(Dot{{double(x), double(y)}, 2.5, QColor(0xb0, 0xb8, 0xc8),
-                                 Qt::transparent, 0});
+            shapes.push_back(
+                Dot{{double(x), double(y)}, 2.5, QColor(0xb0, 0xb8, 0xc8), Qt::transparent, 0});
     addResistor(shapes, 36, 44);
     addResistor(shapes, 156, 148);
     shapes.push_back(Line{{{100, 76}, {128, 76}, {128, 180}, {156, 180}}, black, 6});
@@ -104,7 +104,8 @@ QString svgColour(const QColor &colour) {
 QString svgPaint(const QColor &fill, const QColor &stroke, double strokeWidth) {
     QString text = QString(" fill=\"%1\"").arg(svgColour(fill));
     if (strokeWidth > 0)
-        text += QString(" stroke=\"%1\" stroke-width=\"%2\"").arg(svgColour(stroke)).arg(strokeWidth);
+        text +=
+            QString(" stroke=\"%1\" stroke-width=\"%2\"").arg(svgColour(stroke)).arg(strokeWidth);
     return text;
 }
 

@@ -23,11 +23,16 @@ struct EnvironmentCase {
     const char *expected;
 };
 
+void PrintTo(const EnvironmentCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
 const EnvironmentCase EnvironmentCases[] = {
     {"DataHomeSet", "/home/me", "/data/me", "/data/me/scheme-editor/library"},
     {"DataHomeUnset", "/home/me", nullptr, "/home/me/.local/share/scheme-editor/library"},
     {"DataHomeEmpty", "/home/me", "", "/home/me/.local/share/scheme-editor/library"},
-    {"DataHomeRelativeIsIgnored", "/home/me", "data", "/home/me/.local/share/scheme-editor/library"},
+    {"DataHomeRelativeIsIgnored", "/home/me", "data",
+     "/home/me/.local/share/scheme-editor/library"},
     {"DataHomeWithTrailingSlash", "/home/me", "/data/me/", "/data/me/scheme-editor/library"},
     {"NoHomeButDataHome", nullptr, "/data/me", "/data/me/scheme-editor/library"},
     {"NoHomeNoDataHome", nullptr, nullptr, ""},
@@ -115,12 +120,13 @@ TEST_F(EnterLibraryTest, TheUsersLibraryIsMadeFromTheSamplesOnFirstUse) {
     EXPECT_EQ(enter(userLibrary()), "");
     EXPECT_EQ(currentFolder(), fs::canonical(userLibrary()));
     EXPECT_EQ(contents(userLibrary()), contents(samples));
-    EXPECT_EQ(contents(home / "data/scheme-editor"), (std::map<std::string, std::string>{
-                                                         {"library", "<folder>"},
-                                                         {"library/Bmp.txt", "a.bmp A\r\nb.bmp B\r\n"},
-                                                         {"library/a.bmp", "BM-a"},
-                                                         {"library/b.bmp", "BM-b"},
-                                                     }))
+    EXPECT_EQ(contents(home / "data/scheme-editor"),
+              (std::map<std::string, std::string>{
+                  {"library", "<folder>"},
+                  {"library/Bmp.txt", "a.bmp A\r\nb.bmp B\r\n"},
+                  {"library/a.bmp", "BM-a"},
+                  {"library/b.bmp", "BM-b"},
+              }))
         << "no copy in progress is left beside it";
 }
 
@@ -151,6 +157,10 @@ struct FailureCase {
     fs::path (*folder)(EnterLibraryTest &test);
     const char *message;
 };
+
+void PrintTo(const FailureCase &row, std::ostream *out) {
+    *out << row.name;
+}
 
 const FailureCase FailureCases[] = {
     {"MissingFolderIsNotMade", [](EnterLibraryTest &) {},

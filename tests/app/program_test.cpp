@@ -21,7 +21,8 @@ Outcome runEditor(const QStringList &arguments, const TempFolder &home) {
     QProcessEnvironment environment;
     environment.insert("PATH", "/usr/bin:/bin");
     environment.insert("HOME", QString::fromStdString(home.path()));
-    for (const char *name : {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+    for (const char *name :
+         {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
         environment.insert(name, QString::fromStdString(home.file(name)));
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -45,11 +46,18 @@ struct ProgramCase {
     const char *errorOutput;
 };
 
+void PrintTo(const ProgramCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
 const ProgramCase Cases[] = {
     {"Version", {"--version"}, 0, "scheme-editor " SCHEME_EDITOR_VERSION "\n", ""},
     {"Help", {"--help"}, 0, "--library <DIR>", ""},
     {"UnknownOption", {"--no-such-option"}, 2, "", "Usage: scheme-editor"},
-    {"MissingLibraryFolder", {"--library", "no-such-folder"}, 1, "",
+    {"MissingLibraryFolder",
+     {"--library", "no-such-folder"},
+     1,
+     "",
      "scheme-editor: the library folder no-such-folder does not exist\n"},
 };
 
