@@ -1,0 +1,7 @@
+#pragma once
+
+namespace bench {
+
+int runPaths(int argc, char **argv);
+
+} // namespace bench
