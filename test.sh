@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-packages.sh cmake make g++ qt6-base-dev libgtest-dev libgmock-dev \
-    fonts-dejavu-core xvfb xauth xdotool
+    libbenchmark-dev libx11-dev libxtst-dev fonts-dejavu-core xvfb xauth xdotool
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
 cmake --build build -j "$(nproc)"
 cd build
