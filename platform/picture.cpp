@@ -1,5 +1,6 @@
 #include "platform/picture.h"
 
+#include "platform/bmp_rows.h"
 #include "platform/code_page.h"
 #include "platform/regular_file.h"
 #include "platform/run_error.h"
@@ -52,6 +53,10 @@ QByteArray readImageFile(std::string_view fileName) {
 } // namespace
 
 Bitmap decodeBmp(const QByteArray &bytes) {
+    if (std::optional<Bitmap> plain = decodePlainBmp(bytes))
+        return *std::move(plain);
+    if (rowsCutShort(bytes))
+        throw RunError(BitmapNotValid);
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
