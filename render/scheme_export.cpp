@@ -77,10 +77,7 @@ QByteArray pdfBytes(const Figures &figures, const QString &title, platform::Pict
     writer.setTitle(title);
     writer.setCreator("scheme-editor");
     writer.setResolution(PdfDotsPerInch);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(PdfMarginMillimetres, PdfMarginMillimetres,
-                                               PdfMarginMillimetres, PdfMarginMillimetres),
-                                     QPageLayout::Millimeter));
+    writer.setPageLayout(pdfPageLayout());
     QPainter painter(&writer);
     paintFitted(painter, QRectF(painter.viewport()), figures, picture, failures, reports);
     painter.end();
@@ -88,6 +85,13 @@ QByteArray pdfBytes(const Figures &figures, const QString &title, platform::Pict
 }
 
 } // namespace
+
+QPageLayout pdfPageLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(PdfMarginMillimetres, PdfMarginMillimetres, PdfMarginMillimetres,
+                                 PdfMarginMillimetres),
+                       QPageLayout::Millimeter);
+}
 
 std::optional<ExportFormat> formatOfFileName(const QString &fileName) {
     QString ending = QFileInfo(fileName).suffix().toLower();

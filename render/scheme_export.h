@@ -7,6 +7,7 @@
 #include "render/scheme_figures.h"
 
 #include <QByteArray>
+#include <QPageLayout>
 #include <QRectF>
 #include <QString>
 
@@ -25,9 +26,9 @@ QString endingOf(ExportFormat format);
 
 struct ExportSettings {
     ExportFormat format = ExportFormat::Png;
-    int scale = 1;  // PNG only: each canvas pixel becomes a scale x scale square
+    int scale = 1; // PNG only: each canvas pixel becomes a scale x scale square
     SchemeView view;
-    QString title;  // the drawing's title in SVG and PDF
+    QString title; // the drawing's title in SVG and PDF
 };
 
 inline constexpr int MaxScale = 16;
@@ -37,6 +38,9 @@ inline constexpr int MaxScale = 16;
 // inside its margins. A run-time error of the drawing raises it before anything is encoded.
 QByteArray exportScheme(const model::Scheme &scheme, const ExportSettings &settings,
                         platform::Picture &picture, ImageFailures &failures, Reports &reports);
+
+// The page of a PDF export: A4 upright with margins of 15 mm.
+QPageLayout pdfPageLayout();
 
 // The canvas bitmap as DrawScheme paints it; a run-time error of the drawing raises.
 platform::Bitmap schemeBitmap(const model::Scheme &scheme, SchemeView view,

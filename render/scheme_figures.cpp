@@ -25,8 +25,8 @@ template <typename T, typename... Args> T &append(std::vector<Figure> &list, Arg
 // `a` is the coordinate the middle segment fixes, `b` the other one. A sum that overflows ends
 // the link where it stands, as the painter would have drawn it up to there.
 void appendPath(std::vector<Figure> &list, bool exchanged, std::int32_t sourceA,
-                std::int32_t sourceB, std::int32_t targetA, std::int32_t targetB,
-                std::int32_t mid, std::int32_t start, std::int32_t end) {
+                std::int32_t sourceB, std::int32_t targetA, std::int32_t targetB, std::int32_t mid,
+                std::int32_t start, std::int32_t end) {
     auto spot = [exchanged](std::int32_t a, std::int32_t b) {
         return exchanged ? Spot{b, a} : Spot{a, b};
     };
@@ -35,8 +35,8 @@ void appendPath(std::vector<Figure> &list, bool exchanged, std::int32_t sourceA,
     // on the high side.
     std::int32_t startA = sourceA < mid ? add(sourceA, StartGap) : sub(sourceA, StartGap);
     std::vector<Spot> &corners =
-        append<LinkLine>(list, std::vector{spot(startA, leaveB), spot(mid, leaveB),
-                                           spot(mid, arriveB)})
+        append<LinkLine>(list,
+                         std::vector{spot(startA, leaveB), spot(mid, leaveB), spot(mid, arriveB)})
             .corners;
     std::int32_t arrivalA = mid < targetA ? sub(targetA, ArrivalGap) : add(targetA, ArrivalGap);
     corners.push_back(spot(arrivalA, arriveB));

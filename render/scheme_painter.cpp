@@ -65,8 +65,8 @@ void paintFigures(platform::Canvas &canvas, const std::vector<Figure> &figures,
 void DrawLink(platform::Canvas &canvas, std::uint8_t Kind, std::int32_t SourceX,
               std::int32_t SourceY, std::int32_t TargetX, std::int32_t TargetY,
               std::int32_t MidCoord, std::int32_t StartOffset, std::int32_t EndOffset) {
-    paintLink(canvas, linkFigures(Kind, SourceX, SourceY, TargetX, TargetY, MidCoord,
-                                  StartOffset, EndOffset));
+    paintLink(canvas, linkFigures(Kind, SourceX, SourceY, TargetX, TargetY, MidCoord, StartOffset,
+                                  EndOffset));
 }
 
 void DrawSchemeLink(platform::Canvas &canvas, const model::Scheme &scheme,

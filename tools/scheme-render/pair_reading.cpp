@@ -19,8 +19,8 @@ constexpr std::size_t FromAt = 12;
 constexpr std::size_t ToAt = 13;
 
 QString recordCountNote(const std::string &path, std::size_t recordSize, int limit) {
-    qint64 records = QFileInfo(QFile::decodeName(path.c_str())).size() /
-                     static_cast<qint64>(recordSize);
+    qint64 records =
+        QFileInfo(QFile::decodeName(path.c_str())).size() / static_cast<qint64>(recordSize);
     return records > limit ? QString(" (%1 records)").arg(records) : QString();
 }
 
@@ -30,7 +30,8 @@ QString elementsNote(const std::string &path, const std::string &bytes) {
     if (!note.isEmpty())
         return note;
     for (std::size_t i = 0; i * model::ElementRecordSize < bytes.size(); ++i) {
-        auto length = static_cast<unsigned char>(bytes[i * model::ElementRecordSize + NameLengthAt]);
+        auto length =
+            static_cast<unsigned char>(bytes[i * model::ElementRecordSize + NameLengthAt]);
         if (length > 50)
             return QString(" (record %1: name length %2)").arg(i + 1).arg(length);
     }
@@ -46,8 +47,10 @@ QString linksNote(const std::string &path, const std::string &bytes, int element
         for (std::size_t at : {FromAt, ToAt}) {
             auto end = static_cast<unsigned char>(bytes[i * model::LinkRecordSize + at]);
             if (end < 1 || end > elementCount)
-                return QString(" (record %1: element %2 of %3)").arg(i + 1).arg(end).arg(
-                    elementCount);
+                return QString(" (record %1: element %2 of %3)")
+                    .arg(i + 1)
+                    .arg(end)
+                    .arg(elementCount);
         }
     return {};
 }
@@ -76,15 +79,18 @@ model::Scheme readPair(const model::SchemeLocation &location, const QString &sho
     QString linksName = shownFolder + QFile::decodeName(pair.second.c_str());
     std::string bytes;
     onFile(elementsName, [&] {
-        bytes = platform::readRecords(elementsPath, model::ElementRecordSize, model::MaxElements + 1);
+        bytes =
+            platform::readRecords(elementsPath, model::ElementRecordSize, model::MaxElements + 1);
     });
-    onFile(elementsName, [&] { model::decodeElements(bytes, scheme); },
-           [&] { return elementsNote(elementsPath, bytes); });
+    onFile(
+        elementsName, [&] { model::decodeElements(bytes, scheme); },
+        [&] { return elementsNote(elementsPath, bytes); });
     onFile(linksName, [&] {
         bytes = platform::readRecords(linksPath, model::LinkRecordSize, model::MaxLinks + 1);
     });
-    onFile(linksName, [&] { model::decodeLinks(bytes, scheme); },
-           [&] { return linksNote(linksPath, bytes, scheme.ElementCount); });
+    onFile(
+        linksName, [&] { model::decodeLinks(bytes, scheme); },
+        [&] { return linksNote(linksPath, bytes, scheme.ElementCount); });
     return scheme;
 }
 

@@ -10,14 +10,14 @@
 namespace scheme_render {
 
 struct Options {
-    QStringList schemes;    // files of pairs or folders, as given
-    QString output;         // -o: a file or a folder; empty for beside each pair
+    QStringList schemes; // files of pairs or folders, as given
+    QString output;      // -o: a file or a folder; empty for beside each pair
     std::optional<render::ExportFormat> format; // --format, for an output folder
     bool grid = false;
     int scale = 1;
-    QString library;        // --library; empty for the working directory
-    int jobs = 0;           // --jobs; 0 for every core the process may use
-    bool force = false;     // overwrite existing output files
+    QString library;    // --library; empty for the working directory
+    int jobs = 0;       // --jobs; 0 for every core the process may use
+    bool force = false; // overwrite existing output files
     bool help = false;
     bool version = false;
 };

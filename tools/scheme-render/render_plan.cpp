@@ -120,6 +120,8 @@ Plan planJobs(const Options &options) {
         plan.usageError = options.library + ": not a folder";
         return plan;
     }
+    if (target.kind == Target::Kind::Folder)
+        plan.outputFolder = target.path;
     for (const QString &input : options.schemes)
         addInput(input, target, plan);
     refuseSharedOutputs(plan.jobs);

@@ -13,17 +13,18 @@ namespace scheme_render {
 
 // One scheme to draw: where its pair is, how to name it in messages, where its drawing goes.
 struct Job {
-    QString shownName;   // the elements file, as the user spelled its folder
-    QString shownFolder; // that folder, empty or ending in "/"
+    QString shownName;              // the elements file, as the user spelled its folder
+    QString shownFolder;            // that folder, empty or ending in "/"
     model::SchemeLocation location; // with an absolute folder
-    QString output;      // absolute
+    QString output;                 // absolute
     render::ExportFormat format = render::ExportFormat::Png;
-    QString refusal;     // when not empty, the job is not run and this is its failure
+    QString refusal; // when not empty, the job is not run and this is its failure
 };
 
 struct Plan {
     std::vector<Job> jobs;
     QStringList failures; // inputs that give no job at all, such as an unreadable folder
+    QString outputFolder; // absolute; the folder -o names, when it names one
     QString usageError;
 };
 

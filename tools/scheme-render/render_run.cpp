@@ -37,7 +37,8 @@ public:
         for (const QString &message : outcome.messages)
             std::fprintf(err_, "%s\n", message.toLocal8Bit().constData());
         if (progress_)
-            std::fprintf(err_, "%zu/%zu %s", done_, total_, job.shownName.toLocal8Bit().constData());
+            std::fprintf(err_, "%zu/%zu %s", done_, total_,
+                         job.shownName.toLocal8Bit().constData());
         std::fflush(err_);
     }
     void end() {
@@ -66,8 +67,8 @@ Outcome runJob(const Job &job, const Options &options) {
         platform::Picture picture;
         render::ImageFailures failures;
         render::Reports reports;
-        render::ExportSettings settings{job.format, options.scale, {options.grid},
-                                        QFileInfo(job.shownName).completeBaseName()};
+        render::ExportSettings settings{
+            job.format, options.scale, {options.grid}, QFileInfo(job.shownName).completeBaseName()};
         QByteArray bytes;
         try {
             bytes = render::exportScheme(scheme, settings, picture, failures, reports);

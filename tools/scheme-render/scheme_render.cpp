@@ -50,6 +50,10 @@ int runSchemeRender(const QStringList &arguments, FILE *out, FILE *err) {
     Plan plan = planJobs(options);
     if (!plan.usageError.isEmpty())
         return usageError(err, plan.usageError);
+    if (!plan.outputFolder.isEmpty() && !QDir().mkpath(plan.outputFolder)) {
+        print(err, options.output + ": the folder cannot be created\n");
+        return ExitSomeFailed;
+    }
     if (!options.library.isEmpty())
         QDir::setCurrent(options.library);
     for (const QString &failure : plan.failures)
