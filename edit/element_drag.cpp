@@ -9,7 +9,7 @@ using platform::mul;
 
 void drawFocusSquare(platform::Canvas &canvas, model::Point centre) {
     model::Rect square = model::squareAround(centre, model::FocusHalf);
-    canvas.DrawFocusRect(square.left, square.top, square.right, square.bottom);
+    canvas.DrawFocusRect(square.x1, square.y1, square.x2, square.y2);
 }
 
 std::int32_t snapToGrid(std::int32_t v) {

@@ -13,17 +13,16 @@ struct Point {
     friend bool operator==(Point, Point) = default;
 };
 
-// A box of pixels, half-open: it covers left..right-1 and top..bottom-1.
+// A box of pixels between the corners (x1, y1) and (x2, y2), half-open: it covers x1..x2-1
+// and y1..y2-1.
 struct Rect {
-    std::int32_t left = 0;
-    std::int32_t top = 0;
-    std::int32_t right = 0;
-    std::int32_t bottom = 0;
+    std::int32_t x1 = 0;
+    std::int32_t y1 = 0;
+    std::int32_t x2 = 0;
+    std::int32_t y2 = 0;
     friend bool operator==(Rect, Rect) = default;
 
-    bool contains(Point p) const {
-        return left <= p.x && p.x < right && top <= p.y && p.y < bottom;
-    }
+    bool contains(Point p) const { return x1 <= p.x && p.x < x2 && y1 <= p.y && p.y < y2; }
 };
 
 // The box from centre - half to centre + half; a coordinate beyond the integers raises
