@@ -2,6 +2,9 @@
 
 #include "platform/checked.h"
 
+#include <string>
+#include <string_view>
+
 namespace render {
 
 using platform::add;
@@ -57,13 +60,41 @@ void drawBackground(platform::Canvas &canvas, bool grid) {
             canvas.SetPixel(GridStep * a, GridStep * b, platform::Black);
 }
 
+// An element's frame and picture; when its frame's corners overflow, nothing of it is drawn
+// and its picture is not loaded.
 void drawElement(platform::Canvas &canvas, const model::TSchemeElement &element,
                  platform::Picture &picture, ImageFailures &failures, Reports &reports) {
+    std::int32_t left = sub(element.X, FrameHalf), top = sub(element.Y, FrameHalf);
+    std::int32_t right = add(element.X, FrameHalf), bottom = add(element.Y, FrameHalf);
     bool loaded = loadPicture(picture, element.FileName.view(), failures, reports);
-    canvas.Rectangle(sub(element.X, FrameHalf), sub(element.Y, FrameHalf),
-                     add(element.X, FrameHalf), add(element.Y, FrameHalf));
+    canvas.Rectangle(left, top, right, bottom);
     if (loaded)
         canvas.Draw(sub(element.X, PictureHalf), sub(element.Y, PictureHalf), picture.bitmap());
+}
+
+// Draws one item of the scheme. Coordinates whose sums overflow stop that item where its
+// arithmetic fails; the overflow is reported once for the item, as a failing picture is, and
+// the later items are drawn.
+template <typename Draw>
+void drawOrReport(const std::string &item, ImageFailures &failures, Reports &reports, Draw draw) {
+    try {
+        draw();
+    } catch (const platform::RunError &error) {
+        if (std::string_view(error.what()) != platform::IntegerOverflow)
+            throw;
+        if (failures.failed(item))
+            reports.push_back(error.what());
+    }
+}
+
+std::string elementItem(const model::TSchemeElement &element) {
+    return "element at " + std::to_string(element.X) + "," + std::to_string(element.Y);
+}
+
+std::string linkItem(const model::TSchemeLink &link) {
+    return "link " + std::to_string(link.FromElement) + "-" + std::to_string(link.ToElement) +
+           " at " + std::to_string(link.MidCoord) + "," + std::to_string(link.StartOffset) + "," +
+           std::to_string(link.EndOffset);
 }
 
 } // namespace
@@ -90,12 +121,17 @@ void DrawSchemeLink(platform::Canvas &canvas, const model::Scheme &scheme,
 void DrawScheme(platform::Canvas &canvas, const model::Scheme &scheme, SchemeView view,
                 platform::Picture &picture, ImageFailures &failures, Reports &reports) {
     drawBackground(canvas, view.grid);
-    for (int i = 1; i <= scheme.LinkCount; ++i)
-        DrawSchemeLink(canvas, scheme, scheme.Links[i]);
+    for (int i = 1; i <= scheme.LinkCount; ++i) {
+        const model::TSchemeLink &link = scheme.Links[i];
+        drawOrReport(linkItem(link), failures, reports,
+                     [&] { DrawSchemeLink(canvas, scheme, link); });
+    }
     canvas.brush = platform::White;
     for (int i = 1; i <= scheme.ElementCount; ++i) {
         canvas.brush = platform::White;
-        drawElement(canvas, scheme.Elements[i], picture, failures, reports);
+        const model::TSchemeElement &element = scheme.Elements[i];
+        drawOrReport(elementItem(element), failures, reports,
+                     [&] { drawElement(canvas, element, picture, failures, reports); });
     }
 }
 
