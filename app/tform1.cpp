@@ -54,6 +54,8 @@ void TForm1::dispatch(const std::function<void()> &handler) {
         handler();
     } catch (const platform::RunError &error) {
         reportError(error.what());
+    } catch (const std::exception &error) {
+        reportError(platform::exceptionMessage(error));
     }
 }
 

@@ -72,8 +72,9 @@ public:
     bool HitLink(std::int32_t X, std::int32_t Y, std::uint8_t j);
     void DrawRubberBand(std::int32_t SourceX, std::int32_t SourceY, std::int32_t X, std::int32_t Y);
 
-    // Runs one event handler. A run-time error ends it: the mouse capture is released and
-    // the message is shown in the error box; the state the handler reached stays.
+    // Runs one event handler. A run-time error, or any other exception such as memory running
+    // out, ends it: the mouse capture is released and the message is shown in the error box;
+    // the state the handler reached stays.
     void dispatch(const std::function<void()> &handler);
     void reportError(const std::string &message);
 

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
+#include <stdexcept>
+
 namespace {
 
 using testing_support::FakeWindowSystem;
@@ -39,6 +43,31 @@ TEST(TForm1, TheDispatcherShowsARunErrorAndKeepsTheStateReached) {
     EXPECT_EQ(form.Mode, 1);
     EXPECT_EQ(windowSystem.errors, QStringList{"Range check error."});
     EXPECT_EQ(windowSystem.captureReleases, 1);
+}
+
+// Nothing a handler throws ends the program with the scheme unsaved.
+TEST(TForm1, TheDispatcherShowsAnyExceptionAndKeepsTheScheme) {
+    const struct {
+        const char *name;
+        std::function<void()> fail;
+        QString shown;
+    } cases[] = {
+        {"OutOfMemory", [] { throw std::bad_alloc(); }, "Out of memory."},
+        {"OtherError", [] { throw std::runtime_error("Stopped"); }, "Stopped."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeWindowSystem windowSystem;
+        app::TForm1 form(windowSystem);
+        form.scheme.ElementCount = 2;
+        form.dispatch([&] {
+            form.scheme.ElementCount = 3;
+            c.fail();
+        });
+        EXPECT_EQ(form.scheme.ElementCount, 3);
+        EXPECT_EQ(windowSystem.errors, QStringList{c.shown});
+        EXPECT_EQ(windowSystem.captureReleases, 1);
+    }
 }
 
 TEST(TForm1, APictureThatFailsIsReportedAfterTheRepaintOnce) {
