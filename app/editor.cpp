@@ -78,7 +78,7 @@ void Editor::dispatch(const std::function<void()> &handler) {
     } catch (const std::exception &error) {
         // Not raised by our own checks, but no failure may end the program with the scheme
         // unsaved.
-        reportError(error.what());
+        reportError(platform::exceptionMessage(error));
     }
     if (changed_)
         changed_();

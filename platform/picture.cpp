@@ -24,6 +24,22 @@ namespace {
     throw RunError("Cannot open file \"" + fullName.toStdString() + "\". " + std::strerror(error));
 }
 
+void checkSize(QImageReader &reader) {
+    QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > MaxPicturePixels)
+        throw RunError(BitmapNotValid);
+}
+
+// Refuses a picture by the size in its header, before the rest of it is read.
+void checkPictureSize(const QByteArray &start) {
+    QBuffer buffer;
+    buffer.setData(start);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    checkSize(reader);
+}
+
 // The bytes of a picture file. A file larger than any real picture is refused unread.
 QByteArray readImageFile(std::string_view fileName) {
     std::string path = toUtf8Path(fileName);
@@ -43,6 +59,8 @@ QByteArray readImageFile(std::string_view fileName) {
             continue;
         if (got < 0)
             raiseCannotOpen(fileName, path, errno);
+        if (bytes.isEmpty())
+            checkPictureSize(QByteArray::fromRawData(chunk, static_cast<qsizetype>(got)));
         bytes.append(chunk, static_cast<qsizetype>(got));
         if (bytes.size() > MaxPictureFileSize) // the file grew while it was read
             throw RunError(BitmapNotValid);
@@ -66,9 +84,7 @@ Bitmap decodeBmp(const QByteArray &bytes) {
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
     reader.setAutoDetectImageFormat(false);
-    QSize size = reader.size();
-    if (!size.isValid() || qint64(size.width()) * size.height() > MaxPicturePixels)
-        throw RunError(BitmapNotValid);
+    checkSize(reader);
     QImage image = reader.read();
     if (image.isNull())
         throw RunError(BitmapNotValid);

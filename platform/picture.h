@@ -11,11 +11,11 @@ namespace platform {
 
 inline constexpr const char *BitmapNotValid = "Bitmap image is not valid";
 
-// The largest picture file read, and the most pixels a picture may have: far more than an
-// element's frame shows, while 16 palette cells of the largest still repaint in well under a
-// second. Larger pictures are refused as not valid.
+// The largest picture file read, and the most pixels a picture may have: more than the whole
+// canvas shows, while 16 palette cells of the largest still repaint in about a second. Larger
+// pictures are refused as not valid, from their header alone.
 inline constexpr long long MaxPictureFileSize = 64LL << 20;
-inline constexpr long long MaxPicturePixels = 2048LL * 2048;
+inline constexpr long long MaxPicturePixels = 1024LL * 1024;
 
 // A Windows bitmap decoded from the bytes of a file; anything else, and a picture of more than
 // MaxPicturePixels pixels, raises "Bitmap image is not valid".

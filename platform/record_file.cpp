@@ -85,13 +85,19 @@ std::string readRecords(const std::string &path, std::size_t recordSize, std::si
 
 std::optional<FileOwner> checkWritable(const std::string &path) {
     struct stat status;
-    if (::stat(path.c_str(), &status) != 0) {
+    if (::lstat(path.c_str(), &status) != 0) {
         if (errno == ENOENT)
             return std::nullopt;
         raiseIoError(errno, path);
     }
-    if (S_ISDIR(status.st_mode))
-        raiseIoError(EISDIR, path);
+    if (S_ISLNK(status.st_mode)) {
+        // A link that cannot be followed, such as a loop, gives the system's message for it.
+        if (::stat(path.c_str(), &status) != 0 && errno != ENOENT)
+            raiseIoError(errno, path);
+        throw RunError(linkedFileMessage(path));
+    }
+    if (!S_ISREG(status.st_mode))
+        raiseIoError(EACCES, path);
     openFile(path, O_WRONLY | O_NONBLOCK);
     return FileOwner{status.st_mode, status.st_uid, status.st_gid};
 }
@@ -115,6 +121,10 @@ void flushFolder(const std::string &folder) {
     Descriptor handle =
         openFile(folder.empty() ? std::string(".") : folder, O_RDONLY | O_DIRECTORY);
     flush(handle.get(), folder);
+}
+
+std::string linkedFileMessage(const std::string &path) {
+    return "Cannot save to \"" + path + "\": it is a symbolic link";
 }
 
 bool fileExists(const std::string &path) {

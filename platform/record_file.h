@@ -28,7 +28,11 @@ struct FileOwner {
 };
 
 // Raises the message that opening an existing file for writing gives (a folder, a read-only
-// file or file system); nothing when there is no such file yet.
+// file or file system); nothing when there is no such file yet. Only a regular file is
+// replaced: anything else gives "File access denied", and a symbolic link, even a broken one,
+// linkedFileMessage, so that a save neither turns a link into a file nor writes through it
+// to a file elsewhere.
+std::string linkedFileMessage(const std::string &path);
 std::optional<FileOwner> checkWritable(const std::string &path);
 
 // Creates or cuts the file, writes bytes, flushes them to disk and closes it, with the owner

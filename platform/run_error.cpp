@@ -1,5 +1,7 @@
 #include "platform/run_error.h"
 
+#include <new>
+
 namespace platform {
 
 void raiseRangeError() {
@@ -8,6 +10,12 @@ void raiseRangeError() {
 
 void raiseOverflow() {
     throw RunError(IntegerOverflow);
+}
+
+std::string exceptionMessage(const std::exception &error) {
+    if (dynamic_cast<const std::bad_alloc *>(&error))
+        return OutOfMemory;
+    return error.what();
 }
 
 std::string errorBoxText(const std::string &message) {

@@ -19,6 +19,12 @@ inline constexpr const char *DivisionByZero = "Division by zero";
 [[noreturn]] void raiseRangeError();
 [[noreturn]] void raiseOverflow();
 
+inline constexpr const char *OutOfMemory = "Out of memory";
+
+// The message of any other exception that reaches the dispatcher: "Out of memory" when memory
+// ran out, else its own text.
+std::string exceptionMessage(const std::exception &error);
+
 // The text of the error box: the message with a full stop, unless it already ends in a
 // character that sorts at or before ".".
 std::string errorBoxText(const std::string &message);

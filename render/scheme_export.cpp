@@ -27,6 +27,9 @@ Figures checkedFigures(const model::Scheme &scheme, SchemeView view) {
     Figures figures = schemeFigures(scheme, view);
     if (!figures.error.empty())
         throw platform::RunError(figures.error);
+    // An export shows the whole scheme or nothing: an item that cannot be placed refuses it.
+    if (!figures.overflows.empty())
+        throw platform::RunError(platform::IntegerOverflow);
     return figures;
 }
 

@@ -3,6 +3,9 @@
 #include "platform/checked.h"
 #include "platform/run_error.h"
 
+#include <string_view>
+#include <utility>
+
 namespace render {
 
 using platform::add;
@@ -64,8 +67,31 @@ void appendElement(std::vector<Figure> &list, const model::TSchemeElement &eleme
                       element.FileName.str());
 }
 
-void appendScheme(std::vector<Figure> &list, const model::Scheme &scheme, SchemeView view,
-                  int width, int height) {
+// Appends one item of the scheme; when its sums overflow, it ends where its arithmetic failed
+// and is noted.
+template <typename Append>
+void appendOrNote(std::vector<std::string> &overflows, std::string item, Append append) {
+    try {
+        append();
+    } catch (const platform::RunError &error) {
+        if (std::string_view(error.what()) != platform::IntegerOverflow)
+            throw;
+        overflows.push_back(std::move(item));
+    }
+}
+
+std::string elementItem(const model::TSchemeElement &element) {
+    return "element at " + std::to_string(element.X) + "," + std::to_string(element.Y);
+}
+
+std::string linkItem(const model::TSchemeLink &link) {
+    return "link " + std::to_string(link.FromElement) + "-" + std::to_string(link.ToElement) +
+           " at " + std::to_string(link.MidCoord) + "," + std::to_string(link.StartOffset) + "," +
+           std::to_string(link.EndOffset);
+}
+
+void appendScheme(std::vector<Figure> &list, std::vector<std::string> &overflows,
+                  const model::Scheme &scheme, SchemeView view, int width, int height) {
     append<Background>(list, Box{-1, -1, width + 1, height + 1});
     if (view.grid)
         append<GridDots>(list, GridStep, width / GridStep + 1, height / GridStep + 1);
@@ -73,11 +99,15 @@ void appendScheme(std::vector<Figure> &list, const model::Scheme &scheme, Scheme
         const model::TSchemeLink &link = scheme.Links[i];
         const model::TSchemeElement &source = scheme.Elements[link.FromElement];
         const model::TSchemeElement &target = scheme.Elements[link.ToElement];
-        appendLink(list, link.Kind, source.X, source.Y, target.X, target.Y, link.MidCoord,
-                   link.StartOffset, link.EndOffset);
+        appendOrNote(overflows, linkItem(link), [&] {
+            appendLink(list, link.Kind, source.X, source.Y, target.X, target.Y, link.MidCoord,
+                       link.StartOffset, link.EndOffset);
+        });
     }
-    for (int i = 1; i <= scheme.ElementCount; ++i)
-        appendElement(list, scheme.Elements[i]);
+    for (int i = 1; i <= scheme.ElementCount; ++i) {
+        const model::TSchemeElement &element = scheme.Elements[i];
+        appendOrNote(overflows, elementItem(element), [&] { appendElement(list, element); });
+    }
 }
 
 } // namespace
@@ -98,7 +128,7 @@ Figures linkFigures(std::uint8_t Kind, std::int32_t SourceX, std::int32_t Source
 Figures schemeFigures(const model::Scheme &scheme, SchemeView view, int width, int height) {
     Figures figures;
     try {
-        appendScheme(figures.list, scheme, view, width, height);
+        appendScheme(figures.list, figures.overflows, scheme, view, width, height);
     } catch (const platform::RunError &error) {
         figures.error = error.what();
     }

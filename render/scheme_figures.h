@@ -52,11 +52,13 @@ struct PictureAt {
 
 using Figure = std::variant<Background, GridDots, LinkLine, EndDot, Frame, PictureAt>;
 
-// The figures in drawing order. When a run-time error stops the drawing (a link end outside
-// the table, a coordinate sum outside 32 bits), the figures up to that point are kept and
-// the error's message is given.
+// The figures in drawing order. A link or element whose coordinate sums leave the 32-bit
+// range ends where its arithmetic fails and is named in `overflows`; the later ones follow.
+// When any other run-time error stops the drawing (a link end outside the table), the figures
+// up to that point are kept and the error's message is given.
 struct Figures {
     std::vector<Figure> list;
+    std::vector<std::string> overflows;
     std::string error;
 };
 

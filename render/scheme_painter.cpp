@@ -81,6 +81,10 @@ void DrawScheme(platform::Canvas &canvas, const model::Scheme &scheme, SchemeVie
     platform::Bitmap &bitmap = canvas.bitmap();
     Figures figures = schemeFigures(scheme, view, bitmap.width(), bitmap.height());
     paintFigures(canvas, figures.list, picture, failures, reports);
+    // Each item that overflows is reported once, as a failing picture is.
+    for (const std::string &item : figures.overflows)
+        if (failures.failed(item))
+            reports.push_back(platform::IntegerOverflow);
     if (!figures.error.empty())
         throw platform::RunError(figures.error);
     canvas.brush = platform::White;

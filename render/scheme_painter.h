@@ -28,8 +28,10 @@ void DrawSchemeLink(platform::Canvas &canvas, const model::Scheme &scheme,
 
 // Repaints the whole canvas: white background, the grid of dots when asked, every link, then
 // every element framed with its picture. A picture that cannot be loaded leaves its frame
-// empty; its message joins the reports, once for each failing file. A run-time error is
-// raised after everything before it has been drawn.
+// empty; its message joins the reports, once for each failing file. A link or element whose
+// coordinates overflow is drawn as far as its arithmetic holds, "Integer overflow" joins the
+// reports once for it, and the later ones are drawn. Any other run-time error is raised after
+// everything before it has been drawn.
 void DrawScheme(platform::Canvas &canvas, const model::Scheme &scheme, SchemeView view,
                 platform::Picture &picture, ImageFailures &failures, Reports &reports);
 

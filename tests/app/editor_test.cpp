@@ -58,7 +58,7 @@ TEST(Editor, TheDispatcherShowsEveryFailureAndGoesOn) {
     } cases[] = {
         {"run-time error", [] { throw platform::RunError("File not found"); }, "File not found."},
         {"standard error", [] { throw std::runtime_error("disk on fire"); }, "disk on fire."},
-        {"out of memory", [] { throw std::bad_alloc(); }, "std::bad_alloc."},
+        {"out of memory", [] { throw std::bad_alloc(); }, "Out of memory."},
         {"ends in a stop", [] { throw std::logic_error("stopped."); }, "stopped."},
     };
     for (const auto &c : cases) {

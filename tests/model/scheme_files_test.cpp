@@ -11,7 +11,10 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <iostream>
 #include <random>
+#include <set>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -122,6 +125,68 @@ TEST(SchemeFiles, AKillAtARandomMomentLeavesOneWholeScheme) {
     EXPECT_GT(found[0], 0);
     EXPECT_GT(found[1], 0);
     EXPECT_GT(interrupted, 0); // some kills came while a journal was there
+}
+
+// Two editors save the same pair in a loop, each two schemes in turn, while a third opens it:
+// every Open finds one whole scheme of the four, and no save fails. SCHEME_CONCURRENT_ROUNDS
+// and SCHEME_CONCURRENT_SAVES make the run longer.
+TEST(SchemeFiles, TwoEditorsSavingWhileAThirdOpensNeverMixAPair) {
+    auto setting = [](const char *name, int usual) {
+        const char *value = std::getenv(name);
+        return value ? std::atoi(value) : usual;
+    };
+    const int rounds = setting("SCHEME_CONCURRENT_ROUNDS", 2);
+    const int saves = setting("SCHEME_CONCURRENT_SAVES", 60);
+    TempFolder folder;
+    model::SchemeLocation location = locationIn(folder, "plan.ob");
+    const Scheme schemes[2][2] = {{row(3, 1), row(20, 2)}, {row(7, 3), row(12, 4)}};
+    std::set<std::string> whole;
+    for (const auto &editor : schemes)
+        for (const Scheme &scheme : editor)
+            whole.insert(filesOf(scheme));
+    int opens = 0, mixed = 0, unreadable = 0, failedSaves = 0;
+    for (int round = 0; round < rounds; ++round) {
+        model::SaveScheme(location, schemes[0][0]);
+        pid_t editors[2];
+        for (int e = 0; e < 2; ++e) {
+            editors[e] = ::fork();
+            if (editors[e] == 0) {
+                int failures = 0;
+                for (int i = 0; i < saves; ++i) {
+                    try {
+                        model::SaveScheme(location, schemes[e][i % 2]);
+                    } catch (const platform::RunError &) {
+                        ++failures;
+                    }
+                }
+                ::_exit(std::min(failures, 255));
+            }
+        }
+        int running = 2;
+        while (running > 0) {
+            try {
+                mixed += whole.count(filesOf(model::OpenScheme(location, Scheme()))) == 0;
+            } catch (const platform::RunError &) {
+                ++unreadable;
+            }
+            ++opens;
+            for (pid_t &editor : editors) {
+                int status = 0;
+                if (editor > 0 && ::waitpid(editor, &status, WNOHANG) == editor) {
+                    failedSaves += WIFEXITED(status) ? WEXITSTATUS(status) : saves;
+                    editor = 0;
+                    --running;
+                }
+            }
+        }
+    }
+    std::cout << "concurrent saves: " << rounds << " rounds of 2 x " << saves << " saves, " << opens
+              << " opens, " << mixed << " mixed, " << unreadable << " unreadable, " << failedSaves
+              << " failed saves\n";
+    EXPECT_EQ(mixed, 0);
+    EXPECT_EQ(unreadable, 0);
+    EXPECT_EQ(failedSaves, 0);
+    EXPECT_GT(opens, rounds);
 }
 
 } // namespace

@@ -268,6 +268,53 @@ TEST_F(FilePairTest, APlantedJournalTouchesNothingElse) {
     }
 }
 
+// A pair file that is a symbolic link is neither replaced by a file nor written through: the
+// save is refused with the link's name, and the link and what it points to stay as they were.
+TEST_F(FilePairTest, ALinkedPairFileIsRefusedAndKeptAsItIs) {
+    TempFolder elsewhere;
+    std::string target = elsewhere.file("target.ob");
+    const struct {
+        const char *name;
+        std::string pointsTo;
+    } cases[] = {
+        {"LinkToDevZero", "/dev/zero"},
+        {"LinkToAFileElsewhere", target},
+        {"BrokenLink", elsewhere.file("missing.ob")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        putOnly({std::nullopt, "old links"});
+        writeFileBytes(target, "target");
+        ::chmod(target.c_str(), 0600);
+        std::string link = pair.folder + pair.first;
+        std::filesystem::create_symlink(c.pointsTo, link);
+        EXPECT_EQ(replace(), "Cannot save to \"" + link + "\": it is a symbolic link");
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+        EXPECT_EQ(std::filesystem::read_symlink(link), c.pointsTo);
+        EXPECT_EQ(fileBytes(target), "target");
+        struct stat status;
+        ::stat(target.c_str(), &status);
+        EXPECT_EQ(status.st_mode & 07777, 0600u);
+        EXPECT_EQ(fileBytes(pair.folder + pair.second), "old links");
+        EXPECT_EQ(names(), (std::vector<std::string>{"PLAN.lin", "PLAN.ob"}));
+        std::filesystem::remove(link);
+    }
+}
+
+// New files get the permissions the umask leaves; replaced files keep their own.
+TEST_F(FilePairTest, PermissionsAreNeverWidened) {
+    mode_t previous = ::umask(027);
+    EXPECT_EQ(replace(), "");
+    struct stat status;
+    ::stat((pair.folder + pair.first).c_str(), &status);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    ::chmod((pair.folder + pair.second).c_str(), 0600);
+    EXPECT_EQ(replace(), "");
+    ::stat((pair.folder + pair.second).c_str(), &status);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+    ::umask(previous);
+}
+
 TEST_F(FilePairTest, AFolderAsNameIsRefusedBeforeAnythingIsWritten) {
     put({"old elements", std::nullopt});
     std::filesystem::create_directory(pair.folder + pair.second);

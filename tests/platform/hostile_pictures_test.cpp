@@ -17,41 +17,7 @@
 namespace {
 
 using testing_support::Bounds;
-using testing_support::RecordBytes;
 using testing_support::TempFolder;
-
-// The header of a 24-bit Windows bitmap of the given size, without its pixels.
-std::string bmpHeader(std::int32_t width, std::int32_t height) {
-    std::int32_t rowBytes = (width * 3 + 3) / 4 * 4;
-    std::int64_t dataSize = std::int64_t(rowBytes) * height;
-    return RecordBytes()
-        .byte('B')
-        .byte('M')
-        .int32(static_cast<std::int32_t>(54 + dataSize))
-        .int32(0)
-        .int32(54)
-        .int32(40)
-        .int32(width)
-        .int32(height)
-        .byte(1)
-        .byte(0)
-        .byte(24)
-        .byte(0) // one plane, 24 bits
-        .int32(0)
-        .int32(static_cast<std::int32_t>(dataSize))
-        .int32(2835)
-        .int32(2835)
-        .int32(0)
-        .int32(0);
-}
-
-// A bitmap of the size given, black, written quickly as a sparse file.
-void makeBlankBmp(const std::string &path, std::int32_t width, std::int32_t height) {
-    std::string header = bmpHeader(width, height);
-    testing_support::writeFileBytes(path, header);
-    off_t size = static_cast<off_t>(header.size()) + off_t((width * 3 + 3) / 4 * 4) * height;
-    ASSERT_EQ(::truncate(path.c_str(), size), 0);
-}
 
 struct PictureCase {
     const char *name;
@@ -72,24 +38,26 @@ const PictureCase PictureCases[] = {
      "Permission denied", false, Quick},
     {"HugeFile",
      [](const std::string &path) {
-         testing_support::writeFileBytes(path, bmpHeader(32, 32));
+         testing_support::writeFileBytes(path, testing_support::bmpHeader(32, 32));
          ASSERT_EQ(::truncate(path.c_str(), 100LL << 20), 0);
      },
      NotValid, true, Quick},
-    {"HeaderOf60000By60000", [](const std::string &path) { makeBlankBmp(path, 60000, 60000); },
-     NotValid, true, Quick},
+    {"HeaderOf60000By60000",
+     [](const std::string &path) { testing_support::writeBlankBmp(path, 60000, 60000); }, NotValid,
+     true, Quick},
     {"HeaderOf60000By60000CutShort",
      [](const std::string &path) {
-         testing_support::writeFileBytes(path, bmpHeader(60000, 60000));
+         testing_support::writeFileBytes(path, testing_support::bmpHeader(60000, 60000));
      },
      NotValid, true, Quick},
-    {"OnePixelTooMany", [](const std::string &path) { makeBlankBmp(path, 2049, 2048); }, NotValid,
+    {"OnePixelTooMany",
+     [](const std::string &path) { testing_support::writeBlankBmp(path, 1025, 1024); }, NotValid,
      true, Quick},
     {"LargestAccepted",
-     [](const std::string &path) { makeBlankBmp(path, 2048, 2048); },
+     [](const std::string &path) { testing_support::writeBlankBmp(path, 1024, 1024); },
      "",
      true,
-     {10, 120}},
+     {10, 40}},
 };
 
 class HostilePicture : public testing::TestWithParam<PictureCase> {};

@@ -77,38 +77,50 @@ TEST(SchemeFigures, ComeInDrawingOrderWithTheCanvasCoordinates) {
         EXPECT_EQ(described(render::schemeFigures(c.scheme, {c.grid})), c.figures) << c.name;
 }
 
-TEST(SchemeFigures, AnErrorKeepsTheFiguresBeforeItAndEndsTheList) {
+// A link end outside the table ends the list there; an item whose sums leave the 32-bit range
+// ends where its arithmetic fails, is named, and the items after it follow.
+TEST(SchemeFigures, AFailingItemKeepsTheFiguresBeforeIt) {
+    const std::string max = std::to_string(INT_MAX);
     struct Case {
         const char *name;
         model::Scheme scheme;
         std::string error;
+        std::vector<std::string> overflows;
         std::vector<std::string> figures;
     };
     const Case cases[] = {
         {"a link end past the table: the links before it only",
          testing_support::makeScheme({{100, 100}, {300, 200}}, {{1, 2, 1, 200}, {1, 21, 1, 9}}),
          "Range check error",
+         {},
          {"background -1,-1,458,482", "line 118,100 200,100 200,200 279,200",
           "dot 276,197,282,203"}},
-        {"an arrival beyond 32 bits: the segments up to it",
+        {"an arrival beyond 32 bits: the segments up to it, then the elements that fit",
          testing_support::makeScheme({{100, 100}, {INT_MAX - 5, 100}}, {{1, 2, 1, INT_MAX}}),
-         "Integer overflow",
-         {"background -1,-1,458,482",
-          "line 118,100 " + std::to_string(INT_MAX) + ",100 " + std::to_string(INT_MAX) + ",100"}},
-        {"a dot beyond 32 bits: the whole line, no dot",
+         "",
+         {"link 1-2 at " + max + ",0,0", "element at " + std::to_string(INT_MAX - 5) + ",100"},
+         {"background -1,-1,458,482", "line 118,100 " + max + ",100 " + max + ",100",
+          "frame 83,83,117,117", "picture 84,84 "}},
+        {"a dot beyond 32 bits: the whole line, no dot, then every element",
          testing_support::makeScheme({{100, 100}, {INT_MAX - 22, 100}}, {{1, 2, 1, INT_MAX}}),
-         "Integer overflow",
-         {"background -1,-1,458,482", "line 118,100 " + std::to_string(INT_MAX) + ",100 " +
-                                          std::to_string(INT_MAX) + ",100 " +
-                                          std::to_string(INT_MAX - 1) + ",100"}},
-        {"an element beyond 32 bits: the elements before it",
-         testing_support::makeScheme({{100, 100}, {100, INT_MIN + 3}}),
-         "Integer overflow",
-         {"background -1,-1,458,482", "frame 83,83,117,117", "picture 84,84 "}},
+         "",
+         {"link 1-2 at " + max + ",0,0"},
+         {"background -1,-1,458,482",
+          "line 118,100 " + max + ",100 " + max + ",100 " + std::to_string(INT_MAX - 1) + ",100",
+          "frame 83,83,117,117", "picture 84,84 ",
+          "frame " + std::to_string(INT_MAX - 39) + ",83," + std::to_string(INT_MAX - 5) + ",117",
+          "picture " + std::to_string(INT_MAX - 38) + ",84 "}},
+        {"an element beyond 32 bits: the elements around it",
+         testing_support::makeScheme({{100, 100}, {100, INT_MIN + 3}, {200, 200}}),
+         "",
+         {"element at 100," + std::to_string(INT_MIN + 3)},
+         {"background -1,-1,458,482", "frame 83,83,117,117", "picture 84,84 ",
+          "frame 183,183,217,217", "picture 184,184 "}},
     };
     for (const Case &c : cases) {
         render::Figures figures = render::schemeFigures(c.scheme, {});
         EXPECT_EQ(figures.error, c.error) << c.name;
+        EXPECT_EQ(figures.overflows, c.overflows) << c.name;
         EXPECT_EQ(described(figures), c.figures) << c.name;
     }
 }

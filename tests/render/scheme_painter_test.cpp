@@ -269,9 +269,38 @@ TEST_F(SchemePainterTest, ALinkEndOutsideTheTableStopsTheRepaintAtThatLink) {
     EXPECT_EQ(bitmap.pixel(100, 100), White); // no element drawn
 }
 
-TEST_F(SchemePainterTest, CoordinatesBeyondThe32BitRangeRaiseIntegerOverflow) {
-    addElement(INT_MAX - 10, 100, "red.bmp");
-    EXPECT_THROW(paint(), platform::RunError);
+// A link or element whose sums leave the 32-bit range is reported once, "Integer overflow",
+// and every later link and element is still drawn; drawing that link alone still raises it.
+TEST_F(SchemePainterTest, CoordinatesBeyondThe32BitRangeAreReportedOnceAndTheRestDrawn) {
+    const struct {
+        const char *name;
+        std::int32_t x;     // of the first element
+        std::int32_t start; // the first link's start offset
+    } cases[] = {
+        {"ElementAtTheLargestX", INT_MAX, 0},
+        {"ElementJustInsideTheRange", INT_MAX - 10, 0},
+        {"ElementAtTheSmallestX", INT_MIN, 0},
+        {"LinkStartOffsetAtTheLargest", 100, INT_MAX},
+        {"LinkStartOffsetNearTheLargest", 100, INT_MAX - 50},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        scheme = model::Scheme();
+        failures = render::ImageFailures();
+        addElement(c.x, 100, "red.bmp");
+        addElement(100, 300, "red.bmp");
+        addElement(300, 200, "red.bmp");
+        addLink(1, 3, 1, 200, c.start);
+        addLink(2, 3, 1, 200);
+        EXPECT_EQ(paint(), render::Reports{"Integer overflow"});
+        EXPECT_EQ(bitmap.pixel(200, 250), Black); // the later link's middle segment
+        EXPECT_EQ(bitmap.pixel(100, 300), Red);   // the later elements
+        EXPECT_EQ(bitmap.pixel(300, 200), Red);
+        EXPECT_TRUE(paint().empty()) << "reported once";
+        if (c.start != 0)
+            EXPECT_THROW(render::DrawSchemeLink(canvas, scheme, scheme.Links[1]),
+                         platform::RunError);
+    }
 }
 
 TEST_F(SchemePainterTest, ALinkDrawnTwiceInNotXorRestoresThePaintedScheme) {

@@ -1,5 +1,7 @@
 #include "support/pixels.h"
 
+#include "support/record_bytes.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -78,6 +80,38 @@ void writeBmp(const std::string &path, const platform::Bitmap &image) {
 
 void writeBmp(const std::string &path, int width, int height, platform::Color color) {
     writeBmp(path, platform::Bitmap(width, height, color));
+}
+
+std::string bmpHeader(std::int32_t width, std::int32_t height) {
+    std::int64_t rowBytes = (std::int64_t(width) * 3 + 3) / 4 * 4;
+    std::int64_t dataSize = rowBytes * height;
+    return RecordBytes()
+        .byte('B')
+        .byte('M')
+        .int32(static_cast<std::int32_t>(54 + dataSize))
+        .int32(0)
+        .int32(54)
+        .int32(40)
+        .int32(width)
+        .int32(height)
+        .byte(1) // one plane
+        .byte(0)
+        .byte(24) // bits a pixel
+        .byte(0)
+        .int32(0)
+        .int32(static_cast<std::int32_t>(dataSize))
+        .int32(2835)
+        .int32(2835)
+        .int32(0)
+        .int32(0);
+}
+
+void writeBlankBmp(const std::string &path, std::int32_t width, std::int32_t height) {
+    std::string header = bmpHeader(width, height);
+    writeFileBytes(path, header);
+    std::int64_t rowBytes = (std::int64_t(width) * 3 + 3) / 4 * 4;
+    std::filesystem::resize_file(path,
+                                 header.size() + static_cast<std::uintmax_t>(rowBytes * height));
 }
 
 TempFolder::TempFolder() {

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ std::vector<Point> polylinePixels(const std::vector<Point> &corners);
 // Writes a 24-bit Windows bitmap of one colour, or of a pattern, to a file.
 void writeBmp(const std::string &path, int width, int height, platform::Color color);
 void writeBmp(const std::string &path, const platform::Bitmap &image);
+
+// The header of a 24-bit Windows bitmap of the given size, without its pixels.
+std::string bmpHeader(std::int32_t width, std::int32_t height);
+// A black 24-bit bitmap of any size, written at once as a sparse file.
+void writeBlankBmp(const std::string &path, std::int32_t width, std::int32_t height);
 
 // A fresh temporary folder, removed at the end of the test.
 class TempFolder {

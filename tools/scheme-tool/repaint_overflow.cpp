@@ -2,6 +2,7 @@
 
 #include "platform/canvas.h"
 #include "platform/run_error.h"
+#include "render/scheme_figures.h"
 #include "render/scheme_painter.h"
 
 #include <cstring>
@@ -28,14 +29,7 @@ bool elementOverflows(const model::TSchemeElement &element) {
     model::Scheme alone;
     alone.ElementCount = 1;
     alone.Elements[1] = element;
-    // No picture name: nothing is read from disk, and the frame is drawn all the same.
-    alone.Elements[1].FileName = "";
-    return overflows([&](platform::Canvas &canvas) {
-        platform::Picture picture;
-        render::ImageFailures failures;
-        render::Reports reports;
-        render::DrawScheme(canvas, alone, {}, picture, failures, reports);
-    });
+    return !render::schemeFigures(alone, {}).overflows.empty();
 }
 
 bool linkOverflows(const model::Scheme &scheme, const model::TSchemeLink &link) {
