@@ -23,6 +23,27 @@ std::int32_t signedWord(const QByteArray &bytes, int at) {
     return static_cast<std::int32_t>(word(bytes, at, 4));
 }
 
+std::uint32_t load(const std::uint8_t *bytes) {
+    return std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 | std::uint32_t{bytes[2]} << 16 |
+           std::uint32_t{bytes[3]} << 24;
+}
+
+// One row of blue, green, red triples: four pixels from three words at a time, then the rest
+// one by one, never reading past the row.
+void convertRow(const std::uint8_t *from, Bitmap::Word *to, int width) {
+    int x = 0;
+    for (; x + 4 <= width; x += 4, from += 12) {
+        std::uint32_t a = load(from), b = load(from + 4), c = load(from + 8);
+        to[x] = Bitmap::Opaque | (a & 0xFFFFFFu);
+        to[x + 1] = Bitmap::Opaque | a >> 24 | (b & 0xFFFFu) << 8;
+        to[x + 2] = Bitmap::Opaque | b >> 16 | (c & 0xFFu) << 16;
+        to[x + 3] = Bitmap::Opaque | c >> 8;
+    }
+    for (; x < width; ++x, from += 3)
+        to[x] =
+            Bitmap::Opaque | std::uint32_t{from[2]} << 16 | std::uint32_t{from[1]} << 8 | from[0];
+}
+
 bool hasHeaders(const QByteArray &bytes) {
     return bytes.size() >= FileHeaderSize + InfoHeaderSize && bytes[0] == 'B' && bytes[1] == 'M' &&
            word(bytes, 14, 4) >= InfoHeaderSize;
@@ -59,13 +80,8 @@ std::optional<Bitmap> decodePlainBmp(const QByteArray &bytes) {
         return std::nullopt;
     Bitmap bitmap(w, h);
     const auto *data = reinterpret_cast<const std::uint8_t *>(bytes.constData()) + dataStart;
-    for (int y = 0; y < h; ++y) {
-        const std::uint8_t *from = data + stride * (topDown ? y : h - 1 - y);
-        Bitmap::Word *to = bitmap.row(y);
-        for (int x = 0; x < w; ++x, from += 3)
-            to[x] = Bitmap::Opaque | std::uint32_t{from[2]} << 16 | std::uint32_t{from[1]} << 8 |
-                    from[0];
-    }
+    for (int y = 0; y < h; ++y)
+        convertRow(data + stride * (topDown ? y : h - 1 - y), bitmap.row(y), w);
     return bitmap;
 }
 
