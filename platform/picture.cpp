@@ -53,8 +53,12 @@ QByteArray readImageFile(std::string_view fileName) {
 } // namespace
 
 Bitmap decodeBmp(const QByteArray &bytes) {
-    if (std::optional<Bitmap> plain = decodePlainBmp(bytes))
+    if (std::optional<Bitmap> plain = decodePlainBmp(bytes)) {
+        // The file's size already bounds a plain bitmap; the pixel limit holds for every kind.
+        if (qint64(plain->width()) * plain->height() > MaxPicturePixels)
+            throw RunError(BitmapNotValid);
         return *std::move(plain);
+    }
     if (rowsCutShort(bytes))
         throw RunError(BitmapNotValid);
     QBuffer buffer;
