@@ -1,5 +1,7 @@
 #include "platform/bmp_rows.h"
 
+#include "platform/picture.h"
+
 #include <cstdint>
 #include <cstdlib>
 
@@ -9,8 +11,6 @@ namespace {
 
 constexpr std::int64_t FileHeaderSize = 14;
 constexpr std::int64_t InfoHeaderSize = 40;
-// Pictures are small; anything larger goes the long way, with its checks.
-constexpr std::int64_t MaxSide = 4096;
 
 std::uint32_t word(const QByteArray &bytes, int at, int size) {
     std::uint32_t value = 0;
@@ -70,7 +70,7 @@ std::optional<Bitmap> decodePlainBmp(const QByteArray &bytes) {
     std::int64_t width = signedWord(bytes, 18), height = signedWord(bytes, 22);
     bool plain = word(bytes, 14, 4) == InfoHeaderSize && word(bytes, 26, 2) == 1 &&
                  word(bytes, 28, 2) == 24 && word(bytes, 30, 4) == 0;
-    if (!plain || width <= 0 || width > MaxSide || height == 0 || std::llabs(height) > MaxSide ||
+    if (!plain || width <= 0 || height == 0 || width * std::llabs(height) > MaxPicturePixels ||
         dataStart < FileHeaderSize + InfoHeaderSize)
         return std::nullopt;
     bool topDown = height < 0;
