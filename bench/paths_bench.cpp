@@ -35,7 +35,7 @@ void canvasRepaint(benchmark::State &state) {
     render::ImageFailures failures;
     for (auto _ : state) {
         render::Reports reports;
-        render::DrawScheme(canvas, scheme, {true}, picture, failures, reports);
+        render::DrawScheme(canvas, scheme, {}, picture, failures, reports); // grid off, as at start
         benchmark::DoNotOptimize(bitmap);
     }
 }

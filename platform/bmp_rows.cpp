@@ -1,5 +1,7 @@
 #include "platform/bmp_rows.h"
 
+#include "platform/picture.h"
+
 #include <cstdint>
 #include <cstdlib>
 
@@ -9,8 +11,6 @@ namespace {
 
 constexpr std::int64_t FileHeaderSize = 14;
 constexpr std::int64_t InfoHeaderSize = 40;
-// Pictures are small; anything larger goes the long way, with its checks.
-constexpr std::int64_t MaxSide = 4096;
 
 std::uint32_t word(const QByteArray &bytes, int at, int size) {
     std::uint32_t value = 0;
@@ -21,6 +21,27 @@ std::uint32_t word(const QByteArray &bytes, int at, int size) {
 
 std::int32_t signedWord(const QByteArray &bytes, int at) {
     return static_cast<std::int32_t>(word(bytes, at, 4));
+}
+
+std::uint32_t load(const std::uint8_t *bytes) {
+    return std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 | std::uint32_t{bytes[2]} << 16 |
+           std::uint32_t{bytes[3]} << 24;
+}
+
+// One row of blue, green, red triples: four pixels from three words at a time, then the rest
+// one by one, never reading past the row.
+void convertRow(const std::uint8_t *from, Bitmap::Word *to, int width) {
+    int x = 0;
+    for (; x + 4 <= width; x += 4, from += 12) {
+        std::uint32_t a = load(from), b = load(from + 4), c = load(from + 8);
+        to[x] = Bitmap::Opaque | (a & 0xFFFFFFu);
+        to[x + 1] = Bitmap::Opaque | a >> 24 | (b & 0xFFFFu) << 8;
+        to[x + 2] = Bitmap::Opaque | b >> 16 | (c & 0xFFu) << 16;
+        to[x + 3] = Bitmap::Opaque | c >> 8;
+    }
+    for (; x < width; ++x, from += 3)
+        to[x] =
+            Bitmap::Opaque | std::uint32_t{from[2]} << 16 | std::uint32_t{from[1]} << 8 | from[0];
 }
 
 bool hasHeaders(const QByteArray &bytes) {
@@ -49,7 +70,7 @@ std::optional<Bitmap> decodePlainBmp(const QByteArray &bytes) {
     std::int64_t width = signedWord(bytes, 18), height = signedWord(bytes, 22);
     bool plain = word(bytes, 14, 4) == InfoHeaderSize && word(bytes, 26, 2) == 1 &&
                  word(bytes, 28, 2) == 24 && word(bytes, 30, 4) == 0;
-    if (!plain || width <= 0 || width > MaxSide || height == 0 || std::llabs(height) > MaxSide ||
+    if (!plain || width <= 0 || height == 0 || width * std::llabs(height) > MaxPicturePixels ||
         dataStart < FileHeaderSize + InfoHeaderSize)
         return std::nullopt;
     bool topDown = height < 0;
@@ -59,13 +80,8 @@ std::optional<Bitmap> decodePlainBmp(const QByteArray &bytes) {
         return std::nullopt;
     Bitmap bitmap(w, h);
     const auto *data = reinterpret_cast<const std::uint8_t *>(bytes.constData()) + dataStart;
-    for (int y = 0; y < h; ++y) {
-        const std::uint8_t *from = data + stride * (topDown ? y : h - 1 - y);
-        Bitmap::Word *to = bitmap.row(y);
-        for (int x = 0; x < w; ++x, from += 3)
-            to[x] = Bitmap::Opaque | std::uint32_t{from[2]} << 16 | std::uint32_t{from[1]} << 8 |
-                    from[0];
-    }
+    for (int y = 0; y < h; ++y)
+        convertRow(data + stride * (topDown ? y : h - 1 - y), bitmap.row(y), w);
     return bitmap;
 }
 

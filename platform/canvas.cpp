@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <unordered_map>
+#include <vector>
 
 namespace platform {
 
@@ -89,54 +91,83 @@ private:
 
 } // namespace
 
-// The font, its metrics and a painter that draws straight into the bitmap's pixels.
+// The font, its metrics and a painter over a scratch image, set up once. Each caption is drawn
+// on its opaque box once and kept: a repaint shows the same captions again, and what a box
+// holds follows from its text, font and colours alone.
 class Canvas::TextPainter {
 public:
-    TextPainter(Bitmap &bitmap, const Font &font) { setUp(bitmap, font); }
-
-    // Set again only when the bitmap or the font has changed since the last text.
-    void follow(Bitmap &bitmap, const Font &font) {
-        if (bitmap.row(0) != pixels_ || bitmap.width() != image_.width() ||
-            bitmap.height() != image_.height()) {
-            setUp(bitmap, font);
-            return;
-        }
-        if (font.name != font_.name || font.points != font_.points) {
-            font_ = font;
-            qfont_ = qtFont(font);
-            metrics_ = QFontMetrics(qfont_);
-            painter_.setFont(qfont_);
-        }
+    // The caption of `text` on its box, or an empty bitmap when the text takes no room.
+    const Bitmap &box(const Font &font, Color brush, std::string_view text) {
+        if (!started_ || font.name != font_.name || font.points != font_.points)
+            setFont(font);
+        std::string key =
+            std::string(text) + '\0' + std::to_string(font.color) + ',' + std::to_string(brush);
+        auto found = boxes_.find(key);
+        if (found != boxes_.end())
+            return found->second;
+        if (boxes_.size() >= MaxBoxes)
+            boxes_.clear();
+        return boxes_.emplace(std::move(key), draw(font.color, brush, toUnicode(text)))
+            .first->second;
     }
 
-    const QFontMetrics &metrics() const { return metrics_; }
-
-    void draw(int x, int y, TextSize size, Color color, const QString &text) {
-        painter_.setClipRect(x, y, size.width, size.height);
-        painter_.setPen(QColor::fromRgb(color));
-        painter_.drawText(x, y + metrics_.ascent(), text);
+    TextSize size(const QString &text) const {
+        return {metrics_.horizontalAdvance(text), metrics_.height()};
     }
 
 private:
-    void setUp(Bitmap &bitmap, const Font &font) {
-        if (painter_.isActive())
-            painter_.end();
+    static constexpr std::size_t MaxBoxes = 256;
+
+    void setFont(const Font &font) {
         font_ = font;
         qfont_ = qtFont(font);
         metrics_ = QFontMetrics(qfont_);
-        pixels_ = bitmap.row(0);
-        image_ = QImage(reinterpret_cast<uchar *>(pixels_), bitmap.width(), bitmap.height(),
-                        static_cast<qsizetype>(bitmap.width()) * 4, QImage::Format_RGB32);
-        painter_.begin(&image_);
+        boxes_.clear();
+        if (started_)
+            painter_.setFont(qfont_);
+        started_ = true;
+    }
+
+    // The scratch image grows to the largest box asked for; its painter is set up again only
+    // then.
+    void makeRoom(TextSize size) {
+        if (size.width <= scratch_.width() && size.height <= scratch_.height())
+            return;
+        if (painter_.isActive())
+            painter_.end();
+        scratch_ = QImage(std::max(size.width, scratch_.width()),
+                          std::max(size.height, scratch_.height()), QImage::Format_RGB32);
+        painter_.begin(&scratch_);
         painter_.setFont(qfont_);
     }
 
+    Bitmap draw(Color color, Color brush, const QString &text) {
+        TextSize size = this->size(text);
+        if (size.width <= 0 || size.height <= 0)
+            return {};
+        makeRoom(size);
+        QRect box(0, 0, size.width, size.height);
+        painter_.setClipRect(box);
+        painter_.fillRect(box, QColor::fromRgb(brush));
+        painter_.setPen(QColor::fromRgb(color));
+        painter_.drawText(0, metrics_.ascent(), text);
+        Bitmap caption(size.width, size.height);
+        for (int y = 0; y < size.height; ++y) {
+            const auto *from = reinterpret_cast<const Word *>(scratch_.constScanLine(y));
+            Word *to = caption.row(y);
+            for (int x = 0; x < size.width; ++x)
+                to[x] = Bitmap::Opaque | from[x];
+        }
+        return caption;
+    }
+
+    bool started_ = false;
     Font font_;
     QFont qfont_;
     QFontMetrics metrics_{QFont()};
-    Word *pixels_ = nullptr;
-    QImage image_;
+    QImage scratch_;
     QPainter painter_;
+    std::unordered_map<std::string, Bitmap> boxes_;
 };
 
 Canvas::Canvas(Bitmap &bitmap) : bitmap_(bitmap) {}
@@ -249,11 +280,18 @@ void Canvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int
     EllipseRows rows(w, h);
     long long jFirst = std::max(0LL, -static_cast<long long>(y1));
     long long jLast = std::min(h - 1, bitmap_.height() - 1LL - y1);
+    if (jFirst > jLast)
+        return;
+    // The runs of the rows shown and of the row on either side, each found once.
+    std::vector<Run> runs;
+    runs.reserve(static_cast<std::size_t>(jLast - jFirst + 3));
+    for (long long j = jFirst - 1; j <= jLast + 1; ++j)
+        runs.push_back(rows.row(j));
     for (long long j = jFirst; j <= jLast; ++j) {
-        Run here = rows.row(j);
+        const Run *run = &runs[static_cast<std::size_t>(j - jFirst + 1)];
+        Run here = run[0], above = run[-1], below = run[1];
         if (here.first > here.last)
             continue;
-        Run above = rows.row(j - 1), below = rows.row(j + 1);
         long long fillFirst = std::max({here.first + 1, above.first, below.first});
         long long fillLast = std::min({here.last - 1, above.last, below.last});
         long long y = y1 + j;
@@ -267,33 +305,10 @@ void Canvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int
     }
 }
 
-void Canvas::SetPixel(std::int32_t x, std::int32_t y, Color color) {
-    if (bitmap_.contains(x, y))
-        bitmap_.setPixel(x, y, color);
-}
-
 void Canvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
-    if (bitmap_.width() <= 0 || bitmap_.height() <= 0)
-        return;
-    if (text_)
-        text_->follow(bitmap_, font);
-    else
-        text_ = std::make_unique<TextPainter>(bitmap_, font);
-    QString unicode = toUnicode(text);
-    TextSize size{text_->metrics().horizontalAdvance(unicode), text_->metrics().height()};
-    if (size.width <= 0 || size.height <= 0)
-        return;
-    // The opaque box first, as an image of the brush colour drawn over the canvas.
-    Ink box(PenMode::Copy, brush);
-    long long first = std::max<long long>(x, 0),
-              last = std::min<long long>(x + static_cast<long long>(size.width) - 1,
-                                         bitmap_.width() - 1);
-    for (long long py = std::max<long long>(y, 0),
-                   end = std::min<long long>(y + static_cast<long long>(size.height) - 1,
-                                             bitmap_.height() - 1);
-         first <= last && py <= end; ++py)
-        box.run(bitmap_.row(static_cast<int>(py)), first, last);
-    text_->draw(x, y, size, font.color, unicode);
+    if (!text_)
+        text_ = std::make_unique<TextPainter>();
+    Draw(x, y, text_->box(font, brush, text));
 }
 
 void Canvas::Draw(std::int32_t x, std::int32_t y, const Bitmap &image) {

@@ -40,7 +40,10 @@ public:
     void LineTo(std::int32_t x, std::int32_t y);
     void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
     void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
-    void SetPixel(std::int32_t x, std::int32_t y, Color color);
+    void SetPixel(std::int32_t x, std::int32_t y, Color color) {
+        if (bitmap_.contains(x, y))
+            bitmap_.setPixel(x, y, color);
+    }
     // Text of 8-bit characters on an opaque box of the brush colour; the box's top-left
     // corner is (x, y).
     void TextOut(std::int32_t x, std::int32_t y, std::string_view text);
