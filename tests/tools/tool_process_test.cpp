@@ -78,6 +78,12 @@ INSTANTIATE_TEST_SUITE_P(
                 2,
                 "",
                 "scheme-tool: --library needs a value\n"},
+        Command{"LibraryNotAFolder",
+                {"check", "--library", "none", "GOOD.ob"},
+                "",
+                2,
+                "",
+                "scheme-tool: --library none is not a folder\n"},
         Command{"SalvageWithoutOutput",
                 {"salvage", "BAD.ob"},
                 "",
@@ -211,6 +217,15 @@ TEST(Tool, ReplacesAPairOnlyWhenForced) {
     EXPECT_EQ(fileBytes(tool.file("NEW.lin")), "");
     EXPECT_EQ(namesIn(tool.folder()),
               (std::set<std::string>{"OLD.ob", "OLD.lin", "NEW.ob", "NEW.lin"}));
+}
+
+TEST(Tool, FailsWhenItsOutputCannotBeWritten) {
+    ToolProcess tool;
+    writeFileBytes(tool.file("AMP.ob"), RecordBytes().element(1, 2, "a.bmp").repeat(20));
+    writeFileBytes(tool.file("AMP.lin"), "");
+    ToolRun run = tool.runWritingTo({"dump", "AMP.ob"}, "/dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "standard output: Disk full\n");
 }
 
 TEST(Tool, KilledBeforeItsInputEndsLeavesNoFile) {
