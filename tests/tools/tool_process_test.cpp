@@ -109,14 +109,14 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 "./BAD.lin: record 1: ToElement 2 is not an element (1 to 1)\n"
                 "./GOOD.lin: record 1: note: both ends are element 1\n"
-                "2 pairs checked: 1 clean, 1 with problems; 1 problems, 1 notes\n",
+                "2 pairs checked: 1 clean, 1 with problems; 1 problem, 1 note\n",
                 ""},
         Command{"CheckMissing", {"check", "none.sch"}, "", 1, "NONE.ob: File not found\n", ""},
         Command{"Info",
                 {"info", "good.sch"},
                 "",
                 0,
-                "pair     GOOD.\nelements GOOD.ob: 1 records\nlinks    GOOD.lin: 1 records\n",
+                "pair     GOOD.\nelements GOOD.ob: 1 record\nlinks    GOOD.lin: 1 record\n",
                 ""},
         Command{"InfoMissing",
                 {"info", "none.sch"},

@@ -124,9 +124,10 @@ int check(const cli::Arguments &arguments, const Streams &io) {
         clean += problems == before;
     }
     if (folders || pairs.size() > 1)
-        io.out << pairs.size() << " pairs checked: " << clean << " clean, "
-               << pairs.size() - static_cast<std::size_t>(clean) << " with problems; " << problems
-               << " problems, " << notes << " notes\n";
+        io.out << cli::counted(static_cast<long long>(pairs.size()), "pair")
+               << " checked: " << clean << " clean, "
+               << pairs.size() - static_cast<std::size_t>(clean) << " with problems; "
+               << cli::counted(problems, "problem") << ", " << cli::counted(notes, "note") << "\n";
     if (problems > 0)
         outcome.failed();
     return outcome.status();
@@ -144,8 +145,13 @@ int salvage(const cli::Arguments &arguments, const Streams &io) {
         io.out << "nothing to drop or cut\n";
     cli::PairPaths paths = cli::pairPaths(location);
     io.out << "wrote " << paths.elements << " ("
-           << salvaged.elements.size() / model::ElementRecordSize << " elements) and "
-           << paths.links << " (" << salvaged.links.size() / model::LinkRecordSize << " links)\n";
+           << cli::counted(
+                  static_cast<long long>(salvaged.elements.size() / model::ElementRecordSize),
+                  "element")
+           << ") and " << paths.links << " ("
+           << cli::counted(static_cast<long long>(salvaged.links.size() / model::LinkRecordSize),
+                           "link")
+           << ")\n";
     return cli::AllGood;
 }
 
