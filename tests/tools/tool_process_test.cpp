@@ -201,6 +201,16 @@ TEST(Tool, DumpsOneFileAloneWithoutItsPartner) {
     EXPECT_EQ(run.out, "elements 1\n1 X=1 Y=2 FileName=\"a.bmp\" Pad=0\n");
 }
 
+TEST(Tool, RefusesToDumpAFileItCannotReadWhole) {
+    ToolProcess tool;
+    writeFileBytes(tool.file("BIG.ob"), std::string((1 << 20) + 60, 'x'));
+    writeFileBytes(tool.file("BIG.lin"), "");
+    ToolRun run = tool.run({"dump", "BIG.ob"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "BIG.ob: longer than 1048576 bytes, too long to dump\n");
+}
+
 TEST(Tool, ReplacesAPairOnlyWhenForced) {
     ToolProcess tool;
     writeFileBytes(tool.file("OLD.ob"), RecordBytes().element(1, 2, "a").repeat(21));

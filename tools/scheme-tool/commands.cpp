@@ -193,6 +193,11 @@ int dump(const cli::Arguments &arguments, const Streams &io) {
                !named.bytes) {
         throw cli::FileFailure(named.path, named.error);
     }
+    // A dump holds every byte, or it is no dump.
+    for (const PairFile *file : {&pair.elements, &pair.links})
+        if (file->cut)
+            throw cli::FileFailure(file->path, "longer than " + std::to_string(MaxPairFileBytes) +
+                                                   " bytes, too long to dump");
     io.out << (arguments.has("--json") ? dumpJson(pair) : dumpText(pair));
     return cli::AllGood;
 }
