@@ -2,7 +2,9 @@
 
 #include "cli/pair_output.h"
 #include "cli/report.h"
+#include "cli/staged_file.h"
 #include "platform/file_calls.h"
+#include "platform/run_error.h"
 #include "support/child_process.h"
 #include "support/file_faults.h"
 #include "support/pixels.h"
@@ -119,6 +121,55 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(info.param) == Staging::Unnamed ? "Unnamed" : "Named") +
                std::get<1>(info.param).what;
     });
+
+// Another program may create the file while the new contents are written: it is left alone,
+// however the contents are staged, also where the file system has no hard links and the
+// temporary file is renamed into place instead.
+TEST_P(OutputFile, NeverReplacesAFileCreatedMeanwhile) {
+    for (bool hardLinks : {true, false}) {
+        std::optional<testing_support::InjectedFault> noLinks;
+        if (!hardLinks)
+            noLinks.emplace(testing_support::FileFault{testing_support::FaultCall::Link, 1,
+                                                       testing_support::FaultEffect::Error, EPERM});
+        std::string path = folder.file(hardLinks ? "linked.png" : "renamed.png");
+        {
+            cli::StagedFile staged(path, "new", GetParam());
+            writeFileBytes(path, "theirs");
+            try {
+                staged.publishNew();
+                ADD_FAILURE() << "replaced " << path;
+            } catch (const platform::RunError &error) {
+                EXPECT_STREQ(error.what(), cli::AlreadyExists);
+            }
+        }
+        EXPECT_EQ(fileBytes(path), "theirs");
+        noLinks.reset();
+    }
+    EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"linked.png", "renamed.png"}));
+}
+
+TEST(OutputFileWithoutHardLinks, IsRenamedIntoPlace) {
+    TempFolder folder;
+    testing_support::InjectedFault noLinks(
+        {testing_support::FaultCall::Link, 1, testing_support::FaultEffect::Error, EPERM});
+    cli::writeOutputFile(folder.file("new.png"), "new", false, Staging::Named);
+    EXPECT_EQ(fileBytes(folder.file("new.png")), "new");
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"new.png"});
+}
+
+// A file without a name is linked in by its descriptor's name when the user lacks the
+// privilege to link it directly.
+TEST(OutputFileOfAUser, AppearsWholeWithNothingBeside) {
+    TempFolder folder;
+    testing_support::openToEveryone(folder.path(), true);
+    int ended = testing_support::runInChild([&] {
+        testing_support::becomeUnprivileged();
+        cli::writeOutputFile(folder.file("out.png"), "user's bytes", false, Staging::Unnamed);
+    });
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(fileBytes(folder.file("out.png")), "user's bytes");
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"out.png"});
+}
 
 // A kill while the contents are written leaves nothing of them behind.
 TEST(OutputFileKilled, MidWriteLeavesNothing) {

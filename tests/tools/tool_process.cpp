@@ -1,7 +1,10 @@
 #include "tools/tool_process.h"
 
+#include "support/record_bytes.h"
+
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <poll.h>
 #include <sys/wait.h>
@@ -99,6 +102,21 @@ ToolRun ToolProcess::run(const std::vector<std::string> &arguments,
     ::waitpid(child, &status, 0);
     run.status = endOf(status);
     return run;
+}
+
+ToolRun ToolProcess::runWritingTo(const std::vector<std::string> &arguments,
+                                  const std::string &output) const {
+    std::string errors = home_.file("errors");
+    pid_t child = ::fork();
+    if (child == 0) {
+        int in = ::open("/dev/null", O_RDONLY);
+        int out = ::open(output.c_str(), O_WRONLY);
+        int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        startTool(folder(), arguments, environment(), in, out, err);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return {endOf(status), "", testing_support::fileBytes(errors)};
 }
 
 int ToolProcess::runKilledWhileReading(const std::vector<std::string> &arguments) const {

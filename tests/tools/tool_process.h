@@ -23,6 +23,9 @@ public:
     std::string file(const std::string &name) const { return work_.file(name); }
 
     ToolRun run(const std::vector<std::string> &arguments, const std::string &input = "") const;
+    // Runs the program with its standard output going to a file, such as /dev/full.
+    ToolRun runWritingTo(const std::vector<std::string> &arguments,
+                         const std::string &output) const;
     // Starts the program reading an input that never ends, kills it, and returns how it ended.
     int runKilledWhileReading(const std::vector<std::string> &arguments) const;
 

@@ -78,6 +78,12 @@ INSTANTIATE_TEST_SUITE_P(
                 2,
                 "",
                 "scheme-tool: --library needs a value\n"},
+        Command{"LibraryNotAFolder",
+                {"check", "--library", "none", "GOOD.ob"},
+                "",
+                2,
+                "",
+                "scheme-tool: --library none is not a folder\n"},
         Command{"SalvageWithoutOutput",
                 {"salvage", "BAD.ob"},
                 "",
@@ -103,14 +109,14 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 "./BAD.lin: record 1: ToElement 2 is not an element (1 to 1)\n"
                 "./GOOD.lin: record 1: note: both ends are element 1\n"
-                "2 pairs checked: 1 clean, 1 with problems; 1 problems, 1 notes\n",
+                "2 pairs checked: 1 clean, 1 with problems; 1 problem, 1 note\n",
                 ""},
         Command{"CheckMissing", {"check", "none.sch"}, "", 1, "NONE.ob: File not found\n", ""},
         Command{"Info",
                 {"info", "good.sch"},
                 "",
                 0,
-                "pair     GOOD.\nelements GOOD.ob: 1 records\nlinks    GOOD.lin: 1 records\n",
+                "pair     GOOD.\nelements GOOD.ob: 1 record\nlinks    GOOD.lin: 1 record\n",
                 ""},
         Command{"InfoMissing",
                 {"info", "none.sch"},
@@ -195,6 +201,16 @@ TEST(Tool, DumpsOneFileAloneWithoutItsPartner) {
     EXPECT_EQ(run.out, "elements 1\n1 X=1 Y=2 FileName=\"a.bmp\" Pad=0\n");
 }
 
+TEST(Tool, RefusesToDumpAFileItCannotReadWhole) {
+    ToolProcess tool;
+    writeFileBytes(tool.file("BIG.ob"), std::string((1 << 20) + 60, 'x'));
+    writeFileBytes(tool.file("BIG.lin"), "");
+    ToolRun run = tool.run({"dump", "BIG.ob"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "BIG.ob: longer than 1048576 bytes, too long to dump\n");
+}
+
 TEST(Tool, ReplacesAPairOnlyWhenForced) {
     ToolProcess tool;
     writeFileBytes(tool.file("OLD.ob"), RecordBytes().element(1, 2, "a").repeat(21));
@@ -211,6 +227,15 @@ TEST(Tool, ReplacesAPairOnlyWhenForced) {
     EXPECT_EQ(fileBytes(tool.file("NEW.lin")), "");
     EXPECT_EQ(namesIn(tool.folder()),
               (std::set<std::string>{"OLD.ob", "OLD.lin", "NEW.ob", "NEW.lin"}));
+}
+
+TEST(Tool, FailsWhenItsOutputCannotBeWritten) {
+    ToolProcess tool;
+    writeFileBytes(tool.file("AMP.ob"), RecordBytes().element(1, 2, "a.bmp").repeat(20));
+    writeFileBytes(tool.file("AMP.lin"), "");
+    ToolRun run = tool.runWritingTo({"dump", "AMP.ob"}, "/dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "standard output: Disk full\n");
 }
 
 TEST(Tool, KilledBeforeItsInputEndsLeavesNoFile) {

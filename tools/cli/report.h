@@ -33,6 +33,9 @@ private:
     std::string cause_;
 };
 
+// A count with its word, in the plural unless it is one: "1 record", "3 records".
+std::string counted(long long count, std::string_view word);
+
 // "FILE: cause", one line, as every failure is reported on standard error.
 std::string reportLine(std::string_view file, std::string_view cause);
 void report(std::ostream &err, std::string_view file, std::string_view cause);

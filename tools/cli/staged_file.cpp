@@ -2,9 +2,11 @@
 
 #include "platform/file_calls.h"
 #include "platform/io_error.h"
+#include "platform/record_file.h"
 #include "platform/run_error.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -44,6 +46,29 @@ bool linkUnnamed(int fd, const std::string &path) {
     // Linking by the descriptor's own name needs no privilege.
     std::string self = "/proc/self/fd/" + std::to_string(fd);
     return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+bool withoutHardLinks(int error) {
+    return error == EPERM || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+// Gives a file a second name that must be new; false, with errno set, when that fails. Where
+// the file system has no hard links the file is renamed instead, still refusing a name that
+// is taken.
+bool linkNew(const std::string &from, const std::string &to) {
+    if (platform::fileCalls().link(from.c_str(), to.c_str()) == 0)
+        return true;
+    if (!withoutHardLinks(errno))
+        return false;
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    if (platform::fileExists(to)) {
+        errno = EEXIST;
+        return false;
+    }
+    return platform::fileCalls().rename(from.c_str(), to.c_str()) == 0;
 }
 
 std::string baseOf(const std::string &path) {
@@ -118,9 +143,7 @@ void StagedFile::removeTemporary() {
 }
 
 void StagedFile::publishNew() {
-    bool linked = temporary_.empty()
-                      ? linkUnnamed(fd_, path_)
-                      : platform::fileCalls().link(temporary_.c_str(), path_.c_str()) == 0;
+    bool linked = temporary_.empty() ? linkUnnamed(fd_, path_) : linkNew(temporary_, path_);
     if (!linked && errno == EEXIST)
         throw platform::RunError(AlreadyExists);
     if (!linked)

@@ -1,5 +1,6 @@
 #include "scheme-tool/check.h"
 
+#include "cli/report.h"
 #include "model/scheme_codec.h"
 #include "render/scheme_painter.h"
 #include "scheme-tool/name_text.h"
@@ -55,8 +56,9 @@ Records PairCheck::records(const PairFile &file, std::size_t recordSize, int lim
                 "past the 20th record (" + std::to_string(count) + " records in all)");
     if (!split.trailing.empty())
         problem(file, 0,
-                std::to_string(split.trailing.size()) + " bytes after record " +
-                    std::to_string(count) + " make no whole record");
+                cli::counted(static_cast<long long>(split.trailing.size()), "byte") +
+                    " after record " + std::to_string(count) +
+                    (split.trailing.size() == 1 ? " makes" : " make") + " no whole record");
     return split;
 }
 

@@ -76,8 +76,10 @@ int info(const cli::Arguments &arguments, const Streams &io) {
     return outcome.status();
 }
 
-// The pairs that the operands of check name: a folder gives every pair in it.
-std::vector<model::SchemeLocation> checkedPairs(const cli::Arguments &arguments, bool &folders) {
+// The pairs that the operands of check name: a folder gives every pair in it. A folder that
+// cannot be read is reported, and the others are checked all the same.
+std::vector<model::SchemeLocation> checkedPairs(const cli::Arguments &arguments, const Streams &io,
+                                                bool &folders, cli::Outcome &outcome) {
     std::vector<model::SchemeLocation> pairs;
     for (const std::string &operand : arguments.operands) {
         std::error_code error;
@@ -91,17 +93,27 @@ std::vector<model::SchemeLocation> checkedPairs(const cli::Arguments &arguments,
                  model::pairsInFolder(QFile::decodeName(operand.c_str())))
                 pairs.push_back(pair);
         } catch (const platform::RunError &failure) {
-            throw cli::FileFailure(operand, failure.what());
+            cli::report(io.err, operand, failure.what());
+            outcome.failed();
         }
     }
     return pairs;
 }
 
+PictureLookup libraryOf(const cli::Arguments &arguments) {
+    std::optional<std::string> folder = arguments.value("--library");
+    std::error_code error;
+    if (folder && !std::filesystem::is_directory(*folder, error))
+        throw cli::UsageError("--library " + *folder + " is not a folder");
+    return PictureLookup(folder.value_or(""));
+}
+
 int check(const cli::Arguments &arguments, const Streams &io) {
     needOperands(arguments, 1, SIZE_MAX);
-    PictureLookup pictures(arguments.value("--library").value_or(""));
+    PictureLookup pictures = libraryOf(arguments);
     bool folders = false;
-    std::vector<model::SchemeLocation> pairs = checkedPairs(arguments, folders);
+    cli::Outcome outcome;
+    std::vector<model::SchemeLocation> pairs = checkedPairs(arguments, io, folders, outcome);
     int clean = 0, problems = 0, notes = 0;
     for (const model::SchemeLocation &location : pairs) {
         int before = problems;
@@ -112,10 +124,13 @@ int check(const cli::Arguments &arguments, const Streams &io) {
         clean += problems == before;
     }
     if (folders || pairs.size() > 1)
-        io.out << pairs.size() << " pairs checked: " << clean << " clean, "
-               << pairs.size() - static_cast<std::size_t>(clean) << " with problems; " << problems
-               << " problems, " << notes << " notes\n";
-    return problems > 0 ? cli::SomeFailed : cli::AllGood;
+        io.out << cli::counted(static_cast<long long>(pairs.size()), "pair")
+               << " checked: " << clean << " clean, "
+               << pairs.size() - static_cast<std::size_t>(clean) << " with problems; "
+               << cli::counted(problems, "problem") << ", " << cli::counted(notes, "note") << "\n";
+    if (problems > 0)
+        outcome.failed();
+    return outcome.status();
 }
 
 int salvage(const cli::Arguments &arguments, const Streams &io) {
@@ -130,8 +145,13 @@ int salvage(const cli::Arguments &arguments, const Streams &io) {
         io.out << "nothing to drop or cut\n";
     cli::PairPaths paths = cli::pairPaths(location);
     io.out << "wrote " << paths.elements << " ("
-           << salvaged.elements.size() / model::ElementRecordSize << " elements) and "
-           << paths.links << " (" << salvaged.links.size() / model::LinkRecordSize << " links)\n";
+           << cli::counted(
+                  static_cast<long long>(salvaged.elements.size() / model::ElementRecordSize),
+                  "element")
+           << ") and " << paths.links << " ("
+           << cli::counted(static_cast<long long>(salvaged.links.size() / model::LinkRecordSize),
+                           "link")
+           << ")\n";
     return cli::AllGood;
 }
 
@@ -173,6 +193,11 @@ int dump(const cli::Arguments &arguments, const Streams &io) {
                !named.bytes) {
         throw cli::FileFailure(named.path, named.error);
     }
+    // A dump holds every byte, or it is no dump.
+    for (const PairFile *file : {&pair.elements, &pair.links})
+        if (file->cut)
+            throw cli::FileFailure(file->path, "longer than " + std::to_string(MaxPairFileBytes) +
+                                                   " bytes, too long to dump");
     io.out << (arguments.has("--json") ? dumpJson(pair) : dumpText(pair));
     return cli::AllGood;
 }

@@ -1,5 +1,6 @@
 #include "scheme-tool/info.h"
 
+#include "cli/report.h"
 #include "model/scheme_codec.h"
 #include "scheme-tool/name_text.h"
 
@@ -19,9 +20,10 @@ std::string countLine(const char *what, const PairFile &file, std::size_t record
     if (!file.bytes)
         return line + file.error + "\n";
     Records split = splitRecords(*file.bytes, recordSize);
-    line += std::to_string(split.records.size()) + " records";
+    line += cli::counted(static_cast<long long>(split.records.size()), "record");
     if (!split.trailing.empty())
-        line += " and " + std::to_string(split.trailing.size()) + " bytes more";
+        line +=
+            " and " + cli::counted(static_cast<long long>(split.trailing.size()), "byte") + " more";
     if (file.cut)
         line += " in its first " + std::to_string(MaxPairFileBytes) + " bytes";
     return line + "\n";

@@ -1,5 +1,8 @@
+#include "cli/report.h"
+#include "platform/io_error.h"
 #include "scheme-tool/commands.h"
 
+#include <cerrno>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -7,5 +10,13 @@
 // Needs no display: the tool uses Qt's core and image code only, without an application.
 int main(int argc, char **argv) {
     std::vector<std::string> words(argv + 1, argv + argc);
-    return scheme_tool::runTool(words, {std::cin, std::cout, std::cerr});
+    int status = scheme_tool::runTool(words, {std::cin, std::cout, std::cerr});
+    errno = 0;
+    std::cout.flush();
+    // Output that could not be written is a failure, never a success.
+    if (!std::cout) {
+        cli::report(std::cerr, "standard output", platform::ioErrorMessage(errno ? errno : EIO));
+        return status == cli::AllGood ? cli::SomeFailed : status;
+    }
+    return status;
 }

@@ -14,9 +14,10 @@ std::string recordRange(std::size_t first, std::size_t last) {
 
 void dropTrailing(const PairFile &file, const Records &split, Salvaged &salvaged) {
     if (!split.trailing.empty())
-        salvaged.done.push_back(file.path + ": dropped the " +
-                                std::to_string(split.trailing.size()) +
-                                " bytes that make no whole record");
+        salvaged.done.push_back(
+            file.path + ": dropped " +
+            cli::counted(static_cast<long long>(split.trailing.size()), "byte") +
+            " after the last whole record");
 }
 
 // The elements kept, and how many.
