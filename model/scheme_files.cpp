@@ -25,6 +25,7 @@ platform::FilePair schemePair(const SchemeLocation &location) {
 
 Scheme OpenScheme(const SchemeLocation &location, const Scheme &scheme) {
     platform::FilePair pair = schemePair(location);
+    platform::PairLock lock(pair);
     Scheme opened = scheme;
     decodeElements(readPairFile(pair, pair.first, ElementRecordSize, MaxElements), opened);
     decodeLinks(readPairFile(pair, pair.second, LinkRecordSize, MaxLinks), opened);

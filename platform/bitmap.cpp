@@ -4,25 +4,27 @@ namespace platform {
 
 Bitmap::Bitmap(int width, int height, Color fill)
     : width_(width), height_(height),
-      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill) {}
+      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Opaque | fill) {}
+
+QImage Bitmap::view() const {
+    if (pixels_.empty())
+        return QImage();
+    return QImage(reinterpret_cast<const uchar *>(pixels_.data()), width_, height_,
+                  static_cast<qsizetype>(width_) * 4, QImage::Format_RGB32);
+}
 
 QImage Bitmap::toImage() const {
-    QImage image(width_, height_, QImage::Format_RGB32);
-    for (int y = 0; y < height_; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < width_; ++x)
-            line[x] = 0xFF000000u | pixel(x, y);
-    }
-    return image;
+    return view().copy();
 }
 
 Bitmap Bitmap::fromImage(const QImage &image) {
     QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     Bitmap bitmap(rgb.width(), rgb.height());
     for (int y = 0; y < rgb.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        const auto *from = reinterpret_cast<const Word *>(rgb.constScanLine(y));
+        Word *to = bitmap.row(y);
         for (int x = 0; x < rgb.width(); ++x)
-            bitmap.setPixel(x, y, line[x] & 0xFFFFFF);
+            to[x] = Opaque | from[x];
     }
     return bitmap;
 }

@@ -18,9 +18,15 @@ constexpr Color fromWindowsColor(std::uint32_t bgr) {
     return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
 }
 
-// A raster of pixels, the drawing surface of a control or the contents of an image.
+// A raster of pixels, the drawing surface of a control or the contents of an image. The
+// pixels are kept as an opaque 32-bit image (0xFFRRGGBB, rows one after another), so a
+// window shows them as they are, without conversion.
 class Bitmap {
 public:
+    // A pixel as it is stored.
+    using Word = std::uint32_t;
+    static constexpr Word Opaque = 0xFF000000u;
+
     Bitmap() = default;
     Bitmap(int width, int height, Color fill = White);
 
@@ -29,9 +35,16 @@ public:
     bool contains(long long x, long long y) const {
         return x >= 0 && y >= 0 && x < width_ && y < height_;
     }
-    Color pixel(int x, int y) const { return pixels_[index(x, y)]; }
-    void setPixel(int x, int y, Color color) { pixels_[index(x, y)] = color; }
+    Color pixel(int x, int y) const { return pixels_[index(x, y)] & 0xFFFFFF; }
+    void setPixel(int x, int y, Color color) { pixels_[index(x, y)] = Opaque | color; }
 
+    // Row y of the stored pixels, for painting whole spans at once.
+    Word *row(int y) { return pixels_.data() + index(0, y); }
+    const Word *row(int y) const { return pixels_.data() + index(0, y); }
+
+    // The pixels as an image that shares them: for showing at once, not for keeping.
+    QImage view() const;
+    // A copy of the pixels as an image of its own.
     QImage toImage() const;
     static Bitmap fromImage(const QImage &image);
     bool operator==(const Bitmap &) const = default;
@@ -43,7 +56,7 @@ private:
     }
     int width_ = 0;
     int height_ = 0;
-    std::vector<Color> pixels_;
+    std::vector<Word> pixels_;
 };
 
 } // namespace platform

@@ -23,31 +23,146 @@ QFont qtFont(const Font &font) {
     return f;
 }
 
+using Word = Bitmap::Word;
+
+// A colour in a pen mode, as it changes a stored pixel: copy stores it, not-XOR flips the bits
+// of the pixel where the colour has a zero.
+struct Ink {
+    Ink(PenMode mode, Color color)
+        : flips(mode == PenMode::NotXor),
+          value(flips ? ~color & 0xFFFFFFu : Bitmap::Opaque | color) {}
+
+    void apply(Word &pixel) const { pixel = flips ? pixel ^ value : value; }
+    // Pixels first..last of a row, already inside it.
+    void run(Word *row, long long first, long long last) const {
+        if (flips)
+            for (long long x = first; x <= last; ++x)
+                row[x] ^= value;
+        else
+            std::fill(row + first, row + last + 1, value);
+    }
+
+    bool flips;
+    Word value;
+};
+
+// The pixels of one row of an ellipse's box that lie inside it, i from `first` to `last`;
+// none when first > last. A pixel is inside when its centre lies in the inscribed ellipse.
+struct Run {
+    long long first = 1, last = 0;
+};
+
+class EllipseRows {
+public:
+    EllipseRows(long long width, long long height) : w_(width), h_(height) {}
+
+    bool inside(long long i, long long j) const {
+        if (i < 0 || j < 0 || i >= w_ || j >= h_)
+            return false;
+        long double u = (2.0L * i + 1 - w_) / w_, v = (2.0L * j + 1 - h_) / h_;
+        return u * u + v * v <= 1.0L;
+    }
+
+    // The rows are symmetric, so the first pixel inside fixes the run; it is found from the
+    // circle's equation and settled by the same test as every pixel.
+    Run row(long long j) const {
+        if (j < 0 || j >= h_)
+            return {};
+        long double v = (2.0L * j + 1 - h_) / h_, rest = 1.0L - v * v;
+        if (rest < 0)
+            return {};
+        long double estimate = std::ceil(((1.0L - std::sqrt(rest)) * w_ - 1) / 2);
+        long long first = std::clamp(static_cast<long long>(estimate), 0LL, w_ - 1);
+        long long middle = (w_ - 1) / 2;
+        while (first > 0 && inside(first - 1, j))
+            --first;
+        while (first <= middle && !inside(first, j))
+            ++first;
+        if (first > middle)
+            return {};
+        return {first, w_ - 1 - first};
+    }
+
+private:
+    long long w_, h_;
+};
+
 } // namespace
 
+// The font, its metrics and a painter that draws straight into the bitmap's pixels.
+class Canvas::TextPainter {
+public:
+    TextPainter(Bitmap &bitmap, const Font &font) { setUp(bitmap, font); }
+
+    // Set again only when the bitmap or the font has changed since the last text.
+    void follow(Bitmap &bitmap, const Font &font) {
+        if (bitmap.row(0) != pixels_ || bitmap.width() != image_.width() ||
+            bitmap.height() != image_.height()) {
+            setUp(bitmap, font);
+            return;
+        }
+        if (font.name != font_.name || font.points != font_.points) {
+            font_ = font;
+            qfont_ = qtFont(font);
+            metrics_ = QFontMetrics(qfont_);
+            painter_.setFont(qfont_);
+        }
+    }
+
+    const QFontMetrics &metrics() const { return metrics_; }
+
+    void draw(int x, int y, TextSize size, Color color, const QString &text) {
+        painter_.setClipRect(x, y, size.width, size.height);
+        painter_.setPen(QColor::fromRgb(color));
+        painter_.drawText(x, y + metrics_.ascent(), text);
+    }
+
+private:
+    void setUp(Bitmap &bitmap, const Font &font) {
+        if (painter_.isActive())
+            painter_.end();
+        font_ = font;
+        qfont_ = qtFont(font);
+        metrics_ = QFontMetrics(qfont_);
+        pixels_ = bitmap.row(0);
+        image_ = QImage(reinterpret_cast<uchar *>(pixels_), bitmap.width(), bitmap.height(),
+                        static_cast<qsizetype>(bitmap.width()) * 4, QImage::Format_RGB32);
+        painter_.begin(&image_);
+        painter_.setFont(qfont_);
+    }
+
+    Font font_;
+    QFont qfont_;
+    QFontMetrics metrics_{QFont()};
+    Word *pixels_ = nullptr;
+    QImage image_;
+    QPainter painter_;
+};
+
+Canvas::Canvas(Bitmap &bitmap) : bitmap_(bitmap) {}
+
+Canvas::~Canvas() = default;
+
 void Canvas::plot(long long x, long long y, Color color) {
-    if (!bitmap_.contains(x, y))
-        return;
-    int px = static_cast<int>(x), py = static_cast<int>(y);
-    if (pen.mode == PenMode::NotXor)
-        color = ~(color ^ bitmap_.pixel(px, py)) & 0xFFFFFF;
-    bitmap_.setPixel(px, py, color);
+    if (bitmap_.contains(x, y))
+        Ink(pen.mode, color).apply(bitmap_.row(static_cast<int>(y))[x]);
 }
 
 void Canvas::span(long long x1, long long x2, long long y, Color color) {
     if (y < 0 || y >= bitmap_.height())
         return;
-    for (long long x = std::max(x1, 0LL), end = std::min<long long>(x2, bitmap_.width() - 1);
-         x <= end; ++x)
-        plot(x, y, color);
+    long long first = std::max(x1, 0LL), last = std::min<long long>(x2, bitmap_.width() - 1);
+    if (first <= last)
+        Ink(pen.mode, color).run(bitmap_.row(static_cast<int>(y)), first, last);
 }
 
 void Canvas::column(long long x, long long y1, long long y2, Color color) {
     if (x < 0 || x >= bitmap_.width())
         return;
+    Ink ink(pen.mode, color);
     for (long long y = std::max(y1, 0LL), end = std::min<long long>(y2, bitmap_.height() - 1);
          y <= end; ++y)
-        plot(x, y, color);
+        ink.apply(bitmap_.row(static_cast<int>(y))[x]);
 }
 
 void Canvas::MoveTo(std::int32_t x, std::int32_t y) {
@@ -73,12 +188,20 @@ void Canvas::LineTo(std::int32_t x, std::int32_t y) {
             column(x, y + 1LL, y0, pen.color);
         return;
     }
-    // Bresenham from the current point, leaving out the end point.
-    long long dx = std::llabs(x - x0), dy = -std::llabs(y - y0);
-    int sx = x0 < x ? 1 : -1, sy = y0 < y ? 1 : -1;
+    line(x0, y0, x, y);
+}
+
+// Bresenham from (x0, y0), leaving out the end point. A line with both ends on the bitmap
+// lies on it whole, so only other lines test their pixels.
+void Canvas::line(long long x0, long long y0, long long x1, long long y1) {
+    bool whole = bitmap_.contains(x0, y0) && bitmap_.contains(x1, y1);
+    Ink ink(pen.mode, pen.color);
+    long long dx = std::llabs(x1 - x0), dy = -std::llabs(y1 - y0);
+    int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     long long err = dx + dy;
-    while (x0 != x || y0 != y) {
-        plot(x0, y0, pen.color);
+    while (x0 != x1 || y0 != y1) {
+        if (whole || bitmap_.contains(x0, y0))
+            ink.apply(bitmap_.row(static_cast<int>(y0))[x0]);
         long long e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -95,43 +218,53 @@ void Canvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
     long long left = x1, top = y1, right = x2 - 1LL, bottom = y2 - 1LL;
     if (right < left || bottom < top)
         return;
+    long long width = bitmap_.width();
+    // Clipped once: the columns of the inside and whether each side shows.
+    long long fillFirst = std::max(left + 1, 0LL), fillLast = std::min(right - 1, width - 1);
+    bool leftShows = left >= 0 && left < width;
+    bool rightShows = right != left && right >= 0 && right < width;
+    Ink outline(pen.mode, pen.color), inside(pen.mode, brush);
     for (long long y = std::max(top, 0LL), end = std::min<long long>(bottom, bitmap_.height() - 1);
          y <= end; ++y) {
         if (y == top || y == bottom) {
             span(left, right, y, pen.color);
             continue;
         }
-        plot(left, y, pen.color);
-        if (right != left)
-            plot(right, y, pen.color);
-        span(left + 1, right - 1, y, brush);
+        Word *row = bitmap_.row(static_cast<int>(y));
+        if (leftShows)
+            outline.apply(row[left]);
+        if (rightShows)
+            outline.apply(row[right]);
+        if (fillFirst <= fillLast)
+            inside.run(row, fillFirst, fillLast);
     }
 }
 
+// Each row is the run of pixels inside; its pixels with a neighbour outside, the two ends and
+// those beyond the runs of the rows above and below, are the outline, the rest the inside.
 void Canvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
     long long w = x2 - static_cast<long long>(x1), h = y2 - static_cast<long long>(y1);
     if (w <= 0 || h <= 0)
         return;
-    // A pixel belongs to the ellipse when its centre lies inside the inscribed ellipse;
-    // the outline is the pixels of it with a neighbour outside.
-    auto inside = [&](long long i, long long j) {
-        if (i < 0 || j < 0 || i >= w || j >= h)
-            return false;
-        long double u = (2.0L * i + 1 - w) / w, v = (2.0L * j + 1 - h) / h;
-        return u * u + v * v <= 1.0L;
-    };
+    EllipseRows rows(w, h);
     long long jFirst = std::max(0LL, -static_cast<long long>(y1));
     long long jLast = std::min(h - 1, bitmap_.height() - 1LL - y1);
-    long long iFirst = std::max(0LL, -static_cast<long long>(x1));
-    long long iLast = std::min(w - 1, bitmap_.width() - 1LL - x1);
-    for (long long j = jFirst; j <= jLast; ++j)
-        for (long long i = iFirst; i <= iLast; ++i) {
-            if (!inside(i, j))
-                continue;
-            bool edge =
-                !inside(i - 1, j) || !inside(i + 1, j) || !inside(i, j - 1) || !inside(i, j + 1);
-            plot(x1 + i, y1 + j, edge ? pen.color : brush);
+    for (long long j = jFirst; j <= jLast; ++j) {
+        Run here = rows.row(j);
+        if (here.first > here.last)
+            continue;
+        Run above = rows.row(j - 1), below = rows.row(j + 1);
+        long long fillFirst = std::max({here.first + 1, above.first, below.first});
+        long long fillLast = std::min({here.last - 1, above.last, below.last});
+        long long y = y1 + j;
+        if (fillFirst > fillLast) {
+            span(x1 + here.first, x1 + here.last, y, pen.color);
+            continue;
         }
+        span(x1 + here.first, x1 + fillFirst - 1, y, pen.color);
+        span(x1 + fillFirst, x1 + fillLast, y, brush);
+        span(x1 + fillLast + 1, x1 + here.last, y, pen.color);
+    }
 }
 
 void Canvas::SetPixel(std::int32_t x, std::int32_t y, Color color) {
@@ -140,31 +273,41 @@ void Canvas::SetPixel(std::int32_t x, std::int32_t y, Color color) {
 }
 
 void Canvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
-    TextSize size = textSize(font, text);
+    if (bitmap_.width() <= 0 || bitmap_.height() <= 0)
+        return;
+    if (text_)
+        text_->follow(bitmap_, font);
+    else
+        text_ = std::make_unique<TextPainter>(bitmap_, font);
+    QString unicode = toUnicode(text);
+    TextSize size{text_->metrics().horizontalAdvance(unicode), text_->metrics().height()};
     if (size.width <= 0 || size.height <= 0)
         return;
-    QImage box(size.width, size.height, QImage::Format_RGB32);
-    box.fill(QColor::fromRgb(brush));
-    {
-        QPainter painter(&box);
-        QFont f = qtFont(font);
-        painter.setFont(f);
-        painter.setPen(QColor::fromRgb(font.color));
-        painter.drawText(0, QFontMetrics(f).ascent(), toUnicode(text));
-    }
-    Draw(x, y, Bitmap::fromImage(box));
+    // The opaque box first, as an image of the brush colour drawn over the canvas.
+    Ink box(PenMode::Copy, brush);
+    long long first = std::max<long long>(x, 0),
+              last = std::min<long long>(x + static_cast<long long>(size.width) - 1,
+                                         bitmap_.width() - 1);
+    for (long long py = std::max<long long>(y, 0),
+                   end = std::min<long long>(y + static_cast<long long>(size.height) - 1,
+                                             bitmap_.height() - 1);
+         first <= last && py <= end; ++py)
+        box.run(bitmap_.row(static_cast<int>(py)), first, last);
+    text_->draw(x, y, size, font.color, unicode);
 }
 
 void Canvas::Draw(std::int32_t x, std::int32_t y, const Bitmap &image) {
-    for (int j = 0; j < image.height(); ++j) {
-        long long py = static_cast<long long>(y) + j;
-        if (py < 0 || py >= bitmap_.height())
-            continue;
-        for (int i = 0; i < image.width(); ++i) {
-            long long px = static_cast<long long>(x) + i;
-            if (bitmap_.contains(px, py))
-                bitmap_.setPixel(static_cast<int>(px), static_cast<int>(py), image.pixel(i, j));
-        }
+    long long left = x, top = y;
+    long long iFirst = std::max(0LL, -left);
+    long long iEnd = std::min<long long>(image.width(), bitmap_.width() - left);
+    long long jFirst = std::max(0LL, -top);
+    long long jEnd = std::min<long long>(image.height(), bitmap_.height() - top);
+    if (iFirst >= iEnd)
+        return;
+    for (long long j = jFirst; j < jEnd; ++j) {
+        const Word *from = image.row(static_cast<int>(j));
+        std::copy(from + iFirst, from + iEnd,
+                  bitmap_.row(static_cast<int>(top + j)) + (left + iFirst));
     }
 }
 
@@ -175,8 +318,7 @@ void Canvas::DrawFocusRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, st
     // Every other pixel of the outline, counted from the top-left corner.
     auto invert = [&](long long x, long long y) {
         if (((x - left) + (y - top)) % 2 == 0 && bitmap_.contains(x, y))
-            bitmap_.setPixel(static_cast<int>(x), static_cast<int>(y),
-                             bitmap_.pixel(static_cast<int>(x), static_cast<int>(y)) ^ 0xFFFFFF);
+            bitmap_.row(static_cast<int>(y))[x] ^= 0xFFFFFF;
     };
     for (long long x = std::max(left, -1LL), end = std::min<long long>(right, bitmap_.width());
          x <= end; ++x) {

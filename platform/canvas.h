@@ -3,6 +3,7 @@
 #include "platform/bitmap.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,10 @@ struct Font {
 // mode each pixel of a figure is touched once, so drawing a figure twice restores it.
 class Canvas {
 public:
-    explicit Canvas(Bitmap &bitmap) : bitmap_(bitmap) {}
+    explicit Canvas(Bitmap &bitmap);
+    ~Canvas();
+    Canvas(const Canvas &) = delete;
+    Canvas &operator=(const Canvas &) = delete;
 
     Pen pen;
     Color brush = White;
@@ -50,11 +54,16 @@ public:
     Bitmap &bitmap() { return bitmap_; }
 
 private:
+    class TextPainter;
+
     void plot(long long x, long long y, Color color);
     void span(long long x1, long long x2, long long y, Color color);
     void column(long long x, long long y1, long long y2, Color color);
+    void line(long long x0, long long y0, long long x1, long long y1);
 
     Bitmap &bitmap_;
+    // The font, its metrics and a painter over the bitmap, set up at the first text.
+    std::unique_ptr<TextPainter> text_;
     std::int32_t penX_ = 0;
     std::int32_t penY_ = 0;
 };

@@ -8,11 +8,11 @@ namespace platform {
 // Two files in one folder that belong together and are replaced together: whatever fails and
 // whenever the program is killed, the pair reads as wholly the old one or wholly the new one.
 //
-// The new contents go to temporary files beside the old ones, flushed to disk, and each old
-// file gets a second name to come back from. A journal then records the replacement in
-// progress, the temporary files are renamed over the old files, and removing the journal
-// completes it. Any failure before that, or a crash that a later replacement finds, puts the
-// old files back; until then committedFile reads the old pair.
+// The new contents go to temporary files beside the old ones, named after the file and the
+// process, flushed to disk, and each old file gets a second name to come back from. A journal then
+// records the replacement in progress, the temporary files are renamed over the old files, and
+// removing the journal completes it. Any failure before that, or a crash that a later replacement
+// finds, puts the old files back; until then committedFile reads the old pair.
 struct FilePair {
     std::string folder;  // ends in a separator, or is empty for the working directory
     std::string journal; // the name of the journal in folder
@@ -20,16 +20,37 @@ struct FilePair {
     std::string second;
 };
 
-// Replaces both files of the pair with the given bytes.
+// Raised when another program holds the pair's folder for longer than a save takes.
+inline constexpr const char *FileInUse = "File is in use by another program";
+
+// Keeps other programs from replacing or reading pairs in the pair's folder while it lives,
+// so a reader never sees half of one save and half of another. A lock of the folder itself
+// leaves no file behind and ends with the process that holds it. Waits a few seconds for
+// another holder, then raises FileInUse.
+class PairLock {
+public:
+    explicit PairLock(const FilePair &pair);
+    ~PairLock();
+    PairLock(const PairLock &) = delete;
+    PairLock &operator=(const PairLock &) = delete;
+
+private:
+    static int openFolder(const std::string &folder);
+    int folder_;
+};
+
+// Replaces both files of the pair with the given bytes, holding the pair's lock.
 void replacePair(const FilePair &pair, std::string_view firstBytes, std::string_view secondBytes);
 
 // The path that holds the pair's current contents of name, one of its two files: while a
 // replacement cut short by a crash is not yet undone, the old file under its second name (or
 // a path that does not exist, when there was no old file); otherwise the file itself.
-// Reads only.
+// Reads only; a journal naming any other files is not acted on. The caller holds the lock.
 std::string committedFile(const FilePair &pair, const std::string &name);
 
-// Undoes a replacement that a crash cut short and removes what it left behind.
+// Undoes a replacement that a crash cut short and removes what it left behind, holding the
+// pair's lock. It only ever touches the pair's files and the temporary and backup names it
+// derives from them.
 void finishReplacement(const FilePair &pair);
 
 } // namespace platform

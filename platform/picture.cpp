@@ -1,6 +1,8 @@
 #include "platform/picture.h"
 
+#include "platform/bmp_rows.h"
 #include "platform/code_page.h"
+#include "platform/regular_file.h"
 #include "platform/run_error.h"
 
 #include <QBuffer>
@@ -8,45 +10,61 @@
 #include <QImageReader>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
 namespace {
 
-QByteArray readImageFile(std::string_view fileName) {
-    std::string path = toUtf8Path(fileName);
-    errno = 0;
-    std::unique_ptr<FILE, int (*)(FILE *)> file(
-        path.empty() ? nullptr : std::fopen(path.c_str(), "rb"), &std::fclose);
-    int openError = path.empty() ? ENOENT : errno;
-    QByteArray bytes;
-    if (file) {
-        char chunk[65536];
-        std::size_t got;
-        while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0)
-            bytes.append(chunk, static_cast<qsizetype>(got));
-        if (std::ferror(file.get()))
-            openError = errno ? errno : EIO;
-        else
-            return bytes;
-    }
+[[noreturn]] void raiseCannotOpen(std::string_view fileName, const std::string &path, int error) {
     QString fullName =
         path.empty() ? QString() : QDir::current().absoluteFilePath(toUnicode(fileName));
-    throw RunError("Cannot open file \"" + fullName.toStdString() + "\". " +
-                   std::strerror(openError));
+    throw RunError("Cannot open file \"" + fullName.toStdString() + "\". " + std::strerror(error));
+}
+
+// The bytes of a picture file. A file larger than any real picture is refused unread.
+QByteArray readImageFile(std::string_view fileName) {
+    std::string path = toUtf8Path(fileName);
+    Descriptor file(path.empty() ? -1 : openRegularFile(path));
+    if (file.get() < 0)
+        raiseCannotOpen(fileName, path, path.empty() ? ENOENT : errno);
+    struct stat status;
+    if (::fstat(file.get(), &status) != 0)
+        raiseCannotOpen(fileName, path, errno);
+    if (status.st_size > MaxPictureFileSize)
+        throw RunError(BitmapNotValid);
+    QByteArray bytes;
+    char chunk[65536];
+    ssize_t got;
+    while ((got = ::read(file.get(), chunk, sizeof chunk)) != 0) {
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            raiseCannotOpen(fileName, path, errno);
+        bytes.append(chunk, static_cast<qsizetype>(got));
+        if (bytes.size() > MaxPictureFileSize) // the file grew while it was read
+            throw RunError(BitmapNotValid);
+    }
+    return bytes;
 }
 
 } // namespace
 
 Bitmap decodeBmp(const QByteArray &bytes) {
+    if (std::optional<Bitmap> plain = decodePlainBmp(bytes))
+        return *std::move(plain);
+    if (rowsCutShort(bytes))
+        throw RunError(BitmapNotValid);
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
     reader.setAutoDetectImageFormat(false);
+    QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > MaxPicturePixels)
+        throw RunError(BitmapNotValid);
     QImage image = reader.read();
     if (image.isNull())
         throw RunError(BitmapNotValid);

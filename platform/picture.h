@@ -11,12 +11,19 @@ namespace platform {
 
 inline constexpr const char *BitmapNotValid = "Bitmap image is not valid";
 
-// A Windows bitmap decoded from the bytes of a file; anything else raises
-// "Bitmap image is not valid".
+// The largest picture file read, and the most pixels a picture may have: far more than an
+// element's frame shows, while 16 palette cells of the largest still repaint in well under a
+// second. Larger pictures are refused as not valid.
+inline constexpr long long MaxPictureFileSize = 64LL << 20;
+inline constexpr long long MaxPicturePixels = 2048LL * 2048;
+
+// A Windows bitmap decoded from the bytes of a file; anything else, and a picture of more than
+// MaxPicturePixels pixels, raises "Bitmap image is not valid".
 Bitmap decodeBmp(const QByteArray &bytes);
 
 // The image object: loads a Windows bitmap by its 8-bit file name. A file that cannot be
-// opened raises "Cannot open file" with the full name in double quotes and the reason.
+// opened, or is not a regular file, raises "Cannot open file" with the full name in double
+// quotes and the reason; a file larger than MaxPictureFileSize, "Bitmap image is not valid".
 class Picture {
 public:
     void LoadFromFile(std::string_view fileName);

@@ -2,6 +2,7 @@
 
 #include "platform/file_calls.h"
 #include "platform/io_error.h"
+#include "platform/regular_file.h"
 #include "platform/run_error.h"
 
 #include <cerrno>
@@ -13,28 +14,6 @@
 namespace platform {
 
 namespace {
-
-// An open file descriptor, closed when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return fd_; }
-    // Closes now, so that a failure to close is reported.
-    int close() {
-        int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
-
-private:
-    int fd_;
-};
 
 Descriptor openFile(const std::string &path, int flags, mode_t mode = 0) {
     int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, mode);
@@ -92,15 +71,13 @@ void writeFile(const std::string &path, std::string_view bytes,
 } // namespace
 
 std::string readRecords(const std::string &path, std::size_t recordSize, std::size_t maxRecords) {
-    // Not blocking keeps a named pipe from stopping the program; it is read as empty.
-    Descriptor file = openFile(path, O_RDONLY | O_NONBLOCK);
+    Descriptor file(openRegularFile(path));
+    if (file.get() < 0)
+        raiseIoError(errno, path);
     struct stat status;
     if (::fstat(file.get(), &status) != 0)
         raiseIoError(errno, path);
-    if (S_ISDIR(status.st_mode))
-        raiseIoError(EISDIR, path);
-    std::size_t records =
-        S_ISREG(status.st_mode) ? static_cast<std::size_t>(status.st_size) / recordSize : 0;
+    std::size_t records = static_cast<std::size_t>(status.st_size) / recordSize;
     std::string bytes(std::min(records, maxRecords) * recordSize, '\0');
     readExactly(file.get(), bytes.data(), bytes.size(), path);
     return bytes;

@@ -15,8 +15,9 @@ namespace platform {
 // "Read beyond end of file", "Disk full" or "I/O error n".
 
 // The whole records at the start of a file, at most maxRecords of them; bytes after the last
-// whole record are not read. The file is opened for reading only. A folder gives "File access
-// denied"; a file that ends before the records its size promised, "Read beyond end of file".
+// whole record are not read. The file is opened for reading only. A folder, or anything else
+// that is not a regular file (a named pipe, a device), gives "File access denied"; a file that
+// ends before the records its size promised, "Read beyond end of file".
 std::string readRecords(const std::string &path, std::size_t recordSize, std::size_t maxRecords);
 
 // Who owns an existing file and its permission bits, for a new file taking its place.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -20,7 +19,8 @@ template <std::size_t N> struct ShortString {
 
     void assign(std::string_view text) {
         length = static_cast<std::uint8_t>(std::min(text.size(), N));
-        std::memcpy(chars, text.data(), length);
+        // An empty view may point nowhere, and copying from nowhere is undefined even for none.
+        std::copy_n(text.data(), length, chars);
     }
     ShortString &operator=(std::string_view text) {
         assign(text);

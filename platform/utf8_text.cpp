@@ -62,6 +62,25 @@ bool isUtf8(std::string_view bytes) {
     return true;
 }
 
+void Utf8Check::add(unsigned char byte) {
+    if (byte >= 0x80)
+        ascii_ = false;
+    if (!valid_)
+        return;
+    if (pending_ > 0) {
+        bool fits = secondExpected_ ? secondByteFits(lead_, byte) : isContinuation(byte);
+        secondExpected_ = false;
+        --pending_;
+        valid_ = fits;
+        return;
+    }
+    int length = sequenceLength(byte);
+    valid_ = length > 0;
+    pending_ = length > 0 ? length - 1 : 0;
+    lead_ = byte;
+    secondExpected_ = pending_ > 0;
+}
+
 bool isAscii(std::string_view bytes) {
     return std::all_of(bytes.begin(), bytes.end(),
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });

@@ -3,7 +3,10 @@
 namespace render {
 
 bool ImageFailures::failed(std::string_view fileName) {
-    return failing_.emplace(fileName).second;
+    bool isNew = failing_.emplace(fileName).second;
+    if (isNew)
+        reported_.emplace_back(fileName);
+    return isNew;
 }
 
 void ImageFailures::loaded(std::string_view fileName) {

@@ -16,9 +16,12 @@ public:
     // Records a failure; true when it is new and should be reported.
     bool failed(std::string_view fileName);
     void loaded(std::string_view fileName);
+    // The files of the failures reported so far, in the order of their reports.
+    const std::vector<std::string> &reportedFiles() const { return reported_; }
 
 private:
     std::set<std::string, std::less<>> failing_;
+    std::vector<std::string> reported_;
 };
 
 // Messages gathered during a repaint, to be shown once it has finished.

@@ -1,82 +1,72 @@
 #include "render/scheme_painter.h"
 
-#include "platform/checked.h"
+#include "platform/run_error.h"
 
 namespace render {
 
-using platform::add;
-using platform::sub;
-
 namespace {
 
-// The distances from an element's centre to where a link starts and where it arrives.
-constexpr std::int32_t StartGap = 18;
-constexpr std::int32_t ArrivalGap = 21;
-constexpr std::int32_t DotRadius = 3;
-constexpr std::int32_t FrameHalf = 17;
-constexpr std::int32_t PictureHalf = 16;
+// Draws the figures of one kind with the canvas's exact pixel conventions.
+struct RasterPainter {
+    platform::Canvas &canvas;
+    platform::Picture &picture;
+    ImageFailures &failures;
+    Reports &reports;
 
-// The end dot: a 6 x 6 red circle around the arrival point.
-void drawDot(platform::Canvas &canvas, std::int32_t x, std::int32_t y) {
-    canvas.brush = platform::Red;
-    canvas.Ellipse(sub(x, DotRadius), sub(y, DotRadius), add(x, DotRadius), add(y, DotRadius));
-}
+    void operator()(const Background &figure) {
+        canvas.brush = platform::White;
+        canvas.Rectangle(figure.box.x1, figure.box.y1, figure.box.x2, figure.box.y2);
+    }
+    void operator()(const GridDots &figure) {
+        for (int a = 0; a < figure.columns; ++a)
+            for (int b = 0; b < figure.rows; ++b)
+                canvas.SetPixel(figure.step * a, figure.step * b, platform::Black);
+    }
+    void operator()(const LinkLine &figure) {
+        if (figure.corners.empty())
+            return;
+        canvas.MoveTo(figure.corners.front().x, figure.corners.front().y);
+        for (std::size_t i = 1; i < figure.corners.size(); ++i)
+            canvas.LineTo(figure.corners[i].x, figure.corners[i].y);
+    }
+    void operator()(const EndDot &figure) {
+        canvas.brush = platform::Red;
+        canvas.Ellipse(figure.box.x1, figure.box.y1, figure.box.x2, figure.box.y2);
+    }
+    void operator()(const Frame &figure) {
+        canvas.brush = platform::White;
+        canvas.Rectangle(figure.box.x1, figure.box.y1, figure.box.x2, figure.box.y2);
+    }
+    void operator()(const PictureAt &figure) {
+        if (loadPicture(picture, figure.fileName, failures, reports))
+            canvas.Draw(figure.corner.x, figure.corner.y, picture.bitmap());
+    }
+};
 
-// Kind 1 runs across (x), along the source's side (y), across again; kind 2 is the same with
-// the axes exchanged. `a` is the coordinate the middle segment fixes, `b` the other one.
-void drawPath(platform::Canvas &canvas, bool exchanged, std::int32_t sourceA, std::int32_t sourceB,
-              std::int32_t targetA, std::int32_t targetB, std::int32_t mid, std::int32_t start,
-              std::int32_t end) {
-    auto moveTo = [&](std::int32_t a, std::int32_t b) {
-        exchanged ? canvas.MoveTo(b, a) : canvas.MoveTo(a, b);
-    };
-    auto lineTo = [&](std::int32_t a, std::int32_t b) {
-        exchanged ? canvas.LineTo(b, a) : canvas.LineTo(a, b);
-    };
-    std::int32_t leaveB = add(sourceB, start), arriveB = add(targetB, end);
-    // The start faces the middle segment, a tie on the low side; the arrival likewise, a tie
-    // on the high side.
-    std::int32_t startA = sourceA < mid ? add(sourceA, StartGap) : sub(sourceA, StartGap);
-    moveTo(startA, leaveB);
-    lineTo(mid, leaveB);
-    lineTo(mid, arriveB);
-    std::int32_t arrivalA = mid < targetA ? sub(targetA, ArrivalGap) : add(targetA, ArrivalGap);
-    lineTo(arrivalA, arriveB);
-    exchanged ? drawDot(canvas, arriveB, arrivalA) : drawDot(canvas, arrivalA, arriveB);
-}
-
-void drawBackground(platform::Canvas &canvas, bool grid) {
-    platform::Bitmap &bitmap = canvas.bitmap();
-    canvas.brush = platform::White;
-    // The outline falls outside the canvas, so the whole canvas is cleared white.
-    canvas.Rectangle(-1, -1, bitmap.width() + 1, bitmap.height() + 1);
-    if (!grid)
-        return;
-    for (int a = 0; a <= bitmap.width() / GridStep; ++a)
-        for (int b = 0; b <= bitmap.height() / GridStep; ++b)
-            canvas.SetPixel(GridStep * a, GridStep * b, platform::Black);
-}
-
-void drawElement(platform::Canvas &canvas, const model::TSchemeElement &element,
-                 platform::Picture &picture, ImageFailures &failures, Reports &reports) {
-    bool loaded = loadPicture(picture, element.FileName.view(), failures, reports);
-    canvas.Rectangle(sub(element.X, FrameHalf), sub(element.Y, FrameHalf),
-                     add(element.X, FrameHalf), add(element.Y, FrameHalf));
-    if (loaded)
-        canvas.Draw(sub(element.X, PictureHalf), sub(element.Y, PictureHalf), picture.bitmap());
+// Links draw no picture, so they need no image object.
+void paintLink(platform::Canvas &canvas, const Figures &figures) {
+    platform::Picture none;
+    ImageFailures failures;
+    Reports reports;
+    paintFigures(canvas, figures.list, none, failures, reports);
+    if (!figures.error.empty())
+        throw platform::RunError(figures.error);
 }
 
 } // namespace
 
+void paintFigures(platform::Canvas &canvas, const std::vector<Figure> &figures,
+                  platform::Picture &picture, ImageFailures &failures, Reports &reports) {
+    RasterPainter painter{canvas, picture, failures, reports};
+    for (const Figure &figure : figures)
+        std::visit(painter, figure);
+}
+
 void DrawLink(platform::Canvas &canvas, std::uint8_t Kind, std::int32_t SourceX,
               std::int32_t SourceY, std::int32_t TargetX, std::int32_t TargetY,
               std::int32_t MidCoord, std::int32_t StartOffset, std::int32_t EndOffset) {
-    if (Kind == model::KindHorizontalFirst)
-        drawPath(canvas, false, SourceX, SourceY, TargetX, TargetY, MidCoord, StartOffset,
-                 EndOffset);
-    else if (Kind == model::KindVerticalFirst)
-        drawPath(canvas, true, SourceY, SourceX, TargetY, TargetX, MidCoord, StartOffset,
-                 EndOffset);
+    paintLink(canvas, linkFigures(Kind, SourceX, SourceY, TargetX, TargetY, MidCoord, StartOffset,
+                                  EndOffset));
 }
 
 void DrawSchemeLink(platform::Canvas &canvas, const model::Scheme &scheme,
@@ -89,14 +79,12 @@ void DrawSchemeLink(platform::Canvas &canvas, const model::Scheme &scheme,
 
 void DrawScheme(platform::Canvas &canvas, const model::Scheme &scheme, SchemeView view,
                 platform::Picture &picture, ImageFailures &failures, Reports &reports) {
-    drawBackground(canvas, view.grid);
-    for (int i = 1; i <= scheme.LinkCount; ++i)
-        DrawSchemeLink(canvas, scheme, scheme.Links[i]);
+    platform::Bitmap &bitmap = canvas.bitmap();
+    Figures figures = schemeFigures(scheme, view, bitmap.width(), bitmap.height());
+    paintFigures(canvas, figures.list, picture, failures, reports);
+    if (!figures.error.empty())
+        throw platform::RunError(figures.error);
     canvas.brush = platform::White;
-    for (int i = 1; i <= scheme.ElementCount; ++i) {
-        canvas.brush = platform::White;
-        drawElement(canvas, scheme.Elements[i], picture, failures, reports);
-    }
 }
 
 } // namespace render

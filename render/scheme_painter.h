@@ -4,14 +4,17 @@
 #include "platform/canvas.h"
 #include "platform/picture.h"
 #include "render/image_failures.h"
+#include "render/scheme_figures.h"
 
 #include <cstdint>
 
 namespace render {
 
-inline constexpr int CanvasWidth = 457;
-inline constexpr int CanvasHeight = 481;
-inline constexpr int GridStep = 8;
+// Draws figures onto the canvas with its pen as it finds it, in their order. A picture is
+// loaded into the given image object just before it is drawn; one that cannot be loaded
+// leaves its frame empty and its message joins the reports, once for each failing file.
+void paintFigures(platform::Canvas &canvas, const std::vector<Figure> &figures,
+                  platform::Picture &picture, ImageFailures &failures, Reports &reports);
 
 // Draws one link with the canvas's pen as it finds it: three axis-parallel segments from the
 // source to the target and a red end dot. Leaves the brush red when it draws. Kinds other
@@ -24,13 +27,10 @@ void DrawLink(platform::Canvas &canvas, std::uint8_t Kind, std::int32_t SourceX,
 void DrawSchemeLink(platform::Canvas &canvas, const model::Scheme &scheme,
                     const model::TSchemeLink &link);
 
-struct SchemeView {
-    bool grid = false; // the check mark of "View Grid"
-};
-
 // Repaints the whole canvas: white background, the grid of dots when asked, every link, then
 // every element framed with its picture. A picture that cannot be loaded leaves its frame
-// empty; its message joins the reports, once for each failing file.
+// empty; its message joins the reports, once for each failing file. A run-time error is
+// raised after everything before it has been drawn.
 void DrawScheme(platform::Canvas &canvas, const model::Scheme &scheme, SchemeView view,
                 platform::Picture &picture, ImageFailures &failures, Reports &reports);
 

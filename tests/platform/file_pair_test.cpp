@@ -203,6 +203,71 @@ TEST_F(FilePairTest, AJournalCutShortMeansNothingWasReplaced) {
     EXPECT_EQ(names(), (std::vector<std::string>{"PLAN.lin", "PLAN.ob"}));
 }
 
+// Fields, each ended by a zero byte, as a journal holds them.
+std::string journalOf(std::initializer_list<std::string> fields) {
+    std::string text;
+    for (const std::string &field : fields)
+        text += field + '\0';
+    return text;
+}
+
+TEST_F(FilePairTest, AJournalOfThisPairCutShortIsNotReported) {
+    for (std::string cut :
+         {std::string("12"), journalOf({"12"}), journalOf({"12", "1PLAN.ob"}) + "0PLAN.l"}) {
+        put(oldPair);
+        writeFileBytes(pair.folder + pair.journal, cut);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(asRead(), oldPair);
+        EXPECT_EQ(replace(), "");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(onDisk(), newPair);
+        EXPECT_EQ(names(), (std::vector<std::string>{"PLAN.lin", "PLAN.ob"}));
+    }
+}
+
+// A journal planted in the folder, naming files other than the pair's own, is never acted on:
+// reading, saving and recovering touch none of the files it names, and it is said once.
+TEST_F(FilePairTest, APlantedJournalTouchesNothingElse) {
+    TempFolder outside;
+    std::string victim = outside.file("victim.txt");
+    std::string inside = pair.folder + "other.txt";
+    std::string relative =
+        "../" + std::filesystem::path(outside.path()).filename().string() + "/victim.txt";
+    const struct {
+        const char *name;
+        std::string journal;
+    } cases[] = {
+        {"RelativeNameOfTheOldKind", journalOf({"0" + relative, "1PLAN.lin"})},
+        {"AbsoluteNameOfTheOldKind", journalOf({"0" + victim, "0PLAN.lin"})},
+        {"RelativeName", journalOf({"77", "0" + relative, "1PLAN.lin"})},
+        {"AbsoluteName", journalOf({"77", "0" + victim, "0PLAN.lin"})},
+        {"OtherFileInTheFolder", journalOf({"77", "0other.txt", "0PLAN.lin"})},
+        {"ProcessNumberThatIsAPath", journalOf({"/../../" + relative, "0PLAN.ob", "0PLAN.lin"})},
+        {"PairInTheWrongOrder", journalOf({"77", "0PLAN.lin", "0PLAN.ob"})},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        put(oldPair);
+        writeFileBytes(victim, "victim");
+        writeFileBytes(inside, "other");
+        writeFileBytes(pair.folder + pair.journal, c.journal);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(asRead(), oldPair);
+        EXPECT_EQ(replace(), "");
+        std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(pair.journal), std::string::npos) << said;
+        EXPECT_EQ(fileBytes(victim), "victim");
+        EXPECT_EQ(fileBytes(inside), "other");
+        EXPECT_EQ(onDisk(), newPair);
+        writeFileBytes(pair.folder + pair.journal, c.journal);
+        platform::finishReplacement(pair);
+        EXPECT_EQ(fileBytes(victim), "victim");
+        EXPECT_EQ(fileBytes(inside), "other");
+        EXPECT_EQ(onDisk(), newPair);
+        EXPECT_EQ(names(), (std::vector<std::string>{"PLAN.lin", "PLAN.ob", "other.txt"}));
+    }
+}
+
 TEST_F(FilePairTest, AFolderAsNameIsRefusedBeforeAnythingIsWritten) {
     put({"old elements", std::nullopt});
     std::filesystem::create_directory(pair.folder + pair.second);

@@ -103,17 +103,26 @@ TEST(ReadRecords, ReportsAFailingReadByItsNumber) {
     EXPECT_EQ(messageOf([&] { platform::readRecords(folder.file("f"), 4, 10); }), "I/O error 5");
 }
 
-// The limit on open files holds for root too.
+// The limit on open files holds for root too. It is lifted again before the message is read:
+// the sanitizers' checks of that call need to open files of their own.
 TEST(ReadRecords, ReportsTooManyOpenFiles) {
     TempFolder folder;
     writeFileBytes(folder.file("f"), "aaaa");
     int ended = testing_support::runInChild([&] {
         int lowest = ::dup(0);
         ::close(lowest);
-        rlimit limit{static_cast<rlim_t>(lowest), static_cast<rlim_t>(lowest)};
+        rlimit usual;
+        ::getrlimit(RLIMIT_NOFILE, &usual);
+        rlimit limit{static_cast<rlim_t>(lowest), usual.rlim_max};
         ::setrlimit(RLIMIT_NOFILE, &limit);
-        EXPECT_EQ(messageOf([&] { platform::readRecords(folder.file("f"), 4, 10); }),
-                  "Too many open files");
+        std::string message;
+        try {
+            platform::readRecords(folder.file("f"), 4, 10);
+        } catch (const platform::RunError &error) {
+            ::setrlimit(RLIMIT_NOFILE, &usual);
+            message = error.what();
+        }
+        EXPECT_EQ(message, "Too many open files");
     });
     EXPECT_EQ(ended, 0);
 }

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the editor and its probes for release in build-bench/ and prints one table: each hot
+# path beside its floor measured in the same run, the ratio and the target, and the machine.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/install-packages.sh cmake make g++ qt6-base-dev libbenchmark-dev libx11-dev libxtst-dev \
+    fonts-dejavu-core xvfb xauth
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-bench -j "$(nproc)" --target scheme-editor scheme-bench >/dev/null
+bench=$PWD/build-bench/bench/scheme-bench
+editor=$PWD/build-bench/scheme-editor
+screen=(xvfb-run -a -s "-screen 0 1800x1280x24 -noreset")
+
+cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
+echo "Machine: ${cpu:-unknown CPU}, $(nproc) cores; $(date -u +%Y-%m-%d)"
+echo
+echo "| path | cost | its floor, measured beside it | ratio | target |"
+echo "|---|---|---|---|---|"
+QT_QPA_PLATFORM=offscreen "$bench" paths 2>/dev/null
+"${screen[@]}" "$bench" moves "$editor" "$bench" 2>/dev/null
+"${screen[@]}" "$bench" startup "$editor" "$bench" 2>/dev/null

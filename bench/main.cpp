@@ -1,0 +1,30 @@
+// scheme-bench: the editor's performance probes; ./bench.sh runs them all.
+//   scheme-bench paths                    the hot paths beside their floors
+//   scheme-bench startup EDITOR SELF [N]  start-up and memory, N interleaved runs (under X)
+//   scheme-bench moves EDITOR SELF [N]    CPU per pointer move in a real window (under X)
+//   scheme-bench bare-window | widgets-window   the windows the editor is measured against
+#include "bench/modes.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char **argv) {
+    const char *mode = argc > 1 ? argv[1] : "";
+    if (std::strcmp(mode, "paths") == 0) {
+        QGuiApplication application(argc, argv);
+        return bench::runPaths(argc - 1, argv + 1);
+    }
+    if (std::strcmp(mode, "startup") == 0)
+        return bench::runStartup(argc - 1, argv + 1);
+    if (std::strcmp(mode, "moves") == 0)
+        return bench::runMoves(argc - 1, argv + 1);
+    if (std::strcmp(mode, "bare-window") == 0)
+        return bench::runBareWindow(argc, argv);
+    if (std::strcmp(mode, "widgets-window") == 0)
+        return bench::runWidgetsWindow(argc, argv);
+    std::fprintf(stderr, "usage: scheme-bench paths | startup | moves | bare-window | "
+                         "widgets-window\n");
+    return 2;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace bench {
+
+int runPaths(int argc, char **argv);
+int runStartup(int argc, char **argv);
+int runMoves(int argc, char **argv);
+int runBareWindow(int argc, char **argv);
+int runWidgetsWindow(int argc, char **argv);
+
+} // namespace bench

@@ -1,0 +1,160 @@
+// The CPU a real window spends on one pointer move: the editor's canvas with no button held
+// and during each kind of drag, beside a bare window that only receives the moves.
+#include "bench/bench_table.h"
+#include "bench/modes.h"
+#include "bench/x_probe.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <random>
+
+namespace bench {
+
+namespace {
+
+constexpr unsigned long Yellow = 0xFFF704;
+constexpr int MovesPerRound = 150;
+constexpr double MoveGap = 0.004;
+
+// A started window and where its palette's top-left corner lies on the screen.
+struct Shown {
+    Shown(const std::vector<std::string> &command, const std::string &folder,
+          const std::string &home)
+        : child(command, folder, home), window(screen.waitForMap(700, 500, 20)) {
+        pause(0.5);
+        if (!window || !screen.find(window, Yellow, palette))
+            throw std::runtime_error("the window did not show");
+        Spot corner = screen.origin(window);
+        palette = {corner.x + palette.x, corner.y + palette.y};
+    }
+    // A point of the canvas, of the palette, of the client area, on the screen.
+    Spot canvas(int x, int y) const { return {palette.x + 256 + x, palette.y - 8 + y}; }
+    Spot inPalette(int x, int y) const { return {palette.x + x, palette.y + y}; }
+    Spot client(int x, int y) const { return {palette.x - 24 + x, palette.y - 80 + y}; }
+
+    Screen screen;
+    Child child;
+    Window window;
+    Spot palette{0, 0};
+};
+
+// One kind of move: how the gesture starts and ends, and where the pointer goes.
+struct Scenario {
+    const char *path;
+    std::function<void(Shown &)> begin;
+    std::function<Spot(const Shown &, int)> at;
+    std::function<void(Shown &)> end;
+    std::vector<double> perMove;
+};
+
+double cpuPerMove(Shown &shown, Scenario &scenario) {
+    scenario.begin(shown);
+    pause(0.05);
+    double before = shown.child.cpuNanoseconds();
+    for (int i = 0; i < MovesPerRound; ++i) {
+        shown.screen.moveTo(scenario.at(shown, i));
+        pause(MoveGap);
+    }
+    pause(0.05);
+    double spent = shown.child.cpuNanoseconds() - before;
+    scenario.end(shown);
+    return spent / MovesPerRound;
+}
+
+// Two elements from the palette and a link between them; the editor is left in Move mode.
+void buildScheme(Shown &editor) {
+    editor.screen.drag(editor.inPalette(26, 26), editor.canvas(100, 100));
+    editor.screen.drag(editor.inPalette(90, 90), editor.canvas(300, 200));
+    editor.screen.click(editor.client(272, 52)); // Add
+    editor.screen.drag(editor.canvas(100, 100), editor.canvas(300, 200));
+    editor.screen.click(editor.client(216, 52)); // Move
+}
+
+void nothing(Shown &) {}
+
+std::function<void(Shown &)> pressAt(int x, int y, bool addMode = false) {
+    return [=](Shown &s) {
+        if (addMode)
+            s.screen.click(s.client(272, 52));
+        s.screen.moveTo(s.canvas(x, y));
+        pause(0.05);
+        s.screen.press();
+    };
+}
+
+std::function<void(Shown &)> releaseAt(int x, int y, bool backToMove = false) {
+    return [=](Shown &s) {
+        s.screen.moveTo(s.canvas(x, y));
+        pause(0.05);
+        s.screen.release();
+        pause(0.05);
+        if (backToMove)
+            s.screen.click(s.client(216, 52));
+    };
+}
+
+Spot wiggle(const Shown &s, int x, int y, int i) {
+    return s.canvas(x + i % 40 - 20, y + (i / 40) % 2 * 6);
+}
+
+} // namespace
+
+int runMoves(int argc, char **argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: scheme-bench moves EDITOR SELF [ROUNDS]\n");
+        return 2;
+    }
+    int rounds = argc > 3 ? std::atoi(argv[3]) : 5;
+    ScratchFolder folder, home;
+    for (const auto &entry : std::filesystem::directory_iterator(SCHEME_EXAMPLES_DIR))
+        std::filesystem::copy(entry.path(),
+                              std::filesystem::path(folder.path()) / entry.path().filename());
+    Shown editor({argv[1]}, folder.path(), home.path());
+    buildScheme(editor);
+    // Beside the editor, so that each gets its own moves.
+    Shown bare({argv[2], "bare-window", "1000", "108"}, folder.path(), home.path());
+
+    Scenario hover{"one pointer move over the canvas, no button held, real window",
+                   nothing,
+                   [](const Shown &s, int i) { return wiggle(s, 220, 330, i); },
+                   nothing,
+                   {}};
+    Scenario element{"a move while dragging an element",
+                     pressAt(100, 100),
+                     [](const Shown &s, int i) { return wiggle(s, 100, 100, i); },
+                     releaseAt(100, 100),
+                     {}};
+    Scenario link{"a move while re-routing a link",
+                  pressAt(200, 150),
+                  [](const Shown &s, int i) { return wiggle(s, 200, 150, i); },
+                  releaseAt(200, 150),
+                  {}};
+    Scenario band{"a move while drawing a rubber band",
+                  pressAt(100, 100, true),
+                  [](const Shown &s, int i) { return wiggle(s, 170, 300, i); },
+                  releaseAt(170, 300, true),
+                  {}};
+    Scenario floor{"bare window",
+                   nothing,
+                   [](const Shown &s, int i) { return wiggle(s, 220, 330, i); },
+                   nothing,
+                   {}};
+    std::vector<Scenario *> order = {&hover, &element, &link, &band, &floor};
+    std::mt19937 random(13);
+    for (int round = 0; round < rounds; ++round) {
+        std::shuffle(order.begin(), order.end(), random);
+        for (Scenario *scenario : order)
+            scenario->perMove.push_back(cpuPerMove(scenario == &floor ? bare : editor, *scenario));
+    }
+    double bareCost = median(floor.perMove);
+    for (Scenario *scenario : {&hover, &element, &link, &band}) {
+        double cost = median(scenario->perMove);
+        printRow({scenario->path, showTime(cost) + " CPU", "the bare window: " + showTime(bareCost),
+                  cost / bareCost, scenario == &hover ? "≤ 1.2×" : "≤ 3×"});
+    }
+    return 0;
+}
+
+} // namespace bench

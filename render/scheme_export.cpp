@@ -1,0 +1,157 @@
+#include "render/scheme_export.h"
+
+#include "platform/canvas.h"
+#include "platform/run_error.h"
+#include "render/scheme_painter.h"
+#include "render/vector_painter.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+namespace render {
+
+namespace {
+
+constexpr QSizeF CanvasSize(CanvasWidth, CanvasHeight);
+constexpr double PdfMarginMillimetres = 15;
+constexpr int PdfDotsPerInch = 1200;
+// One canvas pixel is one CSS pixel.
+constexpr int SvgDotsPerInch = 96;
+
+Figures checkedFigures(const model::Scheme &scheme, SchemeView view) {
+    Figures figures = schemeFigures(scheme, view);
+    if (!figures.error.empty())
+        throw platform::RunError(figures.error);
+    return figures;
+}
+
+QImage scaledUp(const QImage &image, int scale) {
+    if (scale == 1)
+        return image;
+    QImage big(image.width() * scale, image.height() * scale, QImage::Format_RGB32);
+    for (int y = 0; y < big.height(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(image.constScanLine(y / scale));
+        auto *to = reinterpret_cast<QRgb *>(big.scanLine(y));
+        for (int x = 0; x < big.width(); ++x)
+            to[x] = from[x / scale];
+    }
+    return big;
+}
+
+QByteArray svgBytes(const Figures &figures, const QString &title, platform::Picture &picture,
+                    ImageFailures &failures, Reports &reports) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(QSize(CanvasWidth, CanvasHeight));
+    generator.setViewBox(QRect(0, 0, CanvasWidth, CanvasHeight));
+    generator.setResolution(SvgDotsPerInch);
+    generator.setTitle(title);
+    QPainter painter(&generator);
+    paintVector(painter, figures.list, CanvasSize, picture, failures, reports);
+    painter.end();
+    return buffer.data();
+}
+
+void paintFitted(QPainter &painter, const QRectF &page, const Figures &figures,
+                 platform::Picture &picture, ImageFailures &failures, Reports &reports) {
+    QRectF place = fittedOnPage(CanvasSize, page);
+    painter.save();
+    painter.translate(place.topLeft());
+    painter.scale(place.width() / CanvasWidth, place.height() / CanvasHeight);
+    paintVector(painter, figures.list, CanvasSize, picture, failures, reports);
+    painter.restore();
+}
+
+QByteArray pdfBytes(const Figures &figures, const QString &title, platform::Picture &picture,
+                    ImageFailures &failures, Reports &reports) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(title);
+    writer.setCreator("scheme-editor");
+    writer.setResolution(PdfDotsPerInch);
+    writer.setPageLayout(pdfPageLayout());
+    QPainter painter(&writer);
+    paintFitted(painter, QRectF(painter.viewport()), figures, picture, failures, reports);
+    painter.end();
+    return buffer.data();
+}
+
+} // namespace
+
+QPageLayout pdfPageLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(PdfMarginMillimetres, PdfMarginMillimetres, PdfMarginMillimetres,
+                                 PdfMarginMillimetres),
+                       QPageLayout::Millimeter);
+}
+
+std::optional<ExportFormat> formatOfFileName(const QString &fileName) {
+    QString ending = QFileInfo(fileName).suffix().toLower();
+    for (ExportFormat format : {ExportFormat::Png, ExportFormat::Svg, ExportFormat::Pdf})
+        if (ending == endingOf(format))
+            return format;
+    return std::nullopt;
+}
+
+QString endingOf(ExportFormat format) {
+    switch (format) {
+    case ExportFormat::Png:
+        return "png";
+    case ExportFormat::Svg:
+        return "svg";
+    case ExportFormat::Pdf:
+        return "pdf";
+    }
+    return {};
+}
+
+platform::Bitmap schemeBitmap(const model::Scheme &scheme, SchemeView view,
+                              platform::Picture &picture, ImageFailures &failures,
+                              Reports &reports) {
+    Figures figures = checkedFigures(scheme, view);
+    platform::Bitmap bitmap(CanvasWidth, CanvasHeight);
+    platform::Canvas canvas(bitmap);
+    paintFigures(canvas, figures.list, picture, failures, reports);
+    return bitmap;
+}
+
+QByteArray pngBytes(const platform::Bitmap &bitmap, int scale) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(scaledUp(bitmap.toImage(), scale)))
+        throw platform::RunError(writer.errorString().toStdString());
+    return buffer.data();
+}
+
+QByteArray exportScheme(const model::Scheme &scheme, const ExportSettings &settings,
+                        platform::Picture &picture, ImageFailures &failures, Reports &reports) {
+    switch (settings.format) {
+    case ExportFormat::Png:
+        return pngBytes(schemeBitmap(scheme, settings.view, picture, failures, reports),
+                        settings.scale);
+    case ExportFormat::Svg:
+        return svgBytes(checkedFigures(scheme, settings.view), settings.title, picture, failures,
+                        reports);
+    case ExportFormat::Pdf:
+        return pdfBytes(checkedFigures(scheme, settings.view), settings.title, picture, failures,
+                        reports);
+    }
+    return {};
+}
+
+void paintOnPage(QPainter &painter, const QRectF &page, const model::Scheme &scheme,
+                 SchemeView view, platform::Picture &picture, ImageFailures &failures,
+                 Reports &reports) {
+    paintFitted(painter, page, checkedFigures(scheme, view), picture, failures, reports);
+}
+
+} // namespace render

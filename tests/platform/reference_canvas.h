@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/canvas.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace testing_support {
+
+// The canvas's figures drawn the plain way, one pixel at a time with every pixel tested, to
+// hold the fast painter to the same pixels.
+class ReferenceCanvas {
+public:
+    explicit ReferenceCanvas(platform::Bitmap &bitmap) : bitmap_(bitmap) {}
+
+    platform::Pen pen;
+    platform::Color brush = platform::White;
+
+    void MoveTo(long long x, long long y) {
+        penX_ = x;
+        penY_ = y;
+    }
+
+    void LineTo(long long x, long long y) {
+        long long x0 = penX_, y0 = penY_;
+        penX_ = x;
+        penY_ = y;
+        long long dx = std::llabs(x - x0), dy = -std::llabs(y - y0);
+        int sx = x0 < x ? 1 : -1, sy = y0 < y ? 1 : -1;
+        long long err = dx + dy;
+        while (x0 != x || y0 != y) {
+            plot(x0, y0, pen.color);
+            long long e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x0 += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y0 += sy;
+            }
+        }
+    }
+
+    void Rectangle(long long x1, long long y1, long long x2, long long y2) {
+        for (long long y = y1; y < y2; ++y)
+            for (long long x = x1; x < x2; ++x) {
+                bool outline = x == x1 || x == x2 - 1 || y == y1 || y == y2 - 1;
+                plot(x, y, outline ? pen.color : brush);
+            }
+    }
+
+    void Ellipse(long long x1, long long y1, long long x2, long long y2) {
+        long long w = x2 - x1, h = y2 - y1;
+        auto inside = [&](long long i, long long j) {
+            if (i < 0 || j < 0 || i >= w || j >= h)
+                return false;
+            long double u = (2.0L * i + 1 - w) / w, v = (2.0L * j + 1 - h) / h;
+            return u * u + v * v <= 1.0L;
+        };
+        for (long long j = 0; j < h; ++j)
+            for (long long i = 0; i < w; ++i) {
+                if (!inside(i, j))
+                    continue;
+                bool edge = !inside(i - 1, j) || !inside(i + 1, j) || !inside(i, j - 1) ||
+                            !inside(i, j + 1);
+                plot(x1 + i, y1 + j, edge ? pen.color : brush);
+            }
+    }
+
+    void Draw(long long x, long long y, const platform::Bitmap &image) {
+        for (int j = 0; j < image.height(); ++j)
+            for (int i = 0; i < image.width(); ++i)
+                if (bitmap_.contains(x + i, y + j))
+                    bitmap_.setPixel(static_cast<int>(x + i), static_cast<int>(y + j),
+                                     image.pixel(i, j));
+    }
+
+private:
+    void plot(long long x, long long y, platform::Color color) {
+        if (!bitmap_.contains(x, y))
+            return;
+        int px = static_cast<int>(x), py = static_cast<int>(y);
+        if (pen.mode == platform::PenMode::NotXor)
+            color = ~(color ^ bitmap_.pixel(px, py)) & 0xFFFFFF;
+        bitmap_.setPixel(px, py, color);
+    }
+
+    platform::Bitmap &bitmap_;
+    long long penX_ = 0;
+    long long penY_ = 0;
+};
+
+} // namespace testing_support
