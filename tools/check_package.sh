@@ -46,4 +46,5 @@ for path in $expected usr/share/scheme-editor usr/share/doc/scheme-editor; do
     path=${path#usr/}
     [ ! -e "/usr/$path" ] || fail "/usr/$path is left behind after removal"
 done
+! grep -q scheme-editor /usr/share/mime/globs2 || fail "the file types stay in the MIME database"
 echo "check_package: installed, ran '$version' from /usr/bin, removed without a trace"
