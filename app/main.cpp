@@ -1,10 +1,17 @@
 #include "app/main_window.h"
+#include "app/start.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv) {
+    // The command line is read before the application object exists, so --help and --version
+    // need no display.
+    app::StartOptions options;
+    if (std::optional<int> exitCode = app::prepareStart(argc, argv, options))
+        return *exitCode;
     QApplication application(argc, argv);
-    app::MainWindow Form1;
-    Form1.show();
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.schemeeditor.SchemeEditor"));
+    app::MainWindow window;
+    window.show();
     return application.exec();
 }

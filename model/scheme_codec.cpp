@@ -21,14 +21,11 @@ std::int32_t getInt32(const char *at) {
     return static_cast<std::int32_t>(bits);
 }
 
-// The most characters a FileName holds.
-constexpr std::uint8_t FileNameCapacity = 50;
-
 std::uint8_t getByte(const char *at) {
     return static_cast<unsigned char>(*at);
 }
 
-void encodeElement(const TSchemeElement &element, char *at) {
+void putElement(const TSchemeElement &element, char *at) {
     putInt32(at, element.X);
     putInt32(at + 4, element.Y);
     at[8] = static_cast<char>(element.FileName.length);
@@ -36,7 +33,7 @@ void encodeElement(const TSchemeElement &element, char *at) {
     at[59] = static_cast<char>(element.Align);
 }
 
-void encodeLink(const TSchemeLink &link, char *at) {
+void putLink(const TSchemeLink &link, char *at) {
     putInt32(at, link.MidCoord);
     putInt32(at + 4, link.StartOffset);
     putInt32(at + 8, link.EndOffset);
@@ -46,7 +43,7 @@ void encodeLink(const TSchemeLink &link, char *at) {
     at[15] = static_cast<char>(link.Align);
 }
 
-TSchemeElement decodeElement(const char *at) {
+TSchemeElement getElement(const char *at) {
     TSchemeElement element;
     element.X = getInt32(at);
     element.Y = getInt32(at + 4);
@@ -56,7 +53,7 @@ TSchemeElement decodeElement(const char *at) {
     return element;
 }
 
-TSchemeLink decodeLink(const char *at) {
+TSchemeLink getLink(const char *at) {
     TSchemeLink link;
     link.MidCoord = getInt32(at);
     link.StartOffset = getInt32(at + 4);
@@ -82,17 +79,41 @@ bool withinElements(std::uint8_t end, int elementCount) {
 
 } // namespace
 
+TSchemeElement decodeElement(std::string_view record) {
+    if (record.size() != ElementRecordSize)
+        platform::raiseRangeError();
+    return getElement(record.data());
+}
+
+TSchemeLink decodeLink(std::string_view record) {
+    if (record.size() != LinkRecordSize)
+        platform::raiseRangeError();
+    return getLink(record.data());
+}
+
+std::string encodeElement(const TSchemeElement &element) {
+    std::string bytes(ElementRecordSize, '\0');
+    putElement(element, bytes.data());
+    return bytes;
+}
+
+std::string encodeLink(const TSchemeLink &link) {
+    std::string bytes(LinkRecordSize, '\0');
+    putLink(link, bytes.data());
+    return bytes;
+}
+
 std::string encodeElements(const Scheme &scheme) {
     std::string bytes(scheme.ElementCount * ElementRecordSize, '\0');
     for (int i = 1; i <= scheme.ElementCount; ++i)
-        encodeElement(scheme.Elements[i], bytes.data() + (i - 1) * ElementRecordSize);
+        putElement(scheme.Elements[i], bytes.data() + (i - 1) * ElementRecordSize);
     return bytes;
 }
 
 std::string encodeLinks(const Scheme &scheme) {
     std::string bytes(scheme.LinkCount * LinkRecordSize, '\0');
     for (int i = 1; i <= scheme.LinkCount; ++i)
-        encodeLink(scheme.Links[i], bytes.data() + (i - 1) * LinkRecordSize);
+        putLink(scheme.Links[i], bytes.data() + (i - 1) * LinkRecordSize);
     return bytes;
 }
 
@@ -103,7 +124,7 @@ void decodeElements(std::string_view bytes, Scheme &scheme) {
             platform::raiseRangeError();
     for (std::size_t i = 0; i < count; ++i)
         scheme.Elements[static_cast<long long>(i) + 1] =
-            decodeElement(bytes.data() + i * ElementRecordSize);
+            getElement(bytes.data() + i * ElementRecordSize);
     scheme.ElementCount = static_cast<long long>(count);
 }
 
@@ -116,7 +137,7 @@ void decodeLinks(std::string_view bytes, Scheme &scheme) {
             platform::raiseRangeError();
     }
     for (std::size_t i = 0; i < count; ++i)
-        scheme.Links[static_cast<long long>(i) + 1] = decodeLink(bytes.data() + i * LinkRecordSize);
+        scheme.Links[static_cast<long long>(i) + 1] = getLink(bytes.data() + i * LinkRecordSize);
     scheme.LinkCount = static_cast<long long>(count);
 }
 

@@ -3,6 +3,7 @@
 #include "model/scheme.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,17 @@ namespace model {
 
 inline constexpr std::size_t ElementRecordSize = 60;
 inline constexpr std::size_t LinkRecordSize = 16;
+
+// The most characters a FileName holds; a file may carry a larger length byte.
+inline constexpr std::uint8_t FileNameCapacity = 50;
+
+// One record as it lies in its file, and back: every byte is kept, a FileName length byte
+// above 50 and the bytes that carry no meaning included. A record of another size gives
+// "Range check error".
+TSchemeElement decodeElement(std::string_view record);
+TSchemeLink decodeLink(std::string_view record);
+std::string encodeElement(const TSchemeElement &element);
+std::string encodeLink(const TSchemeLink &link);
 
 // Elements[1..ElementCount], 60 bytes each.
 std::string encodeElements(const Scheme &scheme);

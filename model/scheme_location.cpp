@@ -1,11 +1,14 @@
 #include "model/scheme_location.h"
 
 #include "platform/code_page.h"
+#include "platform/io_error.h"
 #include "platform/record_file.h"
 
 #include <QFile>
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
 #include <optional>
 
 namespace model {
@@ -24,6 +27,28 @@ char32_t upperOf(char32_t c) {
     if (inCodePage(c, byte))
         return platform::toUnicode(platform::upperCase(byte)).at(0).unicode();
     return QChar::toUpper(c);
+}
+
+// Whether a name in a folder is the elements file of the pair that choosing it opens.
+bool isElementsFile(const QString &name, const SchemeLocation &location) {
+    return upperName(name) == upperName(location.SchemeName + QStringLiteral("ob"));
+}
+
+std::vector<std::string> listFolder(const std::string &folder) {
+    std::error_code error;
+    std::filesystem::directory_iterator listing(folder.empty() ? "." : folder, error);
+    if (error)
+        platform::raiseIoError(error.value(), folder);
+    std::vector<std::string> names;
+    for (; listing != std::filesystem::directory_iterator(); listing.increment(error)) {
+        if (error)
+            platform::raiseIoError(error.value(), folder);
+        if (!listing->is_directory(error))
+            names.push_back(listing->path().filename().string());
+    }
+    if (error)
+        platform::raiseIoError(error.value(), folder);
+    return names;
 }
 
 } // namespace
@@ -60,6 +85,24 @@ std::string pairFileName(const SchemeLocation &location, const QString &ending) 
         if (upperName(QFile::decodeName(name.c_str())) == key && (!found || name < *found))
             found = name;
     return found.value_or(exact);
+}
+
+std::vector<SchemeLocation> pairsInFolder(const QString &folder) {
+    QString path = folder;
+    if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    std::map<std::string, SchemeLocation> pairs; // by the pair's name on disk
+    for (const std::string &entry : listFolder(fileSystemName(path))) {
+        QString name = QFile::decodeName(entry.c_str());
+        SchemeLocation location;
+        location.SetSchemeName(path + name);
+        if (isElementsFile(name, location))
+            pairs.emplace(fileSystemName(location.SchemeName), location);
+    }
+    std::vector<SchemeLocation> sorted;
+    for (auto &[name, location] : pairs)
+        sorted.push_back(location);
+    return sorted;
 }
 
 } // namespace model

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 namespace model {
 
@@ -27,6 +28,12 @@ QString upperName(const QString &name);
 // system name: the exact name when it is there, else the name that matches it without regard
 // to case (the first in byte order when several do), else the exact name, for a new file.
 std::string pairFileName(const SchemeLocation &location, const QString &ending);
+
+// Every pair in a folder ("" is the working directory), sorted by name: one location for each
+// elements file, a file whose name is the pair's name up to its first dot followed by "ob"
+// in any case. Its links file need not be there. A folder that cannot be read raises the
+// run time's message.
+std::vector<SchemeLocation> pairsInFolder(const QString &folder);
 
 // A text as the name of a file on disk.
 std::string fileSystemName(const QString &text);

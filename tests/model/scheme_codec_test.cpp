@@ -192,4 +192,17 @@ TEST(SchemeCodec, TakesTheLimitsThemselves) {
     EXPECT_EQ(scheme.Links[20].Kind, 7); // kinds are not checked: they draw as nothing
 }
 
+// One record alone keeps every byte, even those Open refuses: a length byte above 50.
+TEST(SchemeCodec, OneRecordKeepsEveryByte) {
+    std::string element =
+        RecordBytes().int32(-7).int32(1 << 30).byte(255).chars("name", 50, '\x7F').byte(0xA5);
+    std::string link = RecordBytes().link(-1, 2, -3, 0, 255, 9, 0x5A);
+    EXPECT_EQ(model::encodeElement(model::decodeElement(element)), element);
+    EXPECT_EQ(model::decodeElement(element).FileName.length, 255);
+    EXPECT_EQ(model::encodeLink(model::decodeLink(link)), link);
+    EXPECT_EQ(model::decodeLink(link).ToElement, 255);
+    EXPECT_THROW(model::decodeElement(element.substr(1)), platform::RunError);
+    EXPECT_THROW(model::decodeLink(link + "x"), platform::RunError);
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #include "model/scheme_location.h"
 
+#include "platform/run_error.h"
+
 #include "support/pixels.h"
 #include "support/record_bytes.h"
 
@@ -115,6 +117,57 @@ TEST(PairFileName, IsTheExactNameInAFolderThatIsNotThere) {
     SchemeLocation location;
     location.SetSchemeName("/no/such/folder/plan.ob");
     EXPECT_EQ(model::pairFileName(location, "ob"), "PLAN.ob");
+}
+
+struct FolderPairs {
+    const char *what;
+    std::vector<std::string> files;
+    std::vector<QString> names; // SchemeName of each pair found, in order
+};
+
+void PrintTo(const FolderPairs &row, std::ostream *out) {
+    *out << row.what;
+}
+
+class PairsInFolder : public testing::TestWithParam<FolderPairs> {};
+
+TEST_P(PairsInFolder, AreItsElementsFilesSortedByName) {
+    testing_support::TempFolder folder;
+    for (const std::string &name : GetParam().files)
+        testing_support::writeFileBytes(folder.file(name), "");
+    std::filesystem::create_directory(folder.file("DIR.ob"));
+    std::vector<QString> names;
+    for (const SchemeLocation &location :
+         model::pairsInFolder(QString::fromStdString(folder.path()))) {
+        EXPECT_EQ(location.SchemePath, QString::fromStdString(folder.path() + "/"));
+        names.push_back(location.SchemeName);
+    }
+    EXPECT_EQ(names, GetParam().names);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PairsInFolder,
+    testing::Values(FolderPairs{"Empty", {}, {}},
+                    FolderPairs{"SortedByName", {"b.ob", "B.lin", "A.ob", "A.lin"}, {"A.", "B."}},
+                    FolderPairs{"LinksFileMissing", {"AMP.ob"}, {"AMP."}},
+                    FolderPairs{"LinksFileAlone", {"AMP.lin"}, {}},
+                    FolderPairs{"AnyCaseOnce", {"amp.OB", "AMP.ob", "Amp.Lin"}, {"AMP."}},
+                    FolderPairs{"TwoDotsAreAnotherPairsName", {"amp.v2.ob"}, {}},
+                    FolderPairs{"NoName", {"ob", "lin"}, {""}},
+                    FolderPairs{"Cyrillic", {"схема.ob"}, {QString::fromUtf8("СХЕМА.")}},
+                    FolderPairs{
+                        "LeftoversOfASave", {".AMP.ob.new", ".AMP.ob.old", ".AMP.saving"}, {}},
+                    FolderPairs{"OtherFiles", {"r.bmp", "Bmp.txt", "notes.obx", "job"}, {}}),
+    [](const testing::TestParamInfo<FolderPairs> &info) { return info.param.what; });
+
+TEST(PairsInFolder, OfAFolderThatIsNotThereRaiseTheMessageOfAMissingFolder) {
+    testing_support::TempFolder folder;
+    try {
+        model::pairsInFolder(QString::fromStdString(folder.file("missing")));
+        ADD_FAILURE() << "no error";
+    } catch (const platform::RunError &error) {
+        EXPECT_STREQ(error.what(), "Invalid filename");
+    }
 }
 
 } // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace app {
+
+// What the command line asks of a run that goes on to open the window.
+struct StartOptions {
+    // The folder to work in, as given; none: the working directory the editor was started in.
+    std::optional<QString> libraryFolder;
+    // --user-library: work in the user's own library folder, made on first use.
+    bool userLibrary = false;
+};
+
+// The command line read: either the options to start with, or the exit code of a run that
+// ends at once, with what it prints on standard output and standard error.
+struct CommandLine {
+    StartOptions options;
+    std::optional<int> exitCode;
+    QString output;
+    QString errorOutput;
+};
+
+inline constexpr int UsageExitCode = 2;
+
+// Reads the arguments, the program's name first. --help and --version end the run with 0,
+// an unknown option or a stray argument with the usage on standard error and 2.
+CommandLine readCommandLine(const QStringList &arguments);
+
+// The program's version, as the build sets it.
+QString programVersion();
+
+} // namespace app

@@ -1,0 +1,101 @@
+#include "app/library_start.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+namespace app {
+
+namespace {
+
+QString absoluteClean(const QString &path) {
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+void removeFolder(const QString &path) {
+    QDir(path).removeRecursively();
+}
+
+// Copies the regular files of from into the new folder to, or none of them.
+bool copyFiles(const QString &from, const QString &to) {
+    if (!QDir().mkdir(to))
+        return false;
+    const QStringList names = QDir(from).entryList(QDir::Files | QDir::Readable, QDir::Name);
+    for (const QString &name : names) {
+        if (!QFile::copy(from + "/" + name, to + "/" + name)) {
+            removeFolder(to);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Makes the user's library folder from the sample library: the copy is made beside it under
+// a name of this process and then renamed, so a failure or a crash leaves no half library
+// that a later start would take for the user's own.
+QString makeUserLibrary(const QString &folder, const LibraryPlaces &places) {
+    const QString samples = places.sampleLibrary;
+    if (!QFileInfo(samples + "/Bmp.txt").isFile())
+        return QString("the sample library is not installed at %1").arg(samples);
+    const QString parent = QFileInfo(folder).absolutePath();
+    if (!QDir().mkpath(parent))
+        return QString("cannot make the folder %1").arg(parent);
+    const QString copy = QString("%1.new-%2").arg(folder).arg(::getpid());
+    removeFolder(copy);
+    if (!copyFiles(samples, copy))
+        return QString("cannot copy the sample library %1 into %2").arg(samples, parent);
+    if (!QDir().rename(copy, folder)) {
+        removeFolder(copy);
+        // Another editor may have made it in the meantime; that one serves as well.
+        if (!QFileInfo(folder).isDir())
+            return QString("cannot make the library folder %1").arg(folder);
+    }
+    return {};
+}
+
+} // namespace
+
+QString userLibraryFolder(const QProcessEnvironment &environment) {
+    QString data = environment.value("XDG_DATA_HOME");
+    if (!QDir::isAbsolutePath(data)) {
+        const QString home = environment.value("HOME");
+        if (!QDir::isAbsolutePath(home))
+            return {};
+        data = home + "/.local/share";
+    }
+    return QDir::cleanPath(data + "/scheme-editor/library");
+}
+
+QString sampleLibraryFolder(const QString &programPath) {
+    return QDir::cleanPath(QFileInfo(programPath).absolutePath() +
+                           "/../share/scheme-editor/library");
+}
+
+LibraryPlaces libraryPlaces() {
+    const QString program = QFileInfo("/proc/self/exe").canonicalFilePath();
+    return {sampleLibraryFolder(program),
+            userLibraryFolder(QProcessEnvironment::systemEnvironment())};
+}
+
+QString enterLibrary(const QString &folder, const LibraryPlaces &places) {
+    if (folder.isEmpty())
+        return "no library folder is given";
+    const bool userOwn =
+        !places.userLibrary.isEmpty() && absoluteClean(folder) == absoluteClean(places.userLibrary);
+    if (userOwn && !QFileInfo::exists(folder)) {
+        if (QString problem = makeUserLibrary(absoluteClean(folder), places); !problem.isEmpty())
+            return problem;
+    }
+    const QFileInfo info(folder);
+    if (!info.exists())
+        return QString("the library folder %1 does not exist").arg(folder);
+    if (!info.isDir())
+        return QString("%1 is not a folder").arg(folder);
+    if (!QDir::setCurrent(folder))
+        return QString("cannot enter the library folder %1").arg(folder);
+    return {};
+}
+
+} // namespace app

@@ -1,0 +1,54 @@
+#include "app/start.h"
+
+#include "app/library_start.h"
+
+#include <cstdio>
+
+namespace app {
+
+namespace {
+
+constexpr int StartFailedExitCode = 1;
+
+QStringList argumentList(int argc, char **argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+void print(std::FILE *stream, const QString &text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+std::optional<QString> chosenFolder(const StartOptions &options, const LibraryPlaces &places) {
+    if (options.userLibrary)
+        return places.userLibrary;
+    return options.libraryFolder;
+}
+
+} // namespace
+
+std::optional<int> prepareStart(int argc, char **argv, StartOptions &options) {
+    CommandLine line = readCommandLine(argumentList(argc, argv));
+    print(stdout, line.output);
+    print(stderr, line.errorOutput);
+    if (line.exitCode)
+        return line.exitCode;
+    options = line.options;
+    const LibraryPlaces places = libraryPlaces();
+    const std::optional<QString> folder = chosenFolder(options, places);
+    if (!folder)
+        return std::nullopt;
+    if (folder->isEmpty()) {
+        print(stderr, "scheme-editor: cannot tell the user's library folder: HOME is not set\n");
+        return StartFailedExitCode;
+    }
+    if (QString problem = enterLibrary(*folder, places); !problem.isEmpty()) {
+        print(stderr, QString("scheme-editor: %1\n").arg(problem));
+        return StartFailedExitCode;
+    }
+    return std::nullopt;
+}
+
+} // namespace app

@@ -1,0 +1,235 @@
+#include "app/library_start.h"
+
+#include "support/child_process.h"
+#include "support/pixels.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using testing_support::TempFolder;
+namespace fs = std::filesystem;
+
+struct EnvironmentCase {
+    const char *name;
+    const char *home;        // nullptr: not set
+    const char *xdgDataHome; // nullptr: not set
+    const char *expected;
+};
+
+void PrintTo(const EnvironmentCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+const EnvironmentCase EnvironmentCases[] = {
+    {"DataHomeSet", "/home/me", "/data/me", "/data/me/scheme-editor/library"},
+    {"DataHomeUnset", "/home/me", nullptr, "/home/me/.local/share/scheme-editor/library"},
+    {"DataHomeEmpty", "/home/me", "", "/home/me/.local/share/scheme-editor/library"},
+    {"DataHomeRelativeIsIgnored", "/home/me", "data",
+     "/home/me/.local/share/scheme-editor/library"},
+    {"DataHomeWithTrailingSlash", "/home/me", "/data/me/", "/data/me/scheme-editor/library"},
+    {"NoHomeButDataHome", nullptr, "/data/me", "/data/me/scheme-editor/library"},
+    {"NoHomeNoDataHome", nullptr, nullptr, ""},
+    {"RelativeHome", "me", nullptr, ""},
+};
+
+class UserLibraryFolderTest : public testing::TestWithParam<EnvironmentCase> {};
+
+TEST_P(UserLibraryFolderTest, FollowsTheDataHome) {
+    const EnvironmentCase &c = GetParam();
+    QProcessEnvironment environment;
+    if (c.home)
+        environment.insert("HOME", c.home);
+    if (c.xdgDataHome)
+        environment.insert("XDG_DATA_HOME", c.xdgDataHome);
+    EXPECT_EQ(app::userLibraryFolder(environment), QString(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Environments, UserLibraryFolderTest, testing::ValuesIn(EnvironmentCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(SampleLibraryFolder, LiesBesideTheProgramsFolder) {
+    EXPECT_EQ(app::sampleLibraryFolder("/usr/bin/scheme-editor"),
+              "/usr/share/scheme-editor/library");
+    EXPECT_EQ(app::sampleLibraryFolder("/home/me/src/build/bin/scheme-editor"),
+              "/home/me/src/build/share/scheme-editor/library");
+}
+
+std::string fileText(const fs::path &path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeText(const fs::path &path, const std::string &text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Every entry of a folder with its content, to see that nothing else was made or changed.
+std::map<std::string, std::string> contents(const fs::path &folder) {
+    std::map<std::string, std::string> found;
+    for (const auto &entry : fs::recursive_directory_iterator(folder))
+        found[fs::relative(entry.path(), folder).string()] =
+            entry.is_regular_file() ? fileText(entry.path()) : "<folder>";
+    return found;
+}
+
+// A sample library and a home with a data folder, in a temporary folder; the working directory
+// is put back after each test.
+class EnterLibraryTest : public testing::Test {
+public:
+    void SetUp() override {
+        fs::create_directories(samples);
+        writeText(samples / "Bmp.txt", "a.bmp A\r\nb.bmp B\r\n");
+        writeText(samples / "a.bmp", "BM-a");
+        writeText(samples / "b.bmp", "BM-b");
+        fs::create_directories(home / "data");
+        places = {QString::fromStdString(samples.string()),
+                  QString::fromStdString((home / "data/scheme-editor/library").string())};
+    }
+    void TearDown() override { QDir::setCurrent(previous); }
+
+    QString enter(const fs::path &folder) {
+        return app::enterLibrary(QString::fromStdString(folder.string()), places);
+    }
+    fs::path currentFolder() { return fs::path(QDir::currentPath().toStdString()); }
+    fs::path userLibrary() { return fs::path(places.userLibrary.toStdString()); }
+
+    QString previous = QDir::currentPath();
+    TempFolder temp;
+    fs::path samples = fs::path(temp.path()) / "install/share/scheme-editor/library";
+    fs::path home = fs::path(temp.path()) / "home";
+    app::LibraryPlaces places;
+};
+
+TEST_F(EnterLibraryTest, AnExistingFolderBecomesTheWorkingDirectory) {
+    fs::create_directories(home / "mine");
+    EXPECT_EQ(enter(home / "mine"), "");
+    EXPECT_EQ(currentFolder(), fs::canonical(home / "mine"));
+    EXPECT_TRUE(fs::is_empty(home / "mine")) << "nothing is copied into a folder of one's own";
+}
+
+TEST_F(EnterLibraryTest, TheUsersLibraryIsMadeFromTheSamplesOnFirstUse) {
+    EXPECT_EQ(enter(userLibrary()), "");
+    EXPECT_EQ(currentFolder(), fs::canonical(userLibrary()));
+    EXPECT_EQ(contents(userLibrary()), contents(samples));
+    EXPECT_EQ(contents(home / "data/scheme-editor"),
+              (std::map<std::string, std::string>{
+                  {"library", "<folder>"},
+                  {"library/Bmp.txt", "a.bmp A\r\nb.bmp B\r\n"},
+                  {"library/a.bmp", "BM-a"},
+                  {"library/b.bmp", "BM-b"},
+              }))
+        << "no copy in progress is left beside it";
+}
+
+TEST_F(EnterLibraryTest, TheUsersLibraryIsMadeWithItsDataFolderWhenThatIsMissingToo) {
+    fs::remove_all(home / "data");
+    EXPECT_EQ(enter(userLibrary()), "");
+    EXPECT_EQ(contents(userLibrary()), contents(samples));
+}
+
+TEST_F(EnterLibraryTest, TheUsersLibraryIsKnownUnderAnotherSpelling) {
+    fs::create_directories(home / "data/scheme-editor");
+    QDir::setCurrent(QString::fromStdString((home / "data").string()));
+    EXPECT_EQ(enter("./scheme-editor//library/"), "");
+    EXPECT_EQ(contents(userLibrary()), contents(samples));
+}
+
+TEST_F(EnterLibraryTest, AnExistingUserLibraryIsLeftAsItIs) {
+    fs::create_directories(userLibrary());
+    writeText(userLibrary() / "Bmp.txt", "mine.bmp Mine\r\n");
+    EXPECT_EQ(enter(userLibrary()), "");
+    EXPECT_EQ(contents(userLibrary()),
+              (std::map<std::string, std::string>{{"Bmp.txt", "mine.bmp Mine\r\n"}}));
+}
+
+struct FailureCase {
+    const char *name;
+    void (*arrange)(EnterLibraryTest &test);
+    fs::path (*folder)(EnterLibraryTest &test);
+    const char *message;
+};
+
+void PrintTo(const FailureCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+const FailureCase FailureCases[] = {
+    {"MissingFolderIsNotMade", [](EnterLibraryTest &) {},
+     [](EnterLibraryTest &t) { return t.home / "missing"; }, "does not exist"},
+    {"AFileIsNoFolder", [](EnterLibraryTest &t) { writeText(t.home / "file", "x"); },
+     [](EnterLibraryTest &t) { return t.home / "file"; }, "is not a folder"},
+    {"NoFolderGiven", [](EnterLibraryTest &) {}, [](EnterLibraryTest &) { return fs::path(); },
+     "no library folder is given"},
+    {"SamplesNotInstalled", [](EnterLibraryTest &t) { fs::remove_all(t.samples); },
+     [](EnterLibraryTest &t) { return t.userLibrary(); }, "the sample library is not installed"},
+    {"SamplesWithoutTheirLibraryFile",
+     [](EnterLibraryTest &t) { fs::remove(t.samples / "Bmp.txt"); },
+     [](EnterLibraryTest &t) { return t.userLibrary(); }, "the sample library is not installed"},
+    {"UserLibraryIsAFile",
+     [](EnterLibraryTest &t) {
+         fs::create_directories(t.home / "data/scheme-editor");
+         writeText(t.userLibrary(), "x");
+     },
+     [](EnterLibraryTest &t) { return t.userLibrary(); }, "is not a folder"},
+};
+
+class EnterLibraryFailure : public EnterLibraryTest,
+                            public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(EnterLibraryFailure, SaysWhyAndChangesNothing) {
+    const FailureCase &c = GetParam();
+    c.arrange(*this);
+    const auto before = contents(temp.path());
+    const QString started = QDir::currentPath();
+    QString problem = enter(c.folder(*this));
+    EXPECT_TRUE(problem.contains(c.message)) << problem.toStdString();
+    EXPECT_EQ(QDir::currentPath(), started);
+    EXPECT_EQ(contents(temp.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, EnterLibraryFailure, testing::ValuesIn(FailureCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A folder the user may not write in where the library belongs: it cannot be made, and
+// nothing is left.
+TEST_F(EnterLibraryTest, AnUnwritableDataFolderLeavesNoHalfLibrary) {
+    fs::create_directories(home / "data/scheme-editor");
+    for (const fs::path &folder : {fs::path(temp.path()), home, home / "data"})
+        testing_support::openToEveryone(folder.string(), true);
+    testing_support::openToEveryone((home / "data/scheme-editor").string(), false);
+    const auto before = contents(temp.path());
+    int result = testing_support::runInChild([&] {
+        testing_support::becomeUnprivileged();
+        QString problem = enter(userLibrary());
+        EXPECT_TRUE(problem.contains("cannot copy the sample library")) << problem.toStdString();
+        EXPECT_EQ(QDir::currentPath(), previous);
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(contents(temp.path()), before);
+}
+
+// A folder the user may not enter is refused, and the working directory stays.
+TEST_F(EnterLibraryTest, AFolderThatCannotBeEnteredIsRefused) {
+    fs::create_directories(home / "locked");
+    testing_support::openToEveryone(temp.path(), true);
+    testing_support::openToEveryone(home.string(), true);
+    fs::permissions(home / "locked", fs::perms::none);
+    int result = testing_support::runInChild([&] {
+        testing_support::becomeUnprivileged();
+        QString problem = enter(home / "locked");
+        EXPECT_TRUE(problem.contains("cannot enter")) << problem.toStdString();
+        EXPECT_EQ(QDir::currentPath(), previous);
+    });
+    EXPECT_EQ(result, 0);
+}
+
+} // namespace

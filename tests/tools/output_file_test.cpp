@@ -1,0 +1,157 @@
+#include "cli/output_file.h"
+
+#include "cli/pair_output.h"
+#include "cli/report.h"
+#include "platform/file_calls.h"
+#include "support/child_process.h"
+#include "support/file_faults.h"
+#include "support/pixels.h"
+#include "support/record_bytes.h"
+#include "tools/folder_listing.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <optional>
+#include <sys/stat.h>
+
+namespace {
+
+using cli::Staging;
+using testing_support::fileBytes;
+using testing_support::TempFolder;
+using testing_support::writeFileBytes;
+using tools_testing::namesIn;
+
+std::string failureOf(const std::function<void()> &write) {
+    try {
+        write();
+    } catch (const cli::FileFailure &failure) {
+        return failure.cause();
+    }
+    return "";
+}
+
+class OutputFile : public testing::TestWithParam<Staging> {
+protected:
+    void write(const std::string &name, std::string_view bytes, bool force) {
+        cli::writeOutputFile(folder.file(name), bytes, force, GetParam());
+    }
+    TempFolder folder;
+};
+
+TEST_P(OutputFile, AppearsWholeWithNothingBeside) {
+    write("out.png", "new bytes", false);
+    EXPECT_EQ(fileBytes(folder.file("out.png")), "new bytes");
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"out.png"});
+}
+
+TEST_P(OutputFile, LeavesAnExistingFileUnlessForced) {
+    writeFileBytes(folder.file("out.png"), "old");
+    EXPECT_EQ(failureOf([&] { write("out.png", "new", false); }), cli::AlreadyExists);
+    EXPECT_EQ(fileBytes(folder.file("out.png")), "old");
+    write("out.png", "new", true);
+    EXPECT_EQ(fileBytes(folder.file("out.png")), "new");
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"out.png"});
+}
+
+TEST_P(OutputFile, NeverWritesThroughASymbolicLinkUnlessForcedAndThenReplacesTheLink) {
+    writeFileBytes(folder.file("target"), "kept");
+    std::filesystem::create_symlink("target", folder.file("out.png"));
+    EXPECT_EQ(failureOf([&] { write("out.png", "new", false); }), cli::AlreadyExists);
+    write("out.png", "new", true);
+    EXPECT_EQ(fileBytes(folder.file("target")), "kept");
+    EXPECT_EQ(fileBytes(folder.file("out.png")), "new");
+}
+
+struct Refusal {
+    const char *what;
+    std::string name; // relative to the folder
+    std::optional<testing_support::FileFault> fault;
+    std::string message;
+};
+
+void PrintTo(const Refusal &row, std::ostream *out) {
+    *out << row.what;
+}
+
+class OutputFileRefuses : public testing::TestWithParam<std::tuple<Staging, Refusal>> {};
+
+// Each failure names its cause and leaves the folder as it was: the old file whole, nothing
+// new beside it.
+TEST_P(OutputFileRefuses, AndLeavesTheFolderAsItWas) {
+    auto [staging, row] = GetParam();
+    TempFolder folder;
+    writeFileBytes(folder.file("old.png"), "old");
+    std::filesystem::create_directory(folder.file("folder.png"));
+    std::set<std::string> before = namesIn(folder.path());
+    std::optional<testing_support::InjectedFault> fault;
+    if (row.fault)
+        fault.emplace(*row.fault);
+    EXPECT_EQ(failureOf([&] { cli::writeOutputFile(folder.file(row.name), "new", true, staging); }),
+              row.message);
+    fault.reset();
+    EXPECT_EQ(namesIn(folder.path()), before);
+    EXPECT_EQ(fileBytes(folder.file("old.png")), "old");
+}
+
+using testing_support::FaultCall;
+using testing_support::FaultEffect;
+using testing_support::FileFault;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OutputFileRefuses,
+    testing::Combine(
+        testing::Values(Staging::Unnamed, Staging::Named),
+        testing::Values(
+            Refusal{"FolderMissing", "no/such.png", std::nullopt, "Invalid filename"},
+            Refusal{"NameIsAFolder", "folder.png", std::nullopt, "File access denied"},
+            Refusal{"DiskFull", "old.png",
+                    FileFault{FaultCall::Write, 1, FaultEffect::Error, ENOSPC}, "Disk full"},
+            Refusal{"WriteStoresNothing", "old.png",
+                    FileFault{FaultCall::Write, 1, FaultEffect::Error, EIO}, "I/O error 5"},
+            Refusal{"FlushFails", "old.png",
+                    FileFault{FaultCall::Fsync, 1, FaultEffect::Error, EIO}, "I/O error 5"},
+            Refusal{"RenameFails", "old.png",
+                    FileFault{FaultCall::Rename, 1, FaultEffect::Error, EACCES},
+                    "File access denied"})),
+    [](const auto &info) {
+        return std::string(std::get<0>(info.param) == Staging::Unnamed ? "Unnamed" : "Named") +
+               std::get<1>(info.param).what;
+    });
+
+// A kill while the contents are written leaves nothing of them behind.
+TEST(OutputFileKilled, MidWriteLeavesNothing) {
+    TempFolder folder;
+    writeFileBytes(folder.file("old.png"), "old");
+    int ended = testing_support::runInChild([&] {
+        testing_support::InjectedFault kill({FaultCall::Write, 1, FaultEffect::Kill});
+        cli::writeOutputFile(folder.file("old.png"), "new", true, Staging::Unnamed);
+    });
+    EXPECT_EQ(ended, -SIGKILL);
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"old.png"});
+    EXPECT_EQ(fileBytes(folder.file("old.png")), "old");
+}
+
+ssize_t terminatingWrite(int, const void *, std::size_t) {
+    std::raise(SIGTERM);
+    return -1;
+}
+
+// Under a temporary name, a signal the process can catch removes what it wrote.
+TEST(OutputFileKilled, ByATerminationUnderATemporaryNameLeavesNothing) {
+    TempFolder folder;
+    int ended = testing_support::runInChild([&] {
+        platform::fileCalls().write = terminatingWrite;
+        cli::writeOutputFile(folder.file("new.png"), "new", false, Staging::Named);
+    });
+    EXPECT_EQ(ended, -SIGTERM);
+    EXPECT_TRUE(namesIn(folder.path()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stagings, OutputFile, testing::Values(Staging::Unnamed, Staging::Named),
+                         [](const auto &info) {
+                             return info.param == Staging::Unnamed ? "Unnamed" : "Named";
+                         });
+
+} // namespace

@@ -1,0 +1,222 @@
+#include "tools/tool_process.h"
+
+#include "support/pixels.h"
+#include "support/record_bytes.h"
+#include "tools/folder_listing.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+using testing_support::fileBytes;
+using testing_support::RecordBytes;
+using testing_support::writeFileBytes;
+using tools_testing::namesIn;
+using tools_testing::ToolProcess;
+using tools_testing::ToolRun;
+
+// A run of the program from the command line: what it prints and its exit status.
+struct Command {
+    const char *what;
+    std::vector<std::string> arguments;
+    std::string input;
+    int status;
+    std::string out; // the start of standard output
+    std::string err; // the start of standard error
+};
+
+void PrintTo(const Command &row, std::ostream *out) {
+    *out << row.what;
+}
+
+// The folder of each run holds a clean pair GOOD (its picture p.bmp beside it), a damaged
+// pair BAD with a link past its elements, and a dump text.
+class ToolRuns : public testing::TestWithParam<Command> {
+protected:
+    ToolRuns() {
+        testing_support::writeBmp(tool.file("p.bmp"), 32, 32, platform::Black);
+        writeFileBytes(tool.file("GOOD.ob"), RecordBytes().element(100, 100, "p.bmp"));
+        writeFileBytes(tool.file("GOOD.lin"), RecordBytes().link(150, 0, 0, 1, 1, 1));
+        writeFileBytes(tool.file("BAD.ob"), RecordBytes().element(100, 100, "p.bmp"));
+        writeFileBytes(tool.file("BAD.lin"), RecordBytes().link(150, 0, 0, 1, 2, 1));
+    }
+    ToolProcess tool;
+};
+
+TEST_P(ToolRuns, PrintsAndEndsAsExpected) {
+    const Command &row = GetParam();
+    std::set<std::string> before = namesIn(tool.folder());
+    ToolRun run = tool.run(row.arguments, row.input);
+    EXPECT_EQ(run.status, row.status) << run.err;
+    EXPECT_EQ(run.out.substr(0, row.out.size()), row.out) << run.out;
+    EXPECT_EQ(run.err.substr(0, row.err.size()), row.err) << run.err;
+    EXPECT_EQ(row.err.empty(), run.err.empty()) << run.err;
+    EXPECT_EQ(namesIn(tool.folder()), before) << "the run changed the folder";
+}
+
+const std::string UsageLine = "usage: scheme-tool COMMAND ...\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ToolRuns,
+    testing::Values(
+        Command{"Help", {"--help"}, "", 0, UsageLine, ""},
+        Command{"Version", {"--version"}, "", 0, "scheme-tool 1.0\n", ""},
+        Command{"NoCommand", {}, "", 2, "", "scheme-tool: a command is wanted\n" + UsageLine},
+        Command{
+            "UnknownCommand", {"fix", "GOOD.ob"}, "", 2, "", "scheme-tool: unknown command fix\n"},
+        Command{"UnknownOption",
+                {"check", "--quick", "GOOD.ob"},
+                "",
+                2,
+                "",
+                "scheme-tool: unknown option --quick\n"},
+        Command{"OptionWithoutValue",
+                {"check", "GOOD.ob", "--library"},
+                "",
+                2,
+                "",
+                "scheme-tool: --library needs a value\n"},
+        Command{"SalvageWithoutOutput",
+                {"salvage", "BAD.ob"},
+                "",
+                2,
+                "",
+                "scheme-tool: -o NEWPAIR is wanted\n"},
+        Command{"DumpOfTwoPairs",
+                {"dump", "GOOD.ob", "BAD.ob"},
+                "",
+                2,
+                "",
+                "scheme-tool: one file is wanted, not 2\n"},
+        Command{"CheckClean", {"check", "good.lin"}, "", 0, "", ""},
+        Command{"CheckDamaged",
+                {"check", "BAD.ob"},
+                "",
+                1,
+                "BAD.lin: record 1: ToElement 2 is not an element (1 to 1)\n",
+                ""},
+        Command{"CheckFolder",
+                {"check", "."},
+                "",
+                1,
+                "./BAD.lin: record 1: ToElement 2 is not an element (1 to 1)\n"
+                "./GOOD.lin: record 1: note: both ends are element 1\n"
+                "2 pairs checked: 1 clean, 1 with problems; 1 problems, 1 notes\n",
+                ""},
+        Command{"CheckMissing", {"check", "none.sch"}, "", 1, "NONE.ob: File not found\n", ""},
+        Command{"Info",
+                {"info", "good.sch"},
+                "",
+                0,
+                "pair     GOOD.\nelements GOOD.ob: 1 records\nlinks    GOOD.lin: 1 records\n",
+                ""},
+        Command{"InfoMissing",
+                {"info", "none.sch"},
+                "",
+                1,
+                "pair     NONE.\n",
+                "NONE.ob: File not found\nNONE.lin: File not found\n"},
+        Command{"Dump",
+                {"dump", "BAD.lin"},
+                "",
+                0,
+                "elements 1\n1 X=100 Y=100 FileName=\"p.bmp\" Pad=0\nlinks 1\n",
+                ""},
+        Command{"DumpOneFile",
+                {"dump", "--file", "BAD.lin"},
+                "",
+                0,
+                "links 1\n1 MidCoord=150 StartOffset=0 EndOffset=0 FromElement=1 ToElement=2 "
+                "Kind=1 Pad=0\n",
+                ""},
+        Command{"DumpOneFileMissing",
+                {"dump", "--file", "NONE.lin"},
+                "",
+                1,
+                "",
+                "NONE.lin: File not found\n"},
+        Command{"DumpOneFileOfNoPair",
+                {"dump", "--file", "p.bmp"},
+                "",
+                2,
+                "",
+                "scheme-tool: --file wants the elements file or the links file of a pair\n"},
+        Command{"DumpMissing", {"dump", "none.ob"}, "", 1, "", "NONE.ob: File not found\n"},
+        Command{"DumpJson", {"dump", "--json", "GOOD.ob"}, "", 0, "{\n", ""},
+        Command{"LoadDamaged",
+                {"load", "-", "-o", "new.sch"},
+                "elements 1\n1 X=1 Pad=0\n",
+                1,
+                "",
+                "standard input: line 2: Y is missing\n"},
+        Command{"LoadMissing",
+                {"load", "none.txt", "-o", "new.sch"},
+                "",
+                1,
+                "",
+                "none.txt: File not found\n"},
+        Command{"LoadOverAPair",
+                {"load", "-", "-o", "good.sch"},
+                "links 0\n",
+                1,
+                "",
+                "GOOD.lin: already exists (--force replaces it)\n"},
+        Command{"SalvageOverAPair",
+                {"salvage", "BAD.ob", "-o", "good.sch"},
+                "",
+                1,
+                "",
+                "GOOD.ob: already exists (--force replaces it)\n"}),
+    [](const testing::TestParamInfo<Command> &info) { return info.param.what; });
+
+TEST(Tool, DumpThenLoadGivesTheSameBytes) {
+    ToolProcess tool;
+    std::string elements = RecordBytes().element(-3, 7, "\xD1\xF5\xE5\xEC\xE0", 0x9C, '\x11');
+    std::string links = RecordBytes().link(1, 2, 3, 1, 1, 2, 0xF0).str() + "end";
+    writeFileBytes(tool.file("OLD.ob"), elements);
+    writeFileBytes(tool.file("OLD.lin"), links);
+    ToolRun dump = tool.run({"dump", "old.ob"});
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    ToolRun load = tool.run({"load", "-", "-o", "new.sch"}, dump.out);
+    ASSERT_EQ(load.status, 0) << load.err;
+    EXPECT_EQ(fileBytes(tool.file("NEW.ob")), elements);
+    EXPECT_EQ(fileBytes(tool.file("NEW.lin")), links);
+}
+
+// As a diff hands the files over, each alone in a folder of its own.
+TEST(Tool, DumpsOneFileAloneWithoutItsPartner) {
+    ToolProcess tool;
+    writeFileBytes(tool.file("AMP.ob"), RecordBytes().element(1, 2, "a.bmp"));
+    writeFileBytes(tool.file("AMP.lin"), RecordBytes().link(1, 2, 3, 1, 1, 1));
+    ToolRun run = tool.run({"dump", "--file", "AMP.ob"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "elements 1\n1 X=1 Y=2 FileName=\"a.bmp\" Pad=0\n");
+}
+
+TEST(Tool, ReplacesAPairOnlyWhenForced) {
+    ToolProcess tool;
+    writeFileBytes(tool.file("OLD.ob"), RecordBytes().element(1, 2, "a").repeat(21));
+    writeFileBytes(tool.file("OLD.lin"), "");
+    writeFileBytes(tool.file("NEW.ob"), "kept");
+    writeFileBytes(tool.file("NEW.lin"), "kept");
+    EXPECT_EQ(tool.run({"salvage", "OLD.ob", "-o", "new.x"}).status, 1);
+    EXPECT_EQ(fileBytes(tool.file("NEW.ob")), "kept");
+    ToolRun forced = tool.run({"salvage", "OLD.ob", "-o", "new.x", "--force"});
+    EXPECT_EQ(forced.status, 0) << forced.err;
+    EXPECT_EQ(forced.out, "OLD.ob: dropped record 21, past the 20th\n"
+                          "wrote NEW.ob (20 elements) and NEW.lin (0 links)\n");
+    EXPECT_EQ(fileBytes(tool.file("NEW.ob")), RecordBytes().element(1, 2, "a").repeat(20).str());
+    EXPECT_EQ(fileBytes(tool.file("NEW.lin")), "");
+    EXPECT_EQ(namesIn(tool.folder()),
+              (std::set<std::string>{"OLD.ob", "OLD.lin", "NEW.ob", "NEW.lin"}));
+}
+
+TEST(Tool, KilledBeforeItsInputEndsLeavesNoFile) {
+    ToolProcess tool;
+    EXPECT_EQ(tool.runKilledWhileReading({"load", "-", "-o", "new.sch"}), -SIGKILL);
+    EXPECT_TRUE(namesIn(tool.folder()).empty());
+}
+
+} // namespace

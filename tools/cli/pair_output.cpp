@@ -1,0 +1,84 @@
+#include "cli/pair_output.h"
+
+#include "cli/report.h"
+#include "cli/signal_cleanup.h"
+#include "cli/staged_file.h"
+#include "model/scheme_files.h"
+#include "platform/file_calls.h"
+#include "platform/record_file.h"
+#include "platform/run_error.h"
+
+#include <QFile>
+
+namespace cli {
+
+namespace {
+
+// Both files appear, or neither: the first is taken back when the second cannot be put in
+// place, or when a signal stops the process between the two.
+void writeNewPair(const PairPaths &paths, const std::string &elements, const std::string &links,
+                  Staging staging) {
+    std::string failing = paths.elements;
+    try {
+        StagedFile stagedElements(paths.elements, elements, staging);
+        failing = paths.links;
+        StagedFile stagedLinks(paths.links, links, staging);
+        failing = paths.elements;
+        stagedElements.publishNew();
+        RemovedOnSignal unfinished(paths.elements);
+        failing = paths.links;
+        try {
+            stagedLinks.publishNew();
+        } catch (const platform::RunError &) {
+            platform::fileCalls().unlink(paths.elements.c_str());
+            throw;
+        }
+    } catch (const platform::RunError &error) {
+        throw FileFailure(failing, error.what());
+    }
+    flushFolderAfter(paths.elements);
+}
+
+void replaceWholePair(const model::SchemeLocation &location, const PairPaths &paths,
+                      const std::string &elements, const std::string &links) {
+    try {
+        platform::replacePair(model::schemePair(location), elements, links);
+    } catch (const platform::RunError &error) {
+        throw FileFailure(paths.elements, error.what());
+    }
+}
+
+} // namespace
+
+model::SchemeLocation newPairLocation(const std::string &fileName) {
+    model::SchemeLocation location;
+    location.SetSchemeName(QFile::decodeName(fileName.c_str()));
+    return location;
+}
+
+PairPaths pairPaths(const model::SchemeLocation &location) {
+    platform::FilePair pair = model::schemePair(location);
+    return {pair.folder + pair.first, pair.folder + pair.second};
+}
+
+void writePair(const model::SchemeLocation &location, const std::optional<std::string> &elements,
+               const std::optional<std::string> &links, bool force, Staging staging) {
+    PairPaths paths = pairPaths(location);
+    if (!elements || !links) {
+        if (elements)
+            writeOutputFile(paths.elements, *elements, force, staging);
+        if (links)
+            writeOutputFile(paths.links, *links, force, staging);
+        return;
+    }
+    for (const std::string &path : {paths.elements, paths.links}) {
+        if (platform::fileExists(path) && !force)
+            throw FileFailure(path, AlreadyExists);
+    }
+    if (platform::fileExists(paths.elements) || platform::fileExists(paths.links))
+        replaceWholePair(location, paths, *elements, *links);
+    else
+        writeNewPair(paths, *elements, *links, staging);
+}
+
+} // namespace cli

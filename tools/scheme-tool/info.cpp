@@ -1,0 +1,70 @@
+#include "scheme-tool/info.h"
+
+#include "model/scheme_codec.h"
+#include "scheme-tool/name_text.h"
+
+namespace scheme_tool {
+
+namespace {
+
+std::string cell(long long value, int width) {
+    std::string text = std::to_string(value);
+    return std::string(static_cast<std::size_t>(std::max(0, width - static_cast<int>(text.size()))),
+                       ' ') +
+           text;
+}
+
+std::string countLine(const char *what, const PairFile &file, std::size_t recordSize) {
+    std::string line = std::string(what) + file.path + ": ";
+    if (!file.bytes)
+        return line + file.error + "\n";
+    Records split = splitRecords(*file.bytes, recordSize);
+    line += std::to_string(split.records.size()) + " records";
+    if (!split.trailing.empty())
+        line += " and " + std::to_string(split.trailing.size()) + " bytes more";
+    if (file.cut)
+        line += " in its first " + std::to_string(MaxPairFileBytes) + " bytes";
+    return line + "\n";
+}
+
+std::string elementTable(const PairFile &file) {
+    if (!file.bytes)
+        return "";
+    std::string table = "\nelement           X           Y  FileName\n";
+    Records split = splitRecords(*file.bytes, model::ElementRecordSize);
+    for (std::size_t i = 0; i < split.records.size(); ++i) {
+        model::TSchemeElement element = model::decodeElement(split.records[i]);
+        table += cell(static_cast<long long>(i) + 1, 7) + cell(element.X, 12) +
+                 cell(element.Y, 12) + "  " + displayName(element.FileName.view());
+        if (element.FileName.length > model::FileNameCapacity)
+            table += " (length " + std::to_string(element.FileName.length) + ")";
+        table += "\n";
+    }
+    return table;
+}
+
+std::string linkTable(const PairFile &file) {
+    if (!file.bytes)
+        return "";
+    std::string table = "\n   link  From    To  Kind     MidCoord  StartOffset    EndOffset\n";
+    Records split = splitRecords(*file.bytes, model::LinkRecordSize);
+    for (std::size_t i = 0; i < split.records.size(); ++i) {
+        model::TSchemeLink link = model::decodeLink(split.records[i]);
+        table += cell(static_cast<long long>(i) + 1, 7) + cell(link.FromElement, 6) +
+                 cell(link.ToElement, 6) + cell(link.Kind, 6) + cell(link.MidCoord, 13) +
+                 cell(link.StartOffset, 13) + cell(link.EndOffset, 13) + "\n";
+    }
+    return table;
+}
+
+} // namespace
+
+std::string infoText(const PairFiles &pair) {
+    QString location = pair.location.SchemePath + pair.location.SchemeName;
+    return "pair     " + location.toStdString() + "\n" +
+           countLine("elements ", pair.elements, model::ElementRecordSize) +
+           countLine("links    ", pair.links, model::LinkRecordSize) + elementTable(pair.elements) +
+           linkTable(pair.links);
+}
+
+} // namespace scheme_tool
