@@ -148,7 +148,9 @@ TEST_F(SchemeRender, UsageErrorsExitWithTwoAndWriteNothing) {
         {{}, "no scheme given"},
         {{"--scale", "0", "in/AMP.ob"}, "--scale must be"},
         {{"--scale", "17", "in/AMP.ob"}, "--scale must be"},
-        {{"--scale"}, "--scale must be"},
+        {{"--scale"}, "--scale needs a value"},
+        {{"-o", "out/a.png", "--output", "out/b.png", "in/AMP.ob"}, "-o is given twice"},
+        {{"--jobs", "0", "in/AMP.ob"}, "--jobs must be"},
         {{"--format", "jpeg", "in/AMP.ob"}, "--format must be"},
         {{"--frobnicate", "in/AMP.ob"}, "unknown option --frobnicate"},
         {{"-o", "out/a.jpg", "in/AMP.ob"}, "out/a.jpg: the name must end in"},
@@ -225,7 +227,8 @@ TEST_F(SchemeRender, KeepsExistingFilesUnlessForced) {
     testing_support::writeFileBytes(folder.file("out/AMP.png"), "mine");
     Result kept = run({"--library", "lib", "-o", "out/", "in/AMP.ob"});
     EXPECT_EQ(kept.status, 1);
-    EXPECT_TRUE(kept.err.contains("out/AMP.png: File exists")) << kept.err.toStdString();
+    EXPECT_TRUE(kept.err.contains("out/AMP.png: already exists (--force replaces it)"))
+        << kept.err.toStdString();
     EXPECT_EQ(testing_support::fileBytes(folder.file("out/AMP.png")), "mine");
     Result forced = run({"--library", "lib", "--force", "-o", "out/", "in/AMP.ob"});
     EXPECT_EQ(forced.status, 0) << forced.err.toStdString();

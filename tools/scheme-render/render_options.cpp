@@ -1,88 +1,88 @@
 #include "tools/scheme-render/render_options.h"
 
+#include "cli/arguments.h"
+#include "cli/report.h"
+
 namespace scheme_render {
 
 namespace {
 
+const cli::OptionRules Rules{
+    {"--grid", "--force", "--help", "-h", "--version"},
+    {"-o", "--output", "--format", "--scale", "--library", "--jobs", "-j"}};
+
 // A whole number from lo to hi, or nothing.
-std::optional<int> numberIn(const QString &text, int lo, int hi) {
+std::optional<int> numberIn(const std::string &text, int lo, int hi) {
     bool ok = false;
-    int value = text.toInt(&ok);
+    int value = QString::fromStdString(text).toInt(&ok);
     if (!ok || value < lo || value > hi)
         return std::nullopt;
     return value;
 }
 
-// Reads the option at arguments[i] (and its value, moving i past it); an error text when it
-// is not valid.
-QString takeOption(const QStringList &arguments, qsizetype &i, Options &options) {
-    const QString &name = arguments[i];
-    auto value = [&]() -> std::optional<QString> {
-        if (i + 1 >= arguments.size())
-            return std::nullopt;
-        return arguments[++i];
-    };
-    if (name == "--grid") {
-        options.grid = true;
-    } else if (name == "--force") {
-        options.force = true;
-    } else if (name == "--help" || name == "-h") {
-        options.help = true;
-    } else if (name == "--version") {
-        options.version = true;
-    } else if (name == "-o" || name == "--output") {
-        std::optional<QString> text = value();
-        if (!text || text->isEmpty())
-            return name + " needs a file or folder name";
-        options.output = *text;
-    } else if (name == "--library") {
-        std::optional<QString> text = value();
-        if (!text || text->isEmpty())
-            return "--library needs a folder name";
-        options.library = *text;
-    } else if (name == "--format") {
-        std::optional<QString> text = value();
-        options.format = text ? render::formatOfFileName("." + *text) : std::nullopt;
+// The value of an option that has two spellings; given under both, it is given twice.
+std::optional<std::string> either(const cli::Arguments &arguments, const std::string &one,
+                                  const std::string &other) {
+    std::optional<std::string> a = arguments.value(one), b = arguments.value(other);
+    if (a && b)
+        throw cli::UsageError(one + " is given twice");
+    return a ? a : b;
+}
+
+std::string needsName(const std::optional<std::string> &value, const std::string &error) {
+    if (value && value->empty())
+        throw cli::UsageError(error);
+    return value.value_or("");
+}
+
+Options optionsOf(const cli::Arguments &arguments) {
+    Options options;
+    for (const std::string &operand : arguments.operands)
+        options.schemes << QString::fromStdString(operand);
+    options.grid = arguments.has("--grid");
+    options.force = arguments.has("--force");
+    options.help = arguments.has("--help") || arguments.has("-h");
+    options.version = arguments.has("--version");
+    options.output = QString::fromStdString(
+        needsName(either(arguments, "-o", "--output"), "-o needs a file or folder name"));
+    options.library = QString::fromStdString(
+        needsName(arguments.value("--library"), "--library needs a folder name"));
+    if (std::optional<std::string> format = arguments.value("--format")) {
+        options.format = render::formatOfFileName(QString::fromStdString("." + *format));
         if (!options.format)
-            return "--format must be png, svg or pdf";
-    } else if (name == "--scale") {
-        std::optional<QString> text = value();
-        std::optional<int> scale = text ? numberIn(*text, 1, render::MaxScale) : std::nullopt;
-        if (!scale)
-            return QString("--scale must be a whole number from 1 to %1").arg(render::MaxScale);
-        options.scale = *scale;
-    } else if (name == "--jobs" || name == "-j") {
-        std::optional<QString> text = value();
-        std::optional<int> jobs = text ? numberIn(*text, 1, 1024) : std::nullopt;
-        if (!jobs)
-            return name + " must be a whole number from 1 to 1024";
-        options.jobs = *jobs;
-    } else {
-        return "unknown option " + name;
+            throw cli::UsageError("--format must be png, svg or pdf");
     }
-    return {};
+    if (std::optional<std::string> scale = arguments.value("--scale")) {
+        std::optional<int> n = numberIn(*scale, 1, render::MaxScale);
+        if (!n)
+            throw cli::UsageError("--scale must be a whole number from 1 to " +
+                                  std::to_string(render::MaxScale));
+        options.scale = *n;
+    }
+    if (std::optional<std::string> jobs = either(arguments, "--jobs", "-j")) {
+        std::optional<int> n = numberIn(*jobs, 1, MaxJobs);
+        if (!n)
+            throw cli::UsageError("--jobs must be a whole number from 1 to " +
+                                  std::to_string(MaxJobs));
+        options.jobs = *n;
+    }
+    return options;
 }
 
 } // namespace
 
 Parsed parseArguments(const QStringList &arguments) {
     Parsed parsed;
-    bool optionsEnded = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments[i];
-        if (!optionsEnded && argument == "--") {
-            optionsEnded = true;
-        } else if (!optionsEnded && argument.startsWith('-') && argument.size() > 1) {
-            parsed.usageError = takeOption(arguments, i, parsed.options);
-            if (!parsed.usageError.isEmpty())
-                return parsed;
-        } else {
-            parsed.options.schemes << argument;
-        }
-    }
-    if (parsed.options.help || parsed.options.version)
+    std::vector<std::string> words;
+    for (const QString &argument : arguments)
+        words.push_back(argument.toStdString());
+    try {
+        parsed.options = optionsOf(cli::parseArguments(words, Rules));
+    } catch (const cli::UsageError &error) {
+        parsed.usageError = QString::fromStdString(error.what());
         return parsed;
-    if (parsed.options.schemes.isEmpty())
+    }
+    if (!parsed.options.help && !parsed.options.version && parsed.options.schemes.isEmpty())
         parsed.usageError = "no scheme given";
     return parsed;
 }

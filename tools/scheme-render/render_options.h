@@ -30,6 +30,8 @@ struct Parsed {
 
 Parsed parseArguments(const QStringList &arguments);
 
+inline constexpr int MaxJobs = 1024;
+
 QString usageText();
 QString helpText();
 

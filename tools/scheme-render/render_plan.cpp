@@ -1,6 +1,7 @@
 #include "tools/scheme-render/render_plan.h"
 
-#include "tools/scheme-render/folder_pairs.h"
+#include "model/scheme_location.h"
+#include "platform/run_error.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,7 +21,8 @@ QString withSlash(QString folder) {
 // Where the drawings go: one named file, a folder, or beside each pair.
 struct Target {
     enum class Kind { File, Folder, Beside } kind = Kind::Beside;
-    QString path; // absolute
+    QString path;  // absolute
+    QString shown; // as the user spelled it
     render::ExportFormat format = render::ExportFormat::Png;
 };
 
@@ -36,6 +38,7 @@ QString targetOf(const Options &options, Target &target) {
     if (options.output.isEmpty())
         return {};
     target.path = QFileInfo(options.output).absoluteFilePath();
+    target.shown = options.output;
     if (wantsFolder(options)) {
         target.kind = Target::Kind::Folder;
         if (QFileInfo(options.output).exists() && !QFileInfo(options.output).isDir())
@@ -62,12 +65,15 @@ Job jobFor(const QString &shownFolder, const QString &fileName, const Target &ta
     switch (target.kind) {
     case Target::Kind::File:
         job.output = target.path;
+        job.shownOutput = target.shown;
         break;
     case Target::Kind::Folder:
         job.output = withSlash(target.path) + name;
+        job.shownOutput = withSlash(target.shown) + name;
         break;
     case Target::Kind::Beside:
         job.output = job.location.SchemePath + name;
+        job.shownOutput = shownFolder + name;
         break;
     }
     return job;
@@ -80,13 +86,17 @@ void addInput(const QString &input, const Target &target, Plan &plan) {
         plan.jobs.push_back(jobFor(input.left(split), input.mid(split), target));
         return;
     }
-    std::optional<QStringList> pairs = pairsInFolder(input);
-    if (!pairs) {
-        plan.failures << input + ": File access denied";
+    std::vector<model::SchemeLocation> pairs;
+    try {
+        pairs = model::pairsInFolder(input);
+    } catch (const platform::RunError &error) {
+        plan.failures << input + ": " + QString::fromUtf8(error.what());
         return;
     }
-    for (const QString &elementsFile : *pairs)
+    for (const model::SchemeLocation &pair : pairs) {
+        QString elementsFile = QFile::decodeName(model::pairFileName(pair, "ob").c_str());
         plan.jobs.push_back(jobFor(withSlash(input), elementsFile, target));
+    }
 }
 
 // A drawing that two schemes would both write is refused for the later one.
@@ -95,7 +105,7 @@ void refuseSharedOutputs(std::vector<Job> &jobs) {
     for (Job &job : jobs) {
         auto [at, isNew] = writers.emplace(job.output, job.shownName);
         if (!isNew)
-            job.refusal = job.output + ": also the drawing of " + at->second;
+            job.refusal = job.shownOutput + ": also the drawing of " + at->second;
     }
 }
 

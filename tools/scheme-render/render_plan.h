@@ -17,6 +17,7 @@ struct Job {
     QString shownFolder;            // that folder, empty or ending in "/"
     model::SchemeLocation location; // with an absolute folder
     QString output;                 // absolute
+    QString shownOutput;            // as the user spelled it
     render::ExportFormat format = render::ExportFormat::Png;
     QString refusal; // when not empty, the job is not run and this is its failure
 };

@@ -1,10 +1,11 @@
 #include "tools/scheme-render/render_run.h"
 
+#include "cli/output_file.h"
+#include "cli/report.h"
 #include "platform/code_page.h"
 #include "platform/picture.h"
 #include "platform/run_error.h"
 #include "render/image_failures.h"
-#include "tools/scheme-render/output_file.h"
 #include "tools/scheme-render/pair_reading.h"
 
 #include <QFileInfo>
@@ -73,16 +74,19 @@ Outcome runJob(const Job &job, const Options &options) {
         try {
             bytes = render::exportScheme(scheme, settings, picture, failures, reports);
         } catch (const platform::RunError &error) {
-            throw platform::RunError((job.shownName + ": " + errorText(error)).toStdString());
+            throw platform::RunError(cli::reportLine(job.shownName.toStdString(), error.what()));
         }
         for (std::size_t i = 0; i < reports.size(); ++i)
             outcome.messages << platform::toUnicode(failures.reportedFiles()[i]) + ": " +
                                     QString::fromStdString(reports[i]) + " (in " + job.shownName +
                                     ", drawn as an empty frame)";
         try {
-            writeOutputFile(job.output, bytes, options.force);
-        } catch (const platform::RunError &error) {
-            throw platform::RunError((job.output + ": " + errorText(error)).toStdString());
+            cli::writeOutputFile(QFile::encodeName(job.output).toStdString(),
+                                 std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                                 options.force);
+        } catch (const cli::FileFailure &failure) {
+            throw platform::RunError(
+                cli::reportLine(job.shownOutput.toStdString(), failure.cause()));
         }
         outcome.drawn = true;
     } catch (const platform::RunError &error) {

@@ -1,5 +1,6 @@
 #include "tools/scheme-render/scheme_render.h"
 
+#include "cli/report.h"
 #include "tools/scheme-render/render_run.h"
 
 #include <QDir>
@@ -21,7 +22,7 @@ void print(FILE *to, const QString &text) {
 int usageError(FILE *err, const QString &message) {
     print(err, "scheme-render: " + message + "\n" + usageText() +
                    "Try 'scheme-render --help' for more.\n");
-    return ExitUsage;
+    return cli::UsageFailed;
 }
 
 QString summary(const Totals &totals, qsizetype unlisted) {
@@ -40,11 +41,11 @@ int runSchemeRender(const QStringList &arguments, FILE *out, FILE *err) {
         return usageError(err, parsed.usageError);
     if (options.help) {
         print(out, helpText());
-        return ExitDrawn;
+        return cli::AllGood;
     }
     if (options.version) {
         print(out, QString("scheme-render ") + SCHEME_EDITOR_VERSION + "\n");
-        return ExitDrawn;
+        return cli::AllGood;
     }
     // Every name is made absolute first, since pictures are found from the library folder.
     Plan plan = planJobs(options);
@@ -52,7 +53,7 @@ int runSchemeRender(const QStringList &arguments, FILE *out, FILE *err) {
         return usageError(err, plan.usageError);
     if (!plan.outputFolder.isEmpty() && !QDir().mkpath(plan.outputFolder)) {
         print(err, options.output + ": the folder cannot be created\n");
-        return ExitSomeFailed;
+        return cli::SomeFailed;
     }
     if (!options.library.isEmpty())
         QDir::setCurrent(options.library);
@@ -62,7 +63,7 @@ int runSchemeRender(const QStringList &arguments, FILE *out, FILE *err) {
     Totals totals = runJobs(plan.jobs, options, threads, err, isatty(fileno(err)) != 0);
     if (plan.jobs.size() + static_cast<std::size_t>(plan.failures.size()) > 1)
         print(err, summary(totals, plan.failures.size()));
-    return totals.failed == 0 && plan.failures.isEmpty() ? ExitDrawn : ExitSomeFailed;
+    return totals.failed == 0 && plan.failures.isEmpty() ? cli::AllGood : cli::SomeFailed;
 }
 
 } // namespace scheme_render
