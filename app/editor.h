@@ -11,6 +11,7 @@
 #include "platform/picture.h"
 #include "platform/window_system.h"
 #include "render/image_failures.h"
+#include "render/scheme_export.h"
 
 #include <functional>
 #include <memory>
@@ -24,6 +25,9 @@ enum class DragState { Enter, Leave, Move };
 
 // The application's title: the window caption and the title of its message boxes.
 inline constexpr const char *AppTitle = "Тарвил";
+
+// The filters of the export dialog, in the order of the formats: PNG, SVG, PDF.
+QStringList exportFilters();
 
 // The editor: the document, the element library, the editor state and the two bitmaps the
 // window shows, and a handler for each of the window's events. It knows the window only
@@ -46,6 +50,12 @@ public:
     void openScheme();
     void saveScheme();
     void saveSchemeAs();
+    // Writes the scheme as a PNG, SVG or PDF file chosen in the export dialog, whole or not
+    // at all; the scheme and the canvas stay as they are.
+    void exportScheme();
+    // Prints the scheme on one page as the PDF export draws it, through the print dialog or
+    // the print preview.
+    void printScheme(bool preview = false);
     void chooseMoveMode();
     void chooseAddMode();
     // After the question, deletes what the last press on the canvas reached.
@@ -87,6 +97,8 @@ private:
     void ReadLibrary();
     void DrawScheme();
     void DrawPalette();
+    QString suggestedExportName(render::ExportFormat format) const;
+    QString drawingTitle() const;
     void reportError(const std::string &message);
     void showReports(const render::Reports &reports);
 
@@ -96,6 +108,11 @@ private:
     model::Library library_;
     edit::EditorState state_;
     render::ImageFailures imageFailures_;
+    // The format and scale of the last export, offered again by the next one.
+    struct {
+        render::ExportFormat format = render::ExportFormat::Png;
+        int scale = 1;
+    } lastExport_;
     // The one image object; every picture is loaded into it just before it is drawn.
     std::unique_ptr<platform::Picture> Picture;
     platform::Bitmap paletteBitmap_;

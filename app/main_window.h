@@ -33,6 +33,10 @@ public:
     void showMessage(const QString &text) override;
     void showError(const QString &text) override;
     void releaseMouseCapture() override;
+    std::optional<platform::ExportChoice>
+    exportFileName(const QString &suggested, const QStringList &filters,
+                   const platform::ExportChoice &initial) override;
+    void print(const QString &title, const platform::PagePainter &paintPage, bool preview) override;
     void setSaveEnabled(bool enabled) override;
     void setPopupArmed(bool armed) override;
     bool gridChecked() const override;
@@ -48,6 +52,7 @@ private:
     void buildControls(QWidget *client);
     void buildButtons(QWidget *client);
     void buildMenus();
+    void buildExportItems(QMenu *fileMenu);
     void wireCanvas();
     void wirePalette();
     void startPaletteDrag(QPoint pressPoint);

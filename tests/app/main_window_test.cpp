@@ -74,7 +74,17 @@ TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder) {
     QStringList items;
     for (QAction *action : top[0]->menu()->actions())
         items << action->text();
-    EXPECT_EQ(items, QStringList({"View Grid", "n1", "n2", "n3", "n5"}));
+    EXPECT_EQ(items, QStringList({"View Grid", "n1", "n2", "n3", "n5", "", "Export…", "Print…",
+                                  "Print Preview…"}));
+    struct Key {
+        const char *action;
+        const char *key;
+    };
+    for (Key key : {Key{"exportAction", "Ctrl+E"}, Key{"printAction", "Ctrl+P"},
+                    Key{"printPreviewAction", "Ctrl+Shift+P"}})
+        EXPECT_EQ(window.findChild<QAction *>(key.action)->shortcut(),
+                  QKeySequence(QString(key.key)))
+            << key.action;
     QAction *grid = window.findChild<QAction *>("viewGridAction");
     EXPECT_TRUE(grid->isCheckable());
     EXPECT_FALSE(grid->isChecked());
