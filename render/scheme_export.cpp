@@ -183,6 +183,11 @@ void paintOnPage(QPainter &painter, const QRectF &page, const QPicture &drawing)
     painter.save();
     painter.translate(place.topLeft());
     painter.scale(place.width() / CanvasWidth, place.height() / CanvasHeight);
+    // A recorded drawing plays back enlarged by the device's resolution over the one it was
+    // recorded at; undone here, so that it fills the box in the painter's units.
+    if (const QPaintDevice *device = painter.device())
+        painter.scale(double(drawing.logicalDpiX()) / device->logicalDpiX(),
+                      double(drawing.logicalDpiY()) / device->logicalDpiY());
     painter.drawPicture(0, 0, drawing);
     painter.restore();
 }
