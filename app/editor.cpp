@@ -26,6 +26,8 @@ void Editor::startUp() {
         document_.clear();
         state_.Mode = edit::Mode::Move;
         Picture = std::make_unique<platform::Picture>();
+        history_.reset(document_.scheme);
+        touched();
         ReadLibrary();
         DrawPalette();
         DrawScheme();

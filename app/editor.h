@@ -13,8 +13,8 @@
 #include "platform/window_system.h"
 #include "render/image_failures.h"
 
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -120,7 +120,7 @@ private:
     // Runs a change of the tables and keeps it as one step of this kind when it changed a
     // byte, from before (what the tables held when the action began) to what they hold
     // afterwards, failed or not.
-    void changeTables(edit::StepKind kind, const model::Scheme &before,
+    void changeTables(edit::StepKind kind, model::Scheme before,
                       const std::function<void()> &change);
     void keepStep(edit::StepKind kind, const model::Scheme &before);
     // Keeps what an unfinished gesture changed before it was dropped.

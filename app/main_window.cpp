@@ -300,6 +300,10 @@ bool MainWindow::confirm(const QString &question) {
 platform::SaveChoice MainWindow::askSaveChanges(const QString &question) {
     QMessageBox box(QMessageBox::Warning, QString::fromUtf8(AppTitle), question,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    // Each answer has its own letter, so that a key press picks it.
+    box.button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Discard"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancel"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {

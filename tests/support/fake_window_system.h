@@ -48,7 +48,7 @@ public:
     // Answers of the dialogs, in order; an empty answer is a cancelled dialog.
     std::deque<std::optional<QString>> openAnswers;
     std::deque<std::optional<QString>> saveAnswers;
-    std::deque<bool> confirmAnswers; // OK when empty
+    std::deque<bool> confirmAnswers;              // OK when empty
     std::deque<platform::SaveChoice> saveChoices; // Cancel when empty
     std::deque<bool> yesNoAnswers;                // Yes when empty
 
