@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -174,6 +175,21 @@ Canvas::Canvas(Bitmap &bitmap) : bitmap_(bitmap) {}
 
 Canvas::~Canvas() = default;
 
+void Canvas::touched(long long left, long long top, long long right, long long bottom) {
+    left = std::max(left, 0LL);
+    top = std::max(top, 0LL);
+    right = std::min<long long>(right, bitmap_.width() - 1);
+    bottom = std::min<long long>(bottom, bitmap_.height() - 1);
+    if (left > right || top > bottom)
+        return;
+    changes_ += QRect(static_cast<int>(left), static_cast<int>(top),
+                      static_cast<int>(right - left + 1), static_cast<int>(bottom - top + 1));
+}
+
+QRegion Canvas::takeChanges() {
+    return std::exchange(changes_, QRegion());
+}
+
 void Canvas::plot(long long x, long long y, Color color) {
     if (bitmap_.contains(x, y))
         Ink(pen.mode, color).apply(bitmap_.row(static_cast<int>(y))[x]);
@@ -205,6 +221,8 @@ void Canvas::LineTo(std::int32_t x, std::int32_t y) {
     long long x0 = penX_, y0 = penY_;
     penX_ = x;
     penY_ = y;
+    touched(std::min<long long>(x0, x), std::min<long long>(y0, y), std::max<long long>(x0, x),
+            std::max<long long>(y0, y));
     if (y0 == y) {
         if (x0 < x)
             span(x0, x - 1LL, y, pen.color);
@@ -249,6 +267,7 @@ void Canvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
     long long left = x1, top = y1, right = x2 - 1LL, bottom = y2 - 1LL;
     if (right < left || bottom < top)
         return;
+    touched(left, top, right, bottom);
     long long width = bitmap_.width();
     // Clipped once: the columns of the inside and whether each side shows.
     long long fillFirst = std::max(left + 1, 0LL), fillLast = std::min(right - 1, width - 1);
@@ -277,6 +296,7 @@ void Canvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int
     long long w = x2 - static_cast<long long>(x1), h = y2 - static_cast<long long>(y1);
     if (w <= 0 || h <= 0)
         return;
+    touched(x1, y1, x2 - 1LL, y2 - 1LL);
     EllipseRows rows(w, h);
     long long jFirst = std::max(0LL, -static_cast<long long>(y1));
     long long jLast = std::min(h - 1, bitmap_.height() - 1LL - y1);
@@ -319,6 +339,7 @@ void Canvas::Draw(std::int32_t x, std::int32_t y, const Bitmap &image) {
     long long jEnd = std::min<long long>(image.height(), bitmap_.height() - top);
     if (iFirst >= iEnd)
         return;
+    touched(left + iFirst, top + jFirst, left + iEnd - 1, top + jEnd - 1);
     for (long long j = jFirst; j < jEnd; ++j) {
         const Word *from = image.row(static_cast<int>(j));
         std::copy(from + iFirst, from + iEnd,
@@ -330,6 +351,7 @@ void Canvas::DrawFocusRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, st
     long long left = x1, top = y1, right = x2 - 1LL, bottom = y2 - 1LL;
     if (right < left || bottom < top)
         return;
+    touched(left, top, right, bottom);
     // Every other pixel of the outline, counted from the top-left corner.
     auto invert = [&](long long x, long long y) {
         if (((x - left) + (y - top)) % 2 == 0 && bitmap_.contains(x, y))
