@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -33,20 +34,26 @@ using Word = Bitmap::Word;
 struct Ink {
     Ink(PenMode mode, Color color)
         : flips(mode == PenMode::NotXor),
-          value(flips ? ~color & 0xFFFFFFu : Bitmap::Opaque | color) {}
+          value(flips ? ~color & 0xFFFFFFu : Bitmap::Opaque | color),
+          sameBytes(!flips && value == (value & 0xFFu) * 0x01010101u) {}
 
     void apply(Word &pixel) const { pixel = flips ? pixel ^ value : value; }
-    // Pixels first..last of a row, already inside it.
+    // Pixels first..last of a row, already inside it. White, the usual background, has four
+    // equal bytes and is stored by the system's fastest byte fill.
     void run(Word *row, long long first, long long last) const {
         if (flips)
             for (long long x = first; x <= last; ++x)
                 row[x] ^= value;
+        else if (sameBytes)
+            std::memset(row + first, static_cast<int>(value & 0xFFu),
+                        static_cast<std::size_t>(last - first + 1) * sizeof(Word));
         else
             std::fill(row + first, row + last + 1, value);
     }
 
     bool flips;
     Word value;
+    bool sameBytes;
 };
 
 // The pixels of one row of an ellipse's box that lie inside it, i from `first` to `last`;
@@ -274,6 +281,9 @@ void Canvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
     bool leftShows = left >= 0 && left < width;
     bool rightShows = right != left && right >= 0 && right < width;
     Ink outline(pen.mode, pen.color), inside(pen.mode, brush);
+    // With both sides off the bitmap and the inside as wide as it, the inside rows lie one
+    // after another and are filled as one run.
+    bool wholeRows = !leftShows && !rightShows && fillFirst == 0 && fillLast == width - 1;
     for (long long y = std::max(top, 0LL), end = std::min<long long>(bottom, bitmap_.height() - 1);
          y <= end; ++y) {
         if (y == top || y == bottom) {
@@ -281,6 +291,12 @@ void Canvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
             continue;
         }
         Word *row = bitmap_.row(static_cast<int>(y));
+        if (wholeRows) {
+            long long last = std::min(end, bottom - 1);
+            inside.run(row, 0, (last - y + 1) * width - 1);
+            y = last;
+            continue;
+        }
         if (leftShows)
             outline.apply(row[left]);
         if (rightShows)
