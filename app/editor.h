@@ -13,6 +13,8 @@
 #include "platform/window_system.h"
 #include "render/image_failures.h"
 
+#include <QRegion>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,6 +26,12 @@ namespace app {
 using edit::MouseButton;
 
 enum class DragState { Enter, Leave, Move };
+
+// What a handler drew, in each bitmap's own pixels: the window shows just these parts again.
+struct Changes {
+    QRegion canvas;
+    QRegion palette;
+};
 
 // The application's title: the window caption and the title of its message boxes.
 inline constexpr const char *AppTitle = "Тарвил";
@@ -39,8 +47,9 @@ public:
     Editor(const Editor &) = delete;
     Editor &operator=(const Editor &) = delete;
 
-    // Called after every handler: the canvas, the palette or the document may have changed.
-    void setChangeListener(std::function<void()> listener);
+    // Called after every handler with the parts of the canvas and the palette it drew on;
+    // the document may have changed too.
+    void setChangeListener(std::function<void(const Changes &)> listener);
 
     // Start-up: reset the state, create the image object, read the library, paint.
     void startUp();
@@ -98,7 +107,7 @@ public:
 
     // Runs one handler. A run-time error, or any other failure, ends it: the mouse capture is
     // released and the message is shown in the error box; the state the handler reached
-    // stays. The change listener runs afterwards.
+    // stays. The change listener runs afterwards, with what was drawn since it last ran.
     void dispatch(const std::function<void()> &handler);
 
     const model::Document &document() const { return document_; }
@@ -135,7 +144,7 @@ private:
     void showReports(const render::Reports &reports);
 
     platform::WindowSystem &windowSystem_;
-    std::function<void()> changed_;
+    std::function<void(const Changes &)> changed_;
     model::Document document_;
     model::Library library_;
     edit::EditorState state_;

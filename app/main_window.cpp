@@ -73,9 +73,9 @@ MainWindow::MainWindow() : editor_(std::make_unique<Editor>(*this)) {
     wireCanvas();
     wirePalette();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    editor_->setChangeListener([this] {
-        palette_->update();
-        canvas_->update();
+    editor_->setChangeListener([this](const Changes &changes) {
+        palette_->showChanges(changes.palette);
+        canvas_->showChanges(changes.canvas);
         showDocument();
     });
     showDocument();
