@@ -12,6 +12,7 @@
 #include "platform/picture.h"
 #include "platform/window_system.h"
 #include "render/image_failures.h"
+#include "render/scheme_export.h"
 
 #include <QRegion>
 
@@ -36,6 +37,9 @@ struct Changes {
 // The application's title: the window caption and the title of its message boxes.
 inline constexpr const char *AppTitle = "Тарвил";
 
+// The filters of the export dialog, in the order of the formats: PNG, SVG, PDF.
+QStringList exportFilters();
+
 // The editor: the document, the element library, the editor state and the two bitmaps the
 // window shows, and a handler for each of the window's events. It knows the window only
 // through the WindowSystem and the change listener, so every handler runs headless in a test
@@ -58,6 +62,12 @@ public:
     void openScheme();
     void saveScheme();
     void saveSchemeAs();
+    // Writes the scheme as a PNG, SVG or PDF file chosen in the export dialog, whole or not
+    // at all; the scheme and the canvas stay as they are.
+    void exportScheme();
+    // Prints the scheme on one page as the PDF export draws it, through the print dialog or
+    // the print preview.
+    void printScheme(bool preview = false);
     void chooseMoveMode();
     void chooseAddMode();
     // After the question, deletes what the last press on the canvas reached.
@@ -125,6 +135,8 @@ private:
     void ReadLibrary();
     void DrawScheme();
     void DrawPalette();
+    QString suggestedExportName(render::ExportFormat format) const;
+    QString drawingTitle() const;
     void reportError(const std::string &message);
     // Runs a change of the tables and keeps it as one step of this kind when it changed a
     // byte, from before (what the tables held when the action began) to what they hold
@@ -154,6 +166,11 @@ private:
     std::optional<model::Scheme> gestureStart_;
     edit::StepKind gestureKind_ = edit::StepKind::Move;
     render::ImageFailures imageFailures_;
+    // The format and scale of the last export, offered again by the next one.
+    struct {
+        render::ExportFormat format = render::ExportFormat::Png;
+        int scale = 1;
+    } lastExport_;
     // The one image object; every picture is loaded into it just before it is drawn.
     std::unique_ptr<platform::Picture> Picture;
     platform::Bitmap paletteBitmap_;
