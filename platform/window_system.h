@@ -11,6 +11,9 @@ class QPainter;
 
 namespace platform {
 
+// The answers to the question whether to save changes first.
+enum class SaveChoice { Save, Discard, Cancel };
+
 // What the export dialog gives back: the file name as chosen or typed, the filter chosen (its
 // place in the list of filters) and the scale of a PNG.
 struct ExportChoice {
@@ -34,6 +37,12 @@ public:
     // The question box with OK and Cancel, OK the default, no icon and an empty title;
     // true for OK.
     virtual bool confirm(const QString &question) = 0;
+    // The question whether to save changes first: Save (the default), Discard and Cancel,
+    // titled with the application's title; Esc and the close box are Cancel.
+    virtual SaveChoice askSaveChanges(const QString &question) = 0;
+    // A question with Yes (the default) and No, titled with the application's title; true for
+    // Yes.
+    virtual bool askYesNo(const QString &question) = 0;
     // The plain message box titled with the application's title, one OK button.
     virtual void showMessage(const QString &text) = 0;
     // The error box: stop icon, one OK button, titled with the application's title.
