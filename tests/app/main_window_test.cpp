@@ -78,8 +78,9 @@ TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder) {
             items << action->text();
         return items;
     };
-    EXPECT_EQ(texts(top[0]->menu()), QStringList({"View Grid", "n1", "n2", "n3", "n5", "", "Export…",
-                                                  "Print…", "Print Preview…", "", "Quit"}));
+    EXPECT_EQ(texts(top[0]->menu()),
+              QStringList({"View Grid", "n1", "n2", "n3", "n5", "", "Export…", "Print…",
+                           "Print Preview…", "", "Quit"}));
     EXPECT_EQ(texts(top[1]->menu()), QStringList({"Undo", "Redo"}));
     for (QAction *action : top[1]->menu()->actions())
         EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
