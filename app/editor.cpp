@@ -16,7 +16,7 @@ Editor::Editor(platform::WindowSystem &windowSystem)
 
 Editor::~Editor() = default;
 
-void Editor::setChangeListener(std::function<void()> listener) {
+void Editor::setChangeListener(std::function<void(const Changes &)> listener) {
     changed_ = std::move(listener);
 }
 
@@ -82,8 +82,9 @@ void Editor::dispatch(const std::function<void()> &handler) {
         // unsaved.
         reportError(platform::exceptionMessage(error));
     }
+    Changes changes{canvasPainter_.takeChanges(), palettePainter_.takeChanges()};
     if (changed_)
-        changed_();
+        changed_(changes);
 }
 
 void Editor::reportError(const std::string &message) {

@@ -12,6 +12,9 @@
 #include "platform/picture.h"
 #include "platform/window_system.h"
 #include "render/image_failures.h"
+#include "render/scheme_export.h"
+
+#include <QRegion>
 
 #include <cstdint>
 #include <functional>
@@ -25,8 +28,17 @@ using edit::MouseButton;
 
 enum class DragState { Enter, Leave, Move };
 
+// What a handler drew, in each bitmap's own pixels: the window shows just these parts again.
+struct Changes {
+    QRegion canvas;
+    QRegion palette;
+};
+
 // The application's title: the window caption and the title of its message boxes.
 inline constexpr const char *AppTitle = "Тарвил";
+
+// The filters of the export dialog, in the order of the formats: PNG, SVG, PDF.
+QStringList exportFilters();
 
 // The editor: the document, the element library, the editor state and the two bitmaps the
 // window shows, and a handler for each of the window's events. It knows the window only
@@ -39,8 +51,9 @@ public:
     Editor(const Editor &) = delete;
     Editor &operator=(const Editor &) = delete;
 
-    // Called after every handler: the canvas, the palette or the document may have changed.
-    void setChangeListener(std::function<void()> listener);
+    // Called after every handler with the parts of the canvas and the palette it drew on;
+    // the document may have changed too.
+    void setChangeListener(std::function<void(const Changes &)> listener);
 
     // Start-up: reset the state, create the image object, read the library, paint.
     void startUp();
@@ -49,6 +62,12 @@ public:
     void openScheme();
     void saveScheme();
     void saveSchemeAs();
+    // Writes the scheme as a PNG, SVG or PDF file chosen in the export dialog, whole or not
+    // at all; the scheme and the canvas stay as they are.
+    void exportScheme();
+    // Prints the scheme on one page as the PDF export draws it, through the print dialog or
+    // the print preview.
+    void printScheme(bool preview = false);
     void chooseMoveMode();
     void chooseAddMode();
     // After the question, deletes what the last press on the canvas reached.
@@ -98,7 +117,7 @@ public:
 
     // Runs one handler. A run-time error, or any other failure, ends it: the mouse capture is
     // released and the message is shown in the error box; the state the handler reached
-    // stays. The change listener runs afterwards.
+    // stays. The change listener runs afterwards, with what was drawn since it last ran.
     void dispatch(const std::function<void()> &handler);
 
     const model::Document &document() const { return document_; }
@@ -116,6 +135,8 @@ private:
     void ReadLibrary();
     void DrawScheme();
     void DrawPalette();
+    QString suggestedExportName(render::ExportFormat format) const;
+    QString drawingTitle() const;
     void reportError(const std::string &message);
     // Runs a change of the tables and keeps it as one step of this kind when it changed a
     // byte, from before (what the tables held when the action began) to what they hold
@@ -135,7 +156,7 @@ private:
     void showReports(const render::Reports &reports);
 
     platform::WindowSystem &windowSystem_;
-    std::function<void()> changed_;
+    std::function<void(const Changes &)> changed_;
     model::Document document_;
     model::Library library_;
     edit::EditorState state_;
@@ -145,6 +166,11 @@ private:
     std::optional<model::Scheme> gestureStart_;
     edit::StepKind gestureKind_ = edit::StepKind::Move;
     render::ImageFailures imageFailures_;
+    // The format and scale of the last export, offered again by the next one.
+    struct {
+        render::ExportFormat format = render::ExportFormat::Png;
+        int scale = 1;
+    } lastExport_;
     // The one image object; every picture is loaded into it just before it is drawn.
     std::unique_ptr<platform::Picture> Picture;
     platform::Bitmap paletteBitmap_;

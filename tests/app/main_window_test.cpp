@@ -82,10 +82,20 @@ TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder) {
             items << action->text();
         return items;
     };
-    EXPECT_EQ(texts(top[0]->menu()), QStringList({"View Grid", "n1", "n2", "n3", "n5", "Quit"}));
+    EXPECT_EQ(texts(top[0]->menu()), QStringList({"View Grid", "n1", "n2", "n3", "n5", "", "Export…",
+                                                  "Print…", "Print Preview…", "", "Quit"}));
     EXPECT_EQ(texts(top[1]->menu()), QStringList({"Undo", "Redo"}));
     for (QAction *action : top[1]->menu()->actions())
         EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+    struct Key {
+        const char *action;
+        const char *key;
+    };
+    for (Key key : {Key{"exportAction", "Ctrl+E"}, Key{"printAction", "Ctrl+P"},
+                    Key{"printPreviewAction", "Ctrl+Shift+P"}})
+        EXPECT_EQ(window.findChild<QAction *>(key.action)->shortcut(),
+                  QKeySequence(QString(key.key)))
+            << key.action;
     QAction *grid = window.findChild<QAction *>("viewGridAction");
     EXPECT_TRUE(grid->isCheckable());
     EXPECT_FALSE(grid->isChecked());
