@@ -294,6 +294,8 @@ void MainWindow::startUp() {
         return;
     started_ = true;
     editor_->startUp();
+    // Once the first paint is on the screen.
+    QTimer::singleShot(0, this, [this] { editor_->offerRecovery(); });
 }
 
 bool MainWindow::event(QEvent *event) {
