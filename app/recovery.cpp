@@ -212,8 +212,13 @@ void RecoveryWriter::perform(const Request &request) {
 }
 
 void RecoveryWriter::writeFiles(const model::Document &document) {
-    if (!QDir().mkpath(folder_))
-        throw platform::RunError("cannot make the folder " + folder_.toStdString());
+    // The folder holds the user's unsaved work: only the user may look into it.
+    if (!QDir(folder_).exists()) {
+        if (!QDir().mkpath(folder_))
+            throw platform::RunError("cannot make the folder " + folder_.toStdString());
+        QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ExeOwner);
+    }
     model::SaveScheme(recoveryPair(folder_, pid_), document.scheme);
     RecoveryNote note{pid_, started_, document.located, document.location,
                       QDateTime::currentDateTime()};
