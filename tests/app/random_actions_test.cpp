@@ -327,12 +327,19 @@ private:
     std::ostringstream log_;
 };
 
+// Fewer under AddressSanitizer, where every repaint is several times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::uint64_t UsualSequences = 200;
+#else
+constexpr std::uint64_t UsualSequences = 1000;
+#endif
+
 TEST(RandomActions, KeepTheEditorsInvariants) {
     testing_support::LibraryFolder library;
     library.writeLibrary(31);
     const std::uint64_t seed = fromEnvironment(
         "SCHEME_RANDOM_SEED", std::chrono::steady_clock::now().time_since_epoch().count());
-    const std::uint64_t sequences = fromEnvironment("SCHEME_RANDOM_SEQUENCES", 1000);
+    const std::uint64_t sequences = fromEnvironment("SCHEME_RANDOM_SEQUENCES", UsualSequences);
     const std::uint64_t actions = fromEnvironment("SCHEME_RANDOM_ACTIONS", 20);
     std::cout << "random actions: seed " << seed << " (SCHEME_RANDOM_SEED=" << seed
               << " replays it)" << std::endl;
