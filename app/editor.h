@@ -3,6 +3,7 @@
 #include "edit/canvas_mouse.h"
 #include "edit/edit_context.h"
 #include "edit/editor_state.h"
+#include "edit/history.h"
 #include "model/document.h"
 #include "model/geometry.h"
 #include "model/scheme.h"
@@ -15,7 +16,9 @@
 #include <QRegion>
 
 #include <functional>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace app {
@@ -73,6 +76,32 @@ public:
     // Ends the gesture in progress on the canvas with no change, its feedback erased.
     void cancelGesture();
 
+    // Undo and redo: the gesture in progress is cancelled first; the tables become the
+    // history's copy byte for byte and the canvas is repainted. Mode, the palette position
+    // and the location stay. Nothing happens when there is no step to take.
+    void undo();
+    void redo();
+    bool canUndo() const { return history_.canUndo(); }
+    bool canRedo() const { return history_.canRedo(); }
+    // "Undo move", "Redo link", …; plain "Undo" and "Redo" when there is no step.
+    QString undoText() const;
+    QString redoText() const;
+
+    // The history stands elsewhere than where the last successful Save, Save as or Open
+    // left it.
+    bool isModified() const { return !history_.atSaved(); }
+    // The elements file's name without its folder ("AMP.ob", "ob"); empty until an Open or
+    // Save as has set a location.
+    QString documentName() const;
+    // "Тарвил", or "Тарвил — NAME[*]" once there is a location.
+    QString windowTitle() const;
+    // Counts every change of the tables and of the saved mark.
+    std::uint64_t revision() const { return revision_; }
+
+    // The window is to close: while modified the user is asked whether to save first. True
+    // when it may close: nothing to save, saved, or discarded.
+    bool closeRequested();
+
     // Puts a whole scheme in place of the current one and repaints the canvas.
     void replaceScheme(const model::Scheme &scheme);
 
@@ -97,6 +126,21 @@ private:
     void DrawScheme();
     void DrawPalette();
     void reportError(const std::string &message);
+    // Runs a change of the tables and keeps it as one step of this kind when it changed a
+    // byte, from before (what the tables held when the action began) to what they hold
+    // afterwards, failed or not.
+    void changeTables(edit::StepKind kind, const model::Scheme &before,
+                      const std::function<void()> &change);
+    void keepStep(edit::StepKind kind, const model::Scheme &before);
+    // Keeps what an unfinished gesture changed before it was dropped.
+    void endPendingGesture();
+    void moveInHistory(bool back);
+    // The question before closing or opening while modified; true when the caller may go on.
+    bool settleChanges();
+    // Save, or Save as's dialog when there is no location; true when the scheme was saved.
+    bool saveForQuestion();
+    void markSaved();
+    void touched() { ++revision_; }
     void showReports(const render::Reports &reports);
 
     platform::WindowSystem &windowSystem_;
@@ -104,6 +148,11 @@ private:
     model::Document document_;
     model::Library library_;
     edit::EditorState state_;
+    edit::History history_;
+    std::uint64_t revision_ = 0;
+    // The tables as the press of the gesture in progress found them, and its kind of step.
+    std::optional<model::Scheme> gestureStart_;
+    edit::StepKind gestureKind_ = edit::StepKind::Move;
     render::ImageFailures imageFailures_;
     // The one image object; every picture is loaded into it just before it is drawn.
     std::unique_ptr<platform::Picture> Picture;

@@ -4,6 +4,7 @@
 #include "render/palette_painter.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDrag>
 #include <QEvent>
 #include <QFileDialog>
@@ -75,7 +76,9 @@ MainWindow::MainWindow() : editor_(std::make_unique<Editor>(*this)) {
     editor_->setChangeListener([this](const Changes &changes) {
         palette_->showChanges(changes.palette);
         canvas_->showChanges(changes.canvas);
+        showDocument();
     });
+    showDocument();
 }
 
 MainWindow::~MainWindow() = default;
@@ -145,11 +148,45 @@ void MainWindow::buildMenus() {
     // Placeholder items that do nothing.
     for (const char *placeholder : {"n1", "n2", "n3", "n5"})
         item(fileMenu, placeholder, placeholder);
+    QAction *quitAction = item(fileMenu, "quitAction", "Quit");
+    quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quitAction, &QAction::triggered, this, &QWidget::close);
+    buildEditMenu();
 
     canvasMenu_ = new QMenu(this);
     canvasMenu_->setObjectName("canvasMenu");
     QAction *deleteAction = item(canvasMenu_, "deleteAction", "удалить");
     connect(deleteAction, &QAction::triggered, this, [this] { editor_->deleteSelection(); });
+}
+
+void MainWindow::buildEditMenu() {
+    QMenu *editMenu = menuBar()->addMenu(QStringLiteral("Edit"));
+    editMenu->setObjectName("editMenu");
+    undoAction_ = editMenu->addAction(QStringLiteral("Undo"));
+    undoAction_->setObjectName("undoAction");
+    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(undoAction_, &QAction::triggered, this, [this] { editor_->undo(); });
+    redoAction_ = editMenu->addAction(QStringLiteral("Redo"));
+    redoAction_->setObjectName("redoAction");
+    redoAction_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(redoAction_, &QAction::triggered, this, [this] { editor_->redo(); });
+}
+
+void MainWindow::showDocument() {
+    setWindowTitle(editor_->windowTitle());
+    setWindowModified(editor_->isModified());
+    undoAction_->setText(editor_->undoText());
+    undoAction_->setEnabled(editor_->canUndo());
+    redoAction_->setText(editor_->redoText());
+    redoAction_->setEnabled(editor_->canRedo());
+}
+
+void MainWindow::closeEvent(QCloseEvent *event) {
+    if (editor_->closeRequested())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void MainWindow::wireCanvas() {
@@ -258,6 +295,28 @@ bool MainWindow::confirm(const QString &question) {
                     this);
     box.setDefaultButton(QMessageBox::Ok);
     return box.exec() == QMessageBox::Ok;
+}
+
+platform::SaveChoice MainWindow::askSaveChanges(const QString &question) {
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(AppTitle), question,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return platform::SaveChoice::Save;
+    case QMessageBox::Discard:
+        return platform::SaveChoice::Discard;
+    default:
+        return platform::SaveChoice::Cancel;
+    }
+}
+
+bool MainWindow::askYesNo(const QString &question) {
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(AppTitle), question,
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void MainWindow::showMessage(const QString &text) {

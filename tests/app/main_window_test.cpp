@@ -69,12 +69,19 @@ TEST_F(MainWindowTest, TheClientAreaHoldsEveryControlWhole) {
 TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder) {
     app::MainWindow window;
     QList<QAction *> top = window.menuBar()->actions();
-    ASSERT_EQ(top.size(), 1);
+    ASSERT_EQ(top.size(), 2);
     EXPECT_EQ(top[0]->text(), "File");
-    QStringList items;
-    for (QAction *action : top[0]->menu()->actions())
-        items << action->text();
-    EXPECT_EQ(items, QStringList({"View Grid", "n1", "n2", "n3", "n5"}));
+    EXPECT_EQ(top[1]->text(), "Edit");
+    auto texts = [](QMenu *menu) {
+        QStringList items;
+        for (QAction *action : menu->actions())
+            items << action->text();
+        return items;
+    };
+    EXPECT_EQ(texts(top[0]->menu()), QStringList({"View Grid", "n1", "n2", "n3", "n5", "Quit"}));
+    EXPECT_EQ(texts(top[1]->menu()), QStringList({"Undo", "Redo"}));
+    for (QAction *action : top[1]->menu()->actions())
+        EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
     QAction *grid = window.findChild<QAction *>("viewGridAction");
     EXPECT_TRUE(grid->isCheckable());
     EXPECT_FALSE(grid->isChecked());

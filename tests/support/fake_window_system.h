@@ -22,6 +22,22 @@ public:
             confirmAnswers.pop_front();
         return answer;
     }
+    platform::SaveChoice askSaveChanges(const QString &question) override {
+        questions << question;
+        platform::SaveChoice answer = platform::SaveChoice::Cancel;
+        if (!saveChoices.empty()) {
+            answer = saveChoices.front();
+            saveChoices.pop_front();
+        }
+        return answer;
+    }
+    bool askYesNo(const QString &question) override {
+        questions << question;
+        bool answer = yesNoAnswers.empty() ? true : yesNoAnswers.front();
+        if (!yesNoAnswers.empty())
+            yesNoAnswers.pop_front();
+        return answer;
+    }
     void showMessage(const QString &text) override { messages << text; }
     void showError(const QString &text) override { errors << text; }
     void releaseMouseCapture() override { ++captureReleases; }
@@ -33,6 +49,8 @@ public:
     std::deque<std::optional<QString>> openAnswers;
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<bool> confirmAnswers; // OK when empty
+    std::deque<platform::SaveChoice> saveChoices; // Cancel when empty
+    std::deque<bool> yesNoAnswers;                // Yes when empty
 
     QStringList questions;
     QStringList messages;
