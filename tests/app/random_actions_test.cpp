@@ -262,13 +262,18 @@ private:
             saved_ = editor_.scheme();
     }
 
-    // Opens what was saved last: the same tables, byte for byte.
+    // Opens what was saved last: the same tables, byte for byte. Over unsaved changes the
+    // question comes first; Cancel leaves the tables as they were.
     void open() {
         if (!saved_)
             return;
-        window_.openAnswers.push_back(pairFile_);
+        bool cancel = editor_.isModified() && chance(20);
+        model::Scheme before = editor_.scheme();
+        window_.saveChoices = {cancel ? platform::SaveChoice::Cancel : platform::SaveChoice::Discard};
+        window_.openAnswers = {pairFile_};
         editor_.openScheme();
-        if (!sameRecords(editor_.scheme(), *saved_))
+        window_.openAnswers.clear();
+        if (!sameRecords(editor_.scheme(), cancel ? before : *saved_))
             opened_ = false;
     }
 
@@ -292,7 +297,8 @@ private:
         return std::nullopt;
     }
 
-    // The errors a sequence can meet: a full table, and nothing else.
+    // The errors a sequence can meet: a full table, and nothing else; the questions of Delete and
+// of Open over unsaved changes.
     std::optional<std::string> unknownText() {
         for (const QString &error : window_.errors)
             if (error != "Range check error.")
@@ -301,7 +307,8 @@ private:
             if (message != QString::fromUtf8(edit::HasLinksMessage))
                 return "message " + message.toStdString();
         for (const QString &question : window_.questions)
-            if (question != QString::fromUtf8(edit::DeleteQuestion))
+            if (question != QString::fromUtf8(edit::DeleteQuestion) &&
+                question != "Save changes to PAIR.ob?" && question != "Save changes?")
                 return "question " + question.toStdString();
         window_.errors.clear();
         window_.messages.clear();
