@@ -3,6 +3,7 @@
 // palette alone after a scroll.
 #include "app/main_window.h"
 
+#include "render/palette_painter.h"
 #include "support/library_folder.h"
 #include "support/scheme_building.h"
 
@@ -14,18 +15,27 @@
 
 namespace {
 
-// Records the region of every paint event a widget gets.
+// Records the region of every paint event a widget gets, and one pixel of its bitmap then.
 class PaintLog : public QObject {
 public:
-    explicit PaintLog(QWidget *widget) { widget->installEventFilter(this); }
+    explicit PaintLog(QWidget *widget, const platform::Bitmap *bitmap = nullptr) : bitmap_(bitmap) {
+        widget->installEventFilter(this);
+    }
     std::vector<QRegion> painted;
+    std::vector<platform::Color> shown;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             painted.push_back(static_cast<QPaintEvent *>(event)->region());
+            if (bitmap_)
+                shown.push_back(bitmap_->pixel(150, 300));
+        }
         return false;
     }
+
+private:
+    const platform::Bitmap *bitmap_;
 };
 
 QRegion all(const std::vector<QRegion> &regions) {
@@ -60,6 +70,21 @@ protected:
     PaintLog canvasLog{canvas};
     PaintLog paletteLog{window.findChild<QWidget *>("palette")};
 };
+
+// The start-up runs before the window's first paint, which shows the palette as it drew it;
+// nothing is painted twice.
+TEST(WindowStart, TheFirstPaintShowsThePaletteOnce) {
+    testing_support::LibraryFolder folder;
+    folder.writeLibrary(20);
+    app::MainWindow window;
+    PaintLog palette(window.findChild<QWidget *>("palette"), &window.editor().palette());
+    PaintLog canvas(window.findChild<QWidget *>("canvas"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(50);
+    EXPECT_EQ(palette.shown, std::vector<platform::Color>{render::PaletteYellow});
+    EXPECT_EQ(canvas.painted.size(), 1u);
+}
 
 TEST_F(WindowRepaint, AMoveWithNoButtonHeldRepaintsNothing) {
     for (int i = 0; i < 10; ++i)
