@@ -165,6 +165,34 @@ TEST_F(RealWindowTest, TheCanvasMenuDeletesTheElementUnderARightClick) {
     EXPECT_EQ(onScreen(canvas, {200 - 17, 200}), QColor(Qt::white)) << "repainted without it";
 }
 
+// The keys take back a link and do it again; the screen follows.
+TEST_F(RealWindowTest, UndoAndRedoKeysTakeBackALinkAndDoItAgain) {
+    QWidget *canvas = control("canvas");
+    app::Editor &editor = window.editor();
+    ASSERT_TRUE(drag(control("palette"), {26, 26}, canvas, {100, 100}));
+    ASSERT_TRUE(drag(control("palette"), {90, 90}, canvas, {300, 200}));
+    ASSERT_TRUE(click(control("addButton"), {20, 12}));
+    ASSERT_TRUE(drag(canvas, {104, 98}, canvas, {296, 205}));
+    ASSERT_EQ(editor.scheme().LinkCount, 1);
+    const struct {
+        const char *keys;
+        int links;
+        QColor middle;
+    } steps[] = {{"ctrl+z", 0, Qt::white},
+                 {"ctrl+shift+z", 1, Qt::black},
+                 {"ctrl+z", 0, Qt::white},
+                 {"ctrl+y", 1, Qt::black}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.keys);
+        ASSERT_TRUE(xdotool({"key", step.keys}));
+        QTest::qWait(200);
+        EXPECT_EQ(editor.scheme().LinkCount, step.links);
+        EXPECT_EQ(onScreen(canvas, {200, 150}), step.middle) << "the middle segment";
+    }
+    EXPECT_EQ(editor.state().Mode, edit::Mode::Add);
+    EXPECT_EQ(editor.undoText(), "Undo link");
+}
+
 // Ctrl+Q with a change asks first: Escape keeps the window, D discards the change and closes.
 TEST_F(RealWindowTest, QuitWithAChangeAsksFirst) {
     ASSERT_TRUE(drag(control("palette"), {26, 26}, control("canvas"), {200, 200}));
