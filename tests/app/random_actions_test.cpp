@@ -262,12 +262,15 @@ private:
             saved_ = editor_.scheme();
     }
 
-    // Opens what was saved last: the same tables, byte for byte.
+    // Opens what was saved last: the same tables, byte for byte. Changes made since are
+    // discarded when Open asks about them.
     void open() {
         if (!saved_)
             return;
         window_.openAnswers.push_back(pairFile_);
+        window_.saveChoices.push_back(platform::SaveChoice::Discard);
         editor_.openScheme();
+        window_.saveChoices.clear();
         if (!sameRecords(editor_.scheme(), *saved_))
             opened_ = false;
     }
@@ -292,7 +295,8 @@ private:
         return std::nullopt;
     }
 
-    // The errors a sequence can meet: a full table, and nothing else.
+    // The errors a sequence can meet: a full table, and nothing else; the questions: before a
+    // delete, and about changes not saved yet.
     std::optional<std::string> unknownText() {
         for (const QString &error : window_.errors)
             if (error != "Range check error.")
@@ -301,7 +305,8 @@ private:
             if (message != QString::fromUtf8(edit::HasLinksMessage))
                 return "message " + message.toStdString();
         for (const QString &question : window_.questions)
-            if (question != QString::fromUtf8(edit::DeleteQuestion))
+            if (question != QString::fromUtf8(edit::DeleteQuestion) &&
+                !question.startsWith(QStringLiteral("Save changes")))
                 return "question " + question.toStdString();
         window_.errors.clear();
         window_.messages.clear();
