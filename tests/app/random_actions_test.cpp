@@ -262,16 +262,18 @@ private:
             saved_ = editor_.scheme();
     }
 
-    // Opens what was saved last: the same tables, byte for byte. Changes made since are
-    // discarded when Open asks about them.
+    // Opens what was saved last: the same tables, byte for byte. Over unsaved changes the
+    // question comes first; Cancel leaves the tables as they were.
     void open() {
         if (!saved_)
             return;
-        window_.openAnswers.push_back(pairFile_);
-        window_.saveChoices.push_back(platform::SaveChoice::Discard);
+        bool cancel = editor_.isModified() && chance(20);
+        model::Scheme before = editor_.scheme();
+        window_.saveChoices = {cancel ? platform::SaveChoice::Cancel : platform::SaveChoice::Discard};
+        window_.openAnswers = {pairFile_};
         editor_.openScheme();
-        window_.saveChoices.clear();
-        if (!sameRecords(editor_.scheme(), *saved_))
+        window_.openAnswers.clear();
+        if (!sameRecords(editor_.scheme(), cancel ? before : *saved_))
             opened_ = false;
     }
 
@@ -295,8 +297,8 @@ private:
         return std::nullopt;
     }
 
-    // The errors a sequence can meet: a full table, and nothing else; the questions: before a
-    // delete, and about changes not saved yet.
+    // The errors a sequence can meet: a full table, and nothing else; the questions of Delete and
+// of Open over unsaved changes.
     std::optional<std::string> unknownText() {
         for (const QString &error : window_.errors)
             if (error != "Range check error.")
@@ -306,7 +308,7 @@ private:
                 return "message " + message.toStdString();
         for (const QString &question : window_.questions)
             if (question != QString::fromUtf8(edit::DeleteQuestion) &&
-                !question.startsWith(QStringLiteral("Save changes")))
+                question != "Save changes to PAIR.ob?" && question != "Save changes?")
                 return "question " + question.toStdString();
         window_.errors.clear();
         window_.messages.clear();
