@@ -175,7 +175,10 @@ void MainWindow::buildEditMenu() {
 
 void MainWindow::showDocument() {
     setWindowTitle(editor_->windowTitle());
-    setWindowModified(editor_->isModified());
+    // Setting the mark, even unchanged, sets the title on the screen again: only a change is
+    // passed on, so that a pointer move costs the window system nothing.
+    if (isWindowModified() != editor_->isModified())
+        setWindowModified(editor_->isModified());
     undoAction_->setText(editor_->undoText());
     undoAction_->setEnabled(editor_->canUndo());
     redoAction_->setText(editor_->redoText());
