@@ -11,7 +11,7 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target scheme-editor scheme-bench >/dev/null
 bench=$build/bench/scheme-bench
 editor=$build/bin/scheme-editor
-screen=(xvfb-run -a -s "-screen 0 1800x1280x24 -noreset")
+screen=(xvfb-run -a -s "-screen 0 1800x1440x24 -noreset")
 
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
 echo "Machine: ${cpu:-unknown CPU}, $(nproc) cores; $(date -u +%Y-%m-%d)"
