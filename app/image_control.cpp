@@ -5,6 +5,7 @@
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace app {
@@ -24,9 +25,17 @@ ImageControl::ImageControl(const platform::Bitmap &bitmap, QWidget *parent)
     setAcceptDrops(true);
 }
 
-void ImageControl::paintEvent(QPaintEvent *) {
+void ImageControl::showChanges(const QRegion &pixels) {
+    if (!pixels.isEmpty())
+        update(pixels);
+}
+
+// Only the parts asked for are drawn, each straight from the bitmap's pixels.
+void ImageControl::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
-    painter.drawImage(0, 0, bitmap_.toImage());
+    QImage shown = bitmap_.view();
+    for (const QRect &box : event->region())
+        painter.drawImage(box.topLeft(), shown, box);
 }
 
 void ImageControl::mousePressEvent(QMouseEvent *event) {

@@ -1,9 +1,11 @@
 #include "app/main_window.h"
 
+#include "app/export_dialogs.h"
 #include "app/image_control.h"
 #include "render/palette_painter.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDrag>
 #include <QEvent>
 #include <QFileDialog>
@@ -72,10 +74,12 @@ MainWindow::MainWindow() : editor_(std::make_unique<Editor>(*this)) {
     wireCanvas();
     wirePalette();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    editor_->setChangeListener([this] {
-        palette_->update();
-        canvas_->update();
+    editor_->setChangeListener([this](const Changes &changes) {
+        palette_->showChanges(changes.palette);
+        canvas_->showChanges(changes.canvas);
+        showDocument();
     });
+    showDocument();
 }
 
 MainWindow::~MainWindow() = default;
@@ -145,11 +149,70 @@ void MainWindow::buildMenus() {
     // Placeholder items that do nothing.
     for (const char *placeholder : {"n1", "n2", "n3", "n5"})
         item(fileMenu, placeholder, placeholder);
+    buildExportItems(fileMenu);
+    fileMenu->addSeparator();
+    QAction *quitAction = item(fileMenu, "quitAction", "Quit");
+    quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quitAction, &QAction::triggered, this, &QWidget::close);
+    buildEditMenu();
 
     canvasMenu_ = new QMenu(this);
     canvasMenu_->setObjectName("canvasMenu");
     QAction *deleteAction = item(canvasMenu_, "deleteAction", "удалить");
     connect(deleteAction, &QAction::triggered, this, [this] { editor_->deleteSelection(); });
+}
+
+void MainWindow::buildEditMenu() {
+    QMenu *editMenu = menuBar()->addMenu(QStringLiteral("Edit"));
+    editMenu->setObjectName("editMenu");
+    undoAction_ = editMenu->addAction(QStringLiteral("Undo"));
+    undoAction_->setObjectName("undoAction");
+    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(undoAction_, &QAction::triggered, this, [this] { editor_->undo(); });
+    redoAction_ = editMenu->addAction(QStringLiteral("Redo"));
+    redoAction_->setObjectName("redoAction");
+    redoAction_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(redoAction_, &QAction::triggered, this, [this] { editor_->redo(); });
+}
+
+void MainWindow::showDocument() {
+    setWindowTitle(editor_->windowTitle());
+    setWindowModified(editor_->isModified());
+    undoAction_->setText(editor_->undoText());
+    undoAction_->setEnabled(editor_->canUndo());
+    redoAction_->setText(editor_->redoText());
+    redoAction_->setEnabled(editor_->canRedo());
+}
+
+void MainWindow::closeEvent(QCloseEvent *event) {
+    if (editor_->closeRequested())
+        event->accept();
+    else
+        event->ignore();
+}
+
+// Export and the print items, with their keys, after File's own items.
+void MainWindow::buildExportItems(QMenu *fileMenu) {
+    fileMenu->addSeparator();
+    struct Item {
+        const char *name;
+        const char *caption;
+        QKeySequence key;
+        std::function<void()> handler;
+    };
+    const Item items[] = {
+        {"exportAction", "Export…", QKeySequence("Ctrl+E"), [this] { editor_->exportScheme(); }},
+        {"printAction", "Print…", QKeySequence::Print, [this] { editor_->printScheme(false); }},
+        {"printPreviewAction", "Print Preview…", QKeySequence("Ctrl+Shift+P"),
+         [this] { editor_->printScheme(true); }},
+    };
+    for (const Item &entry : items) {
+        QAction *action = fileMenu->addAction(QString::fromUtf8(entry.caption));
+        action->setObjectName(entry.name);
+        action->setShortcut(entry.key);
+        connect(action, &QAction::triggered, this, entry.handler);
+    }
 }
 
 void MainWindow::wireCanvas() {
@@ -260,6 +323,32 @@ bool MainWindow::confirm(const QString &question) {
     return box.exec() == QMessageBox::Ok;
 }
 
+platform::SaveChoice MainWindow::askSaveChanges(const QString &question) {
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(AppTitle), question,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    // Each answer has its own letter, so that a key press picks it.
+    box.button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Discard"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancel"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return platform::SaveChoice::Save;
+    case QMessageBox::Discard:
+        return platform::SaveChoice::Discard;
+    default:
+        return platform::SaveChoice::Cancel;
+    }
+}
+
+bool MainWindow::askYesNo(const QString &question) {
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(AppTitle), question,
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void MainWindow::showMessage(const QString &text) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(AppTitle), text, QMessageBox::Ok, this);
     box.exec();
@@ -269,6 +358,16 @@ void MainWindow::showError(const QString &text) {
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8(AppTitle), text, QMessageBox::Ok,
                     this);
     box.exec();
+}
+
+std::optional<platform::ExportChoice>
+MainWindow::exportFileName(const QString &suggested, const QStringList &filters,
+                           const platform::ExportChoice &initial) {
+    return chooseExportFile(this, suggested, filters, initial);
+}
+
+void MainWindow::print(const QString &title, const platform::PagePainter &paintPage, bool preview) {
+    printPage(this, title, paintPage, preview);
 }
 
 void MainWindow::releaseMouseCapture() {

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QAction;
+class QCloseEvent;
 class QMenu;
 class QPixmap;
 class QPushButton;
@@ -30,9 +31,15 @@ public:
     std::optional<QString> openFileName() override;
     std::optional<QString> saveFileName() override;
     bool confirm(const QString &question) override;
+    platform::SaveChoice askSaveChanges(const QString &question) override;
+    bool askYesNo(const QString &question) override;
     void showMessage(const QString &text) override;
     void showError(const QString &text) override;
     void releaseMouseCapture() override;
+    std::optional<platform::ExportChoice>
+    exportFileName(const QString &suggested, const QStringList &filters,
+                   const platform::ExportChoice &initial) override;
+    void print(const QString &title, const platform::PagePainter &paintPage, bool preview) override;
     void setSaveEnabled(bool enabled) override;
     void setPopupArmed(bool armed) override;
     bool gridChecked() const override;
@@ -42,12 +49,18 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    // While modified, asks whether to save first; stays open on Cancel or a failed save.
+    void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     void buildControls(QWidget *client);
     void buildButtons(QWidget *client);
     void buildMenus();
+    void buildEditMenu();
+    // The title, the modified mark and the Undo and Redo items, after every handler.
+    void showDocument();
+    void buildExportItems(QMenu *fileMenu);
     void wireCanvas();
     void wirePalette();
     void startPaletteDrag(QPoint pressPoint);
@@ -66,6 +79,8 @@ private:
     QPushButton *saveButton_ = nullptr;
     QMenu *canvasMenu_ = nullptr;
     QAction *viewGridAction_ = nullptr;
+    QAction *undoAction_ = nullptr;
+    QAction *redoAction_ = nullptr;
 };
 
 // The size of the window's client area below the main menu.

@@ -4,10 +4,13 @@
 #include "support/pixels.h"
 #include "support/record_bytes.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -114,7 +117,17 @@ TEST_F(RealWindowTest, ASchemeSavedAsANewFileComesBackWithOpen) {
 
     ASSERT_TRUE(click(control("newButton"), {15, 12}));
     EXPECT_EQ(editor.scheme().ElementCount, 0);
-    ASSERT_TRUE(command("openButton", "Open", folder.file("amp.lin")));
+    // Open first asks about the emptied scheme: the key D discards it.
+    QPoint open = control("openButton")->mapToGlobal(QPoint(15, 12));
+    ASSERT_TRUE(xdotoolScript(QString("xdotool mousemove --sync %1 %2 click 1 && "
+                                      "xdotool search --sync --onlyvisible --name '^Тарвил$' && "
+                                      "sleep 0.3 && xdotool key d && "
+                                      "xdotool search --sync --onlyvisible --name '^Open$' && "
+                                      "sleep 0.3 && xdotool type --delay 5 '%3' && sleep 0.3 && "
+                                      "xdotool key Return")
+                                  .arg(open.x())
+                                  .arg(open.y())
+                                  .arg(QString::fromStdString(folder.file("amp.lin")))));
     QTest::qWait(300);
     ASSERT_EQ(editor.scheme().ElementCount, 2);
     EXPECT_EQ(editor.scheme().Elements[2].X, 320);
@@ -150,6 +163,31 @@ TEST_F(RealWindowTest, TheCanvasMenuDeletesTheElementUnderARightClick) {
     EXPECT_EQ(menusShown, 1);
     EXPECT_EQ(window.editor().scheme().ElementCount, 0);
     EXPECT_EQ(onScreen(canvas, {200 - 17, 200}), QColor(Qt::white)) << "repainted without it";
+}
+
+// Ctrl+Q with a change asks first: Escape keeps the window, D discards the change and closes.
+TEST_F(RealWindowTest, QuitWithAChangeAsksFirst) {
+    ASSERT_TRUE(drag(control("palette"), {26, 26}, control("canvas"), {200, 200}));
+    ASSERT_TRUE(window.isWindowModified());
+    QStringList asked; // the text of each question box, once while it shows
+    bool showing = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box && !showing)
+            asked << box->text();
+        showing = box != nullptr;
+    });
+    poll.start(10);
+    ASSERT_TRUE(xdotoolScript("xdotool key ctrl+q sleep 0.8 key Escape"));
+    QTest::qWait(300);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.editor().scheme().ElementCount, 1);
+    // Without a window manager the focus comes back to the window with a click into it.
+    ASSERT_TRUE(click(window.centralWidget(), {700, 20}));
+    ASSERT_TRUE(xdotoolScript("xdotool key ctrl+q sleep 0.8 key d"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 3000));
+    EXPECT_EQ(asked, QStringList({"Save changes?", "Save changes?"}));
 }
 
 } // namespace

@@ -1,0 +1,119 @@
+// The window shows again only what a handler drew: nothing for a move with no button held,
+// the feedback's boxes during a drag, the canvas alone after a change of the scheme and the
+// palette alone after a scroll.
+#include "app/main_window.h"
+
+#include "render/palette_painter.h"
+#include "support/library_folder.h"
+#include "support/scheme_building.h"
+
+#include <QPaintEvent>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records the region of every paint event a widget gets, and one pixel of its bitmap then.
+class PaintLog : public QObject {
+public:
+    explicit PaintLog(QWidget *widget, const platform::Bitmap *bitmap = nullptr) : bitmap_(bitmap) {
+        widget->installEventFilter(this);
+    }
+    std::vector<QRegion> painted;
+    std::vector<platform::Color> shown;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint) {
+            painted.push_back(static_cast<QPaintEvent *>(event)->region());
+            if (bitmap_)
+                shown.push_back(bitmap_->pixel(150, 300));
+        }
+        return false;
+    }
+
+private:
+    const platform::Bitmap *bitmap_;
+};
+
+QRegion all(const std::vector<QRegion> &regions) {
+    QRegion sum;
+    for (const QRegion &region : regions)
+        sum += region;
+    return sum;
+}
+
+class WindowRepaint : public testing::Test {
+protected:
+    WindowRepaint() {
+        folder.writeLibrary(20);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(50);
+        model::Scheme scheme = testing_support::makeScheme({{100, 100}, {300, 200}});
+        scheme.Elements[1].FileName = "p0.bmp";
+        scheme.Elements[2].FileName = "p1.bmp";
+        window.editor().replaceScheme(scheme);
+        QTest::qWait(20);
+        canvasLog.painted.clear();
+        paletteLog.painted.clear();
+    }
+
+    QPoint at(int x, int y) const { return canvas->mapTo(&window, QPoint(x, y)); }
+    void settle() { QTest::qWait(30); }
+
+    testing_support::LibraryFolder folder;
+    app::MainWindow window;
+    QWidget *canvas = window.findChild<QWidget *>("canvas");
+    PaintLog canvasLog{canvas};
+    PaintLog paletteLog{window.findChild<QWidget *>("palette")};
+};
+
+// The start-up runs before the window's first paint, which shows the palette as it drew it;
+// nothing is painted twice.
+TEST(WindowStart, TheFirstPaintShowsThePaletteOnce) {
+    testing_support::LibraryFolder folder;
+    folder.writeLibrary(20);
+    app::MainWindow window;
+    PaintLog palette(window.findChild<QWidget *>("palette"), &window.editor().palette());
+    PaintLog canvas(window.findChild<QWidget *>("canvas"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(50);
+    EXPECT_EQ(palette.shown, std::vector<platform::Color>{render::PaletteYellow});
+    EXPECT_EQ(canvas.painted.size(), 1u);
+}
+
+TEST_F(WindowRepaint, AMoveWithNoButtonHeldRepaintsNothing) {
+    for (int i = 0; i < 10; ++i)
+        QTest::mouseMove(window.windowHandle(), at(200 + 3 * i, 330));
+    settle();
+    EXPECT_TRUE(canvasLog.painted.empty());
+    EXPECT_TRUE(paletteLog.painted.empty());
+}
+
+TEST_F(WindowRepaint, ADragRepaintsTheFeedbackAndTheReleaseTheCanvas) {
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, at(100, 100));
+    QTest::mouseMove(window.windowHandle(), at(150, 130));
+    settle();
+    QRegion squares = QRegion(84, 84, 32, 32) + QRegion(134, 114, 32, 32);
+    EXPECT_FALSE(canvasLog.painted.empty());
+    EXPECT_EQ(all(canvasLog.painted), squares);
+    canvasLog.painted.clear();
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, at(150, 130));
+    settle();
+    EXPECT_EQ(all(canvasLog.painted), QRegion(canvas->rect()));
+    EXPECT_TRUE(paletteLog.painted.empty());
+}
+
+TEST_F(WindowRepaint, AScrollRepaintsThePaletteAlone) {
+    window.findChild<QScrollBar *>("paletteScrollBar")->setValue(50);
+    settle();
+    ASSERT_EQ(window.editor().state().PaletteTop, 2);
+    EXPECT_EQ(all(paletteLog.painted), QRegion(0, 0, model::PaletteWidth, model::PaletteHeight));
+    EXPECT_TRUE(canvasLog.painted.empty());
+}
+
+} // namespace
