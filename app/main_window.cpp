@@ -177,8 +177,10 @@ void MainWindow::buildEditMenu() {
 }
 
 void MainWindow::showDocument() {
-    setWindowTitle(editor_->windowTitle());
-    setWindowModified(editor_->isModified());
+    // An untitled scheme's title is the plain application title, with no mark.
+    const QString title = editor_->windowTitle();
+    setWindowTitle(title);
+    setWindowModified(editor_->isModified() && title.contains(QStringLiteral("[*]")));
     undoAction_->setText(editor_->undoText());
     undoAction_->setEnabled(editor_->canUndo());
     redoAction_->setText(editor_->redoText());

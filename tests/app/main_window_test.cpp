@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "support/editor_probe.h"
 #include "support/library_folder.h"
 
 #include <QAbstractButton>
@@ -82,8 +83,9 @@ TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder) {
             items << action->text();
         return items;
     };
-    EXPECT_EQ(texts(top[0]->menu()), QStringList({"View Grid", "n1", "n2", "n3", "n5", "", "Export…",
-                                                  "Print…", "Print Preview…", "", "Quit"}));
+    EXPECT_EQ(texts(top[0]->menu()),
+              QStringList({"View Grid", "n1", "n2", "n3", "n5", "", "Export…", "Print…",
+                           "Print Preview…", "", "Quit"}));
     EXPECT_EQ(texts(top[1]->menu()), QStringList({"Undo", "Redo"}));
     for (QAction *action : top[1]->menu()->actions())
         EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
@@ -167,10 +169,18 @@ TEST_F(MainWindowTest, TheTitleAndTheEditItemsShowTheHistory) {
     auto *undo = window.findChild<QAction *>("undoAction");
     auto *redo = window.findChild<QAction *>("redoAction");
     changeScheme(window);
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Тарвил"));
+    EXPECT_FALSE(window.isWindowModified()) << "an untitled scheme has no mark";
+    app::EditorProbe probe(window.editor());
+    probe.location().SchemeName = "AMP.";
+    probe.located() = true;
+    changeScheme(window);
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Тарвил — AMP.ob[*]"));
     EXPECT_TRUE(window.isWindowModified());
     EXPECT_EQ(undo->text(), "Undo new");
     EXPECT_TRUE(undo->isEnabled());
     EXPECT_FALSE(redo->isEnabled());
+    undo->trigger();
     undo->trigger();
     EXPECT_FALSE(window.isWindowModified());
     EXPECT_FALSE(undo->isEnabled());
