@@ -261,6 +261,7 @@ TEST_F(Export, AMissingPictureIsReportedOnceAndDrawnAsItsEmptyFrame) {
     EXPECT_EQ(window.errors.size(), 1) << "reported by the canvas already";
 }
 
+#ifdef SCHEME_RENDER_PROGRAM
 // scheme-render, started as over ssh: no display, no Qt platform, a home of its own.
 int runSchemeRender(const TempFolder &folder, const QStringList &arguments) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -299,6 +300,7 @@ TEST_F(Export, TheCommandLineRendererDrawsAPairAsTheEditorExportsIt) {
     }
     EXPECT_TRUE(window.errors.isEmpty());
 }
+#endif
 
 // Renders the first page of a PDF with poppler's pdftoppm.
 QImage pdfPage(const QString &pdf, const QString &prefix) {

@@ -135,6 +135,35 @@ TEST_F(RealWindowTest, ASchemeSavedAsANewFileComesBackWithOpen) {
     EXPECT_EQ(onScreen(canvas, {320 - 17, 260}), QColor(Qt::black)) << "drawn again";
 }
 
+// Ctrl+E opens the export dialog on the scheme's name; a name typed with its ending gives the
+// format, whatever the filter, and the PNG is the canvas as the screen shows it.
+TEST_F(RealWindowTest, CtrlEExportsTheCanvasAsTheTypedFile) {
+    ASSERT_TRUE(drag(control("palette"), {26, 26}, control("canvas"), {120, 140}));
+    TempFolder folder;
+    // Each time a click on another empty spot of the window, so that the pointer moves: a
+    // move to where it is already would wait for a motion that never comes.
+    int spot = 0;
+    auto exportAs = [&](const std::string &name) {
+        QPoint empty = control("client")->mapToGlobal(QPoint(700 + 10 * spot++, 20));
+        return xdotoolScript(QString("xdotool mousemove --sync %1 %2 click 1 && "
+                                     "xdotool key ctrl+e && "
+                                     "xdotool search --sync --onlyvisible --name '^Export$' && "
+                                     "sleep 0.3 && xdotool type --delay 5 '%3' && sleep 0.3 && "
+                                     "xdotool key Return")
+                                 .arg(empty.x())
+                                 .arg(empty.y())
+                                 .arg(QString::fromStdString(name)));
+    };
+    ASSERT_TRUE(exportAs(folder.file("amp.svg")));
+    QTest::qWait(300);
+    EXPECT_EQ(fileBytes(folder.file("amp.svg")).rfind("<?xml", 0), 0u);
+    ASSERT_TRUE(exportAs(folder.file("amp.png")));
+    QTest::qWait(300);
+    QImage png(QString::fromStdString(folder.file("amp.png")));
+    ASSERT_FALSE(png.isNull());
+    EXPECT_TRUE(platform::Bitmap::fromImage(png) == window.editor().canvas());
+}
+
 TEST_F(RealWindowTest, TheCanvasMenuDeletesTheElementUnderARightClick) {
     QWidget *canvas = control("canvas");
     ASSERT_TRUE(drag(control("palette"), {26, 26}, canvas, {200, 200}));
