@@ -24,6 +24,9 @@
 
 namespace app {
 
+class RecoveryWriter;
+struct RecoveryNote;
+
 using edit::MouseButton;
 
 enum class DragState { Enter, Leave, Move };
@@ -108,6 +111,16 @@ public:
     // Counts every change of the tables and of the saved mark.
     std::uint64_t revision() const { return revision_; }
 
+    // Keeps a recovery copy of a modified scheme in the folder, named for the process,
+    // written off this thread after every change; none while the scheme is unmodified.
+    void enableRecovery(const QString &folder, std::int64_t pid);
+    // Start-up, after the library and the first paint: offers each recovery left by a process
+    // no longer running. Yes restores it as a modified scheme with its location; No, or a
+    // damaged pair (with the usual Open errors), removes it.
+    void offerRecovery();
+    // Waits until the recovery copy on disk is up to date.
+    void flushRecovery();
+
     // The window is to close: while modified the user is asked whether to save first. True
     // when it may close: nothing to save, saved, or discarded.
     bool closeRequested();
@@ -153,6 +166,9 @@ private:
     bool saveForQuestion();
     void markSaved();
     void touched() { ++revision_; }
+    // After every handler: a changed document goes to the recovery writer.
+    void keepRecovery();
+    bool offerOne(const RecoveryNote &note);
     void showReports(const render::Reports &reports);
 
     platform::WindowSystem &windowSystem_;
@@ -165,6 +181,9 @@ private:
     // The tables as the press of the gesture in progress found them, and its kind of step.
     std::optional<model::Scheme> gestureStart_;
     edit::StepKind gestureKind_ = edit::StepKind::Move;
+    QString recoveryFolder_;
+    std::unique_ptr<RecoveryWriter> recovery_;
+    std::uint64_t recoveredRevision_ = 0;
     render::ImageFailures imageFailures_;
     // The format and scale of the last export, offered again by the next one.
     struct {

@@ -25,9 +25,13 @@ ImageControl::ImageControl(const platform::Bitmap &bitmap, QWidget *parent)
     setAcceptDrops(true);
 }
 
+// Each box of a region costs the window system a request of its own; the thin boxes of a
+// link's segments are shown together in the one box around them.
 void ImageControl::showChanges(const QRegion &pixels) {
-    if (!pixels.isEmpty())
-        update(pixels);
+    constexpr int MaxBoxes = 4;
+    if (pixels.isEmpty())
+        return;
+    update(pixels.rectCount() > MaxBoxes ? QRegion(pixels.boundingRect()) : pixels);
 }
 
 // Only the parts asked for are drawn, each straight from the bitmap's pixels.

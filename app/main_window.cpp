@@ -77,7 +77,8 @@ MainWindow::MainWindow() : editor_(std::make_unique<Editor>(*this)) {
     editor_->setChangeListener([this](const Changes &changes) {
         palette_->showChanges(changes.palette);
         canvas_->showChanges(changes.canvas);
-        showDocument();
+        if (editor_->revision() != shownRevision_)
+            showDocument();
     });
     showDocument();
 }
@@ -176,9 +177,15 @@ void MainWindow::buildEditMenu() {
     connect(redoAction_, &QAction::triggered, this, [this] { editor_->redo(); });
 }
 
+// The title, its modified mark and the history's items, shown again after each change of the
+// document; a handler that changed nothing, such as a pointer move, costs nothing here.
 void MainWindow::showDocument() {
+    shownRevision_ = editor_->revision();
     setWindowTitle(editor_->windowTitle());
-    setWindowModified(editor_->isModified());
+    // Setting the mark, even unchanged, sets the title on the screen again: only a change is
+    // passed on, so that a pointer move costs the window system nothing.
+    if (isWindowModified() != editor_->isModified())
+        setWindowModified(editor_->isModified());
     undoAction_->setText(editor_->undoText());
     undoAction_->setEnabled(editor_->canUndo());
     redoAction_->setText(editor_->redoText());
@@ -294,6 +301,8 @@ void MainWindow::startUp() {
         return;
     started_ = true;
     editor_->startUp();
+    // Once the first paint is on the screen.
+    QTimer::singleShot(0, this, [this] { editor_->offerRecovery(); });
 }
 
 bool MainWindow::event(QEvent *event) {

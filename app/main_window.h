@@ -68,6 +68,8 @@ private:
 
     std::unique_ptr<Editor> editor_;
     bool started_ = false;
+    // The editor's revision of the document that the title and the history's items show.
+    std::uint64_t shownRevision_ = 0;
     bool popupArmed_ = false;
     // A palette drag has started and the window system has not yet sent its own first
     // enter into the palette, which picks nothing: the press has picked.

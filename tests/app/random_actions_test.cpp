@@ -4,8 +4,8 @@
 // SCHEME_RANDOM_ACTIONS make it longer.
 #include "app/editor.h"
 #include "edit/deleting.h"
-#include "render/palette_painter.h"
 
+#include "app/random_points.h"
 #include "support/editor_probe.h"
 #include "support/fake_window_system.h"
 #include "support/library_folder.h"
@@ -37,7 +37,8 @@ std::uint64_t fromEnvironment(const char *name, std::uint64_t fallback) {
 }
 
 // What the window lets the user do: while the left button holds a gesture on the canvas,
-// only moves, the release and a lost capture reach the editor.
+// only moves, the release, a lost capture and the keys of Undo, Redo and Quit reach the
+// editor.
 enum class Action {
     PressElement,
     PressSegment,
@@ -54,6 +55,10 @@ enum class Action {
     New,
     Save,
     Open,
+    Undo,
+    Redo,
+    UndoThenRedo,
+    Quit,
     Count
 };
 
@@ -71,7 +76,11 @@ const char *const ActionNames[] = {"press on element",
                                    "grid",
                                    "New",
                                    "Save",
-                                   "Open"};
+                                   "Open",
+                                   "Undo",
+                                   "Redo",
+                                   "Undo then Redo",
+                                   "Quit"};
 
 // The counts and the records in use, byte for byte; the slots past the counts are left as
 // they were before Open.
@@ -91,7 +100,7 @@ bool sameRecords(const model::Scheme &a, const model::Scheme &b) {
 class Sequence {
 public:
     Sequence(std::uint64_t seed, const std::string &pairFile)
-        : random_(seed), pairFile_(QString::fromStdString(pairFile)) {
+        : points_(seed), pairFile_(QString::fromStdString(pairFile)) {
         editor_.startUp();
         window_.errors.clear();
     }
@@ -109,25 +118,23 @@ public:
     int mostLinks() const { return mostLinks_; }
 
 private:
-    int upTo(int n) { return std::uniform_int_distribution<int>(0, n)(random_); }
-    bool chance(int percent) { return upTo(99) < percent; }
-    Point near(Point at, int by) { return {at.x + upTo(2 * by) - by, at.y + upTo(2 * by) - by}; }
-    Point anywhere() {
-        return {upTo(model::CanvasWidth + 40) - 20, upTo(model::CanvasHeight + 40) - 20};
-    }
+    int upTo(int n) { return points_.upTo(n); }
+    bool chance(int percent) { return points_.chance(percent); }
 
     // Weighted so that sequences place elements and link them often enough to delete,
     // move and save schemes with links.
     Action pick() {
         if (editor_.state().Tracking) {
-            static const Action during[] = {Action::Move, Action::Move, Action::Release,
-                                            Action::Release, Action::Cancel};
-            return during[upTo(chance(5) ? 4 : 3)];
+            static const Action during[] = {Action::Move,    Action::Move,   Action::Release,
+                                            Action::Release, Action::Cancel, Action::Undo,
+                                            Action::Redo,    Action::Quit};
+            return during[upTo(chance(10) ? 7 : 3)];
         }
-        static const double weights[] = {6, 2, 1, 1, 1, 0, 4, 1, 1, 3, 2, 0.5, 0.3, 1, 1};
+        static const double weights[] = {6, 2,   1,   1, 1, 0, 4,   1,   1,  3,
+                                         2, 0.5, 0.3, 1, 1, 1, 0.5, 0.5, 0.3};
         static_assert(std::size(weights) == static_cast<std::size_t>(Action::Count));
         std::discrete_distribution<int> kinds(std::begin(weights), std::end(weights));
-        return static_cast<Action>(kinds(random_));
+        return static_cast<Action>(kinds(points_.generator()));
     }
 
     edit::MouseButton button() {
@@ -142,59 +149,23 @@ private:
         editor_.canvasPressed(button(), at);
     }
 
-    Point elementCentre(int i) const {
-        const model::TSchemeElement &e = editor_.scheme().Elements[i];
-        return {e.X, e.Y};
-    }
-
-    // Where a move or a release goes: near the last point, onto an element (a link's end),
-    // or anywhere.
     Point target() {
-        Point at = anywhere();
-        int way = upTo(9);
-        if (way < 3)
-            at = near(last_, 30);
-        else if (way < 9 && editor_.scheme().ElementCount > 0)
-            at = near(elementCentre(1 + upTo(editor_.scheme().ElementCount - 1)), 16);
+        Point at = points_.target(editor_.scheme(), last_);
         log_ << " (" << at.x << "," << at.y << ")";
         return at;
-    }
-
-    // A point on one of a link's three segments, as the link is drawn.
-    Point onSegment(int i) {
-        const model::TSchemeLink &link = editor_.scheme().Links[i];
-        Point from = elementCentre(link.FromElement), to = elementCentre(link.ToElement);
-        bool exchanged = link.Kind == 2;
-        auto along = [&](Point p) { return exchanged ? p.y : p.x; };
-        auto across = [&](Point p) { return exchanged ? p.x : p.y; };
-        std::int32_t a = 0, b = 0;
-        switch (upTo(2)) {
-        case 0: // the first segment
-            a = (along(from) + link.MidCoord) / 2, b = across(from) + link.StartOffset;
-            break;
-        case 1: // the middle one
-            a = link.MidCoord;
-            b = (across(from) + link.StartOffset + across(to) + link.EndOffset) / 2;
-            break;
-        default: // the last one
-            a = (along(to) + link.MidCoord) / 2, b = across(to) + link.EndOffset;
-        }
-        return near(exchanged ? Point{b, a} : Point{a, b}, 3);
     }
 
     void play(Action action) {
         const model::Scheme &scheme = editor_.scheme();
         switch (action) {
         case Action::PressElement:
-            press(scheme.ElementCount > 0
-                      ? near(elementCentre(1 + upTo(scheme.ElementCount - 1)), 18)
-                      : anywhere());
+            press(points_.nearElement(scheme, 18));
             break;
         case Action::PressSegment:
-            press(scheme.LinkCount > 0 ? onSegment(1 + upTo(scheme.LinkCount - 1)) : anywhere());
+            press(points_.onSegment(scheme));
             break;
         case Action::PressCanvas:
-            press(anywhere());
+            press(points_.anywhere());
             break;
         case Action::Move:
             editor_.canvasMoved(target());
@@ -234,16 +205,32 @@ private:
         case Action::Open:
             open();
             break;
+        case Action::Undo:
+            editor_.undo();
+            break;
+        case Action::Redo:
+            editor_.redo();
+            break;
+        case Action::UndoThenRedo:
+            undoThenRedo();
+            break;
+        case Action::Quit:
+            quit();
+            break;
         case Action::Count:
             break;
         }
         last_ = {editor_.state().LastX, editor_.state().LastY};
+        // A dialog the action did not open leaves no answer for a later one.
+        window_.openAnswers.clear();
+        window_.saveAnswers.clear();
+        window_.confirmAnswers.clear();
+        window_.saveChoices.clear();
     }
 
     // A press on a palette cell starts a drag, which ends somewhere on the canvas.
     void drop() {
-        Point cell{upTo(model::PaletteWidth - 1), upTo(model::PaletteHeight - 1)};
-        Point at = anywhere();
+        Point cell = points_.inPalette(), at = points_.anywhere();
         log_ << " cell (" << cell.x << "," << cell.y << ") at (" << at.x << "," << at.y << ")";
         editor_.paletteDragOver(cell, app::DragState::Enter);
         editor_.paletteDragOver(cell, app::DragState::Leave);
@@ -252,29 +239,76 @@ private:
     }
 
     void save() {
-        if (editor_.location().SchemeName.isEmpty() || chance(20)) {
+        if (editor_.documentName().isEmpty() || chance(20)) {
             window_.saveAnswers.push_back(pairFile_);
             editor_.saveSchemeAs();
         } else {
             editor_.saveScheme();
         }
-        if (window_.errors.isEmpty())
-            saved_ = editor_.scheme();
+        savedIfNoError(editor_.scheme());
     }
 
-    // Opens what was saved last: the same tables, byte for byte. Over unsaved changes the
-    // question comes first; Cancel leaves the tables as they were.
+    void savedIfNoError(const model::Scheme &scheme) {
+        if (!window_.errors.isEmpty())
+            return;
+        saved_ = scheme;
+        if (editor_.isModified())
+            failure_ = "modified right after a save";
+    }
+
+    // The question about unsaved changes, answered at random; Save may need the dialog.
+    platform::SaveChoice answerSaveQuestion() {
+        auto choice = static_cast<platform::SaveChoice>(upTo(2));
+        window_.saveChoices.push_back(choice);
+        window_.saveAnswers.push_back(pairFile_);
+        log_ << " answered " << static_cast<int>(choice);
+        return choice;
+    }
+
+    // Opens what was saved last: the same tables, byte for byte, with nothing left to save.
     void open() {
         if (!saved_)
             return;
-        bool cancel = editor_.isModified() && chance(20);
-        model::Scheme before = editor_.scheme();
-        window_.saveChoices = {cancel ? platform::SaveChoice::Cancel : platform::SaveChoice::Discard};
-        window_.openAnswers = {pairFile_};
+        const model::Scheme before = editor_.scheme();
+        const bool asked = editor_.isModified();
+        const platform::SaveChoice choice =
+            asked ? answerSaveQuestion() : platform::SaveChoice::Discard;
+        window_.openAnswers.push_back(pairFile_);
         editor_.openScheme();
-        window_.openAnswers.clear();
-        if (!sameRecords(editor_.scheme(), cancel ? before : *saved_))
-            opened_ = false;
+        if (choice == platform::SaveChoice::Save)
+            savedIfNoError(before);
+        if (choice == platform::SaveChoice::Cancel || !window_.errors.isEmpty())
+            return;
+        if (!sameRecords(editor_.scheme(), *saved_))
+            failure_ = "Open gave other tables than Save wrote";
+        else if (editor_.isModified())
+            failure_ = "modified right after Open";
+    }
+
+    // Undo followed at once by Redo gives back the tables byte for byte.
+    void undoThenRedo() {
+        editor_.cancelGesture();
+        if (!editor_.canUndo())
+            return;
+        const model::Scheme before = editor_.scheme();
+        editor_.undo();
+        editor_.redo();
+        if (!sameRecords(editor_.scheme(), before))
+            failure_ = "Undo then Redo changed the tables";
+    }
+
+    // Quit asks only when there is something to save; the window stays when it is cancelled.
+    // A sequence goes on after a quit, as the next window's would.
+    void quit() {
+        const model::Scheme before = editor_.scheme();
+        const bool asked = editor_.isModified();
+        const platform::SaveChoice choice =
+            asked ? answerSaveQuestion() : platform::SaveChoice::Discard;
+        const bool closes = editor_.closeRequested();
+        if (choice == platform::SaveChoice::Save)
+            savedIfNoError(before);
+        if (closes != (choice != platform::SaveChoice::Cancel && window_.errors.isEmpty()))
+            failure_ = closes ? "closed though cancelled" : "stayed though nothing was cancelled";
     }
 
     std::optional<std::string> check() {
@@ -288,8 +322,8 @@ private:
                 link.ToElement < 1 || link.ToElement > scheme.ElementCount)
                 return "link " + std::to_string(i) + " ends outside the elements";
         }
-        if (!opened_)
-            return "Open gave other tables than Save wrote";
+        if (!failure_.empty())
+            return failure_;
         if (auto unknown = unknownText())
             return unknown;
         if (!editor_.state().Tracking && !freshlyPainted())
@@ -297,8 +331,7 @@ private:
         return std::nullopt;
     }
 
-    // The errors a sequence can meet: a full table, and nothing else; the questions of Delete and
-// of Open over unsaved changes.
+    // The errors a sequence can meet: a full table, and nothing else.
     std::optional<std::string> unknownText() {
         for (const QString &error : window_.errors)
             if (error != "Range check error.")
@@ -308,7 +341,8 @@ private:
                 return "message " + message.toStdString();
         for (const QString &question : window_.questions)
             if (question != QString::fromUtf8(edit::DeleteQuestion) &&
-                question != "Save changes to PAIR.ob?" && question != "Save changes?")
+                question != "Save changes?" &&
+                question != "Save changes to " + editor_.documentName() + "?")
                 return "question " + question.toStdString();
         window_.errors.clear();
         window_.messages.clear();
@@ -322,14 +356,14 @@ private:
         return editor_.canvas() == shown;
     }
 
-    std::mt19937_64 random_;
+    testing_support::RandomPoints points_;
     QString pairFile_;
     FakeWindowSystem window_;
     app::Editor editor_{window_};
     app::EditorProbe probe_{editor_};
     Point last_;
     std::optional<model::Scheme> saved_;
-    bool opened_ = true;
+    std::string failure_;
     int mostLinks_ = 0;
     std::ostringstream log_;
 };

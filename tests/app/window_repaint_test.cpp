@@ -38,6 +38,25 @@ private:
     const platform::Bitmap *bitmap_;
 };
 
+// Counts the events of one type that reach an object.
+class EventCount : public QObject {
+public:
+    EventCount(QObject *object, QEvent::Type type, int &count) : type_(type), count_(count) {
+        object->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == type_)
+            ++count_;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    int &count_;
+};
+
 QRegion all(const std::vector<QRegion> &regions) {
     QRegion sum;
     for (const QRegion &region : regions)
@@ -52,7 +71,8 @@ protected:
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         QTest::qWait(50);
-        model::Scheme scheme = testing_support::makeScheme({{100, 100}, {300, 200}});
+        model::Scheme scheme =
+            testing_support::makeScheme({{100, 100}, {300, 200}}, {{1, 2, 1, 200}});
         scheme.Elements[1].FileName = "p0.bmp";
         scheme.Elements[2].FileName = "p1.bmp";
         window.editor().replaceScheme(scheme);
@@ -86,12 +106,35 @@ TEST(WindowStart, TheFirstPaintShowsThePaletteOnce) {
     EXPECT_EQ(canvas.painted.size(), 1u);
 }
 
+// Nor is the window's title set again: the window system would redraw it.
 TEST_F(WindowRepaint, AMoveWithNoButtonHeldRepaintsNothing) {
+    int titleChanges = 0;
+    EventCount titles(&window, QEvent::ModifiedChange, titleChanges);
     for (int i = 0; i < 10; ++i)
         QTest::mouseMove(window.windowHandle(), at(200 + 3 * i, 330));
     settle();
     EXPECT_TRUE(canvasLog.painted.empty());
     EXPECT_TRUE(paletteLog.painted.empty());
+    EXPECT_EQ(titleChanges, 0);
+}
+
+// A re-routed link's thin segments, as they were and as they are, are shown again in the one
+// box around them.
+TEST_F(WindowRepaint, ReroutingALinkRepaintsTheBoxAroundItsSegments) {
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, at(200, 150));
+    ASSERT_TRUE(window.editor().state().Tracking);
+    settle();
+    canvasLog.painted.clear();
+    QTest::mouseMove(window.windowHandle(), at(240, 150));
+    settle();
+    ASSERT_EQ(canvasLog.painted.size(), 1u);
+    QRegion painted = canvasLog.painted[0];
+    EXPECT_EQ(painted.rectCount(), 1);
+    // From the first segment's start to the last one's end, both middle segments included.
+    EXPECT_TRUE(painted.contains(QRect(QPoint(117, 100), QPoint(282, 200))));
+    EXPECT_TRUE(QRect(100, 90, 201, 121).contains(painted.boundingRect()));
+    EXPECT_TRUE(paletteLog.painted.empty());
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, at(240, 150));
 }
 
 TEST_F(WindowRepaint, ADragRepaintsTheFeedbackAndTheReleaseTheCanvas) {
