@@ -1,9 +1,11 @@
 #include "app/files_fixture.h"
 
+#include "platform/run_error.h"
 #include "support/file_faults.h"
 
 #include <csignal>
 #include <functional>
+#include <stdexcept>
 #include <string_view>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -35,7 +37,15 @@ void limit(int resource, rlim_t value) {
     ::setrlimit(resource, &limit);
 }
 
+// No descriptor is left. Under UndefinedBehaviorSanitizer, the check of an object's type
+// probes its memory through a pipe the first time it meets that type, and takes an object it
+// cannot probe for a wrong one: it meets the run-time error here, while a pipe can be made.
 void tooManyOpenFiles() {
+    try {
+        throw platform::RunError("Too many open files");
+    } catch (const std::runtime_error &error) {
+        EXPECT_STREQ(error.what(), "Too many open files");
+    }
     int lowest = ::dup(0);
     ::close(lowest);
     limit(RLIMIT_NOFILE, static_cast<rlim_t>(lowest));
