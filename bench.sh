@@ -25,3 +25,5 @@ echo "|---|---|---|---|---|"
 QT_QPA_PLATFORM=offscreen "$bench" paths 2>/dev/null
 "${screen[@]}" "$bench" moves "$editor" "$bench" 9 2>/dev/null
 "${screen[@]}" "$bench" startup "$editor" "$bench" 2>/dev/null
+echo
+bench/render_folder.sh

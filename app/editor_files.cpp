@@ -2,6 +2,8 @@
 // a modified scheme. None of them changes the editor state.
 #include "app/editor.h"
 
+#include "app/recovery.h"
+
 namespace app {
 
 // New: an empty scheme, no question, one step that undo takes back; the location stays.
@@ -54,6 +56,11 @@ void Editor::saveSchemeAs() {
 bool Editor::closeRequested() {
     bool mayClose = false;
     dispatch([&] { mayClose = settleChanges(); });
+    // A clean exit: whether saved or discarded, nothing is left to recover.
+    if (mayClose && recovery_) {
+        recovery_->remove();
+        recovery_->flush();
+    }
     return mayClose;
 }
 

@@ -3,7 +3,7 @@
 
 namespace app {
 
-void Editor::changeTables(edit::StepKind kind, const model::Scheme &before,
+void Editor::changeTables(edit::StepKind kind, model::Scheme before,
                           const std::function<void()> &change) {
     try {
         change();

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/export_dialogs.h"
 #include "app/image_control.h"
 #include "render/palette_painter.h"
 
@@ -149,6 +150,8 @@ void MainWindow::buildMenus() {
     // Placeholder items that do nothing.
     for (const char *placeholder : {"n1", "n2", "n3", "n5"})
         item(fileMenu, placeholder, placeholder);
+    buildExportItems(fileMenu);
+    fileMenu->addSeparator();
     QAction *quitAction = item(fileMenu, "quitAction", "Quit");
     quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(quitAction, &QAction::triggered, this, &QWidget::close);
@@ -194,6 +197,29 @@ void MainWindow::closeEvent(QCloseEvent *event) {
         event->accept();
     else
         event->ignore();
+}
+
+// Export and the print items, with their keys, after File's own items.
+void MainWindow::buildExportItems(QMenu *fileMenu) {
+    fileMenu->addSeparator();
+    struct Item {
+        const char *name;
+        const char *caption;
+        QKeySequence key;
+        std::function<void()> handler;
+    };
+    const Item items[] = {
+        {"exportAction", "Export…", QKeySequence("Ctrl+E"), [this] { editor_->exportScheme(); }},
+        {"printAction", "Print…", QKeySequence::Print, [this] { editor_->printScheme(false); }},
+        {"printPreviewAction", "Print Preview…", QKeySequence("Ctrl+Shift+P"),
+         [this] { editor_->printScheme(true); }},
+    };
+    for (const Item &entry : items) {
+        QAction *action = fileMenu->addAction(QString::fromUtf8(entry.caption));
+        action->setObjectName(entry.name);
+        action->setShortcut(entry.key);
+        connect(action, &QAction::triggered, this, entry.handler);
+    }
 }
 
 void MainWindow::wireCanvas() {
@@ -275,6 +301,8 @@ void MainWindow::startUp() {
         return;
     started_ = true;
     editor_->startUp();
+    // Once the first paint is on the screen.
+    QTimer::singleShot(0, this, [this] { editor_->offerRecovery(); });
 }
 
 bool MainWindow::event(QEvent *event) {
@@ -307,6 +335,10 @@ bool MainWindow::confirm(const QString &question) {
 platform::SaveChoice MainWindow::askSaveChanges(const QString &question) {
     QMessageBox box(QMessageBox::Warning, QString::fromUtf8(AppTitle), question,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    // Each answer has its own letter, so that a key press picks it.
+    box.button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Discard"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancel"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
@@ -335,6 +367,16 @@ void MainWindow::showError(const QString &text) {
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8(AppTitle), text, QMessageBox::Ok,
                     this);
     box.exec();
+}
+
+std::optional<platform::ExportChoice>
+MainWindow::exportFileName(const QString &suggested, const QStringList &filters,
+                           const platform::ExportChoice &initial) {
+    return chooseExportFile(this, suggested, filters, initial);
+}
+
+void MainWindow::print(const QString &title, const platform::PagePainter &paintPage, bool preview) {
+    printPage(this, title, paintPage, preview);
 }
 
 void MainWindow::releaseMouseCapture() {

@@ -36,6 +36,10 @@ public:
     void showMessage(const QString &text) override;
     void showError(const QString &text) override;
     void releaseMouseCapture() override;
+    std::optional<platform::ExportChoice>
+    exportFileName(const QString &suggested, const QStringList &filters,
+                   const platform::ExportChoice &initial) override;
+    void print(const QString &title, const platform::PagePainter &paintPage, bool preview) override;
     void setSaveEnabled(bool enabled) override;
     void setPopupArmed(bool armed) override;
     bool gridChecked() const override;
@@ -56,6 +60,7 @@ private:
     void buildEditMenu();
     // The title, the modified mark and the Undo and Redo items, after every handler.
     void showDocument();
+    void buildExportItems(QMenu *fileMenu);
     void wireCanvas();
     void wirePalette();
     void startPaletteDrag(QPoint pressPoint);
