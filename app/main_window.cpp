@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include "app/command_actions.h"
+#include "app/commands.h"
 #include "app/image_control.h"
 #include "render/palette_painter.h"
 
@@ -67,6 +69,7 @@ MainWindow::MainWindow() : editor_(std::make_unique<Editor>(*this)) {
     client->setFixedSize(ClientWidth, ClientHeight);
     setCentralWidget(client);
     buildControls(client);
+    commands_ = std::make_unique<CommandActions>(this, *editor_);
     buildButtons(client);
     buildMenus();
     wireCanvas();
@@ -99,13 +102,9 @@ void MainWindow::buildControls(QWidget *client) {
 }
 
 void MainWindow::buildButtons(QWidget *client) {
-    auto click = [this](QAbstractButton *button, void (Editor::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this,
-                [this, handler] { (editor_.get()->*handler)(); });
-    };
     QPushButton *newButton = pushButton(client, "newButton", "New", {16, 40, 33, 25});
     QPushButton *openButton = pushButton(client, "openButton", "Open", {56, 40, 33, 25});
-    saveButton_ = pushButton(client, "saveButton", "Save", {96, 40, 33, 25});
+    QPushButton *saveButton = pushButton(client, "saveButton", "Save", {96, 40, 33, 25});
     QPushButton *saveAsButton = pushButton(client, "saveAsButton", "Save as", {136, 40, 49, 25});
     QPushButton *moveButton = pushButton(client, "moveButton", "Move", {192, 40, 49, 25});
     QPushButton *addButton = pushButton(client, "addButton", "Add", {248, 40, 49, 25});
@@ -116,40 +115,46 @@ void MainWindow::buildButtons(QWidget *client) {
     deleteButton->setFocusPolicy(Qt::NoFocus);
 
     QWidget::setTabOrder(newButton, openButton);
-    QWidget::setTabOrder(openButton, saveButton_);
-    QWidget::setTabOrder(saveButton_, saveAsButton);
+    QWidget::setTabOrder(openButton, saveButton);
+    QWidget::setTabOrder(saveButton, saveAsButton);
     QWidget::setTabOrder(saveAsButton, moveButton);
     QWidget::setTabOrder(moveButton, addButton);
     QWidget::setTabOrder(addButton, paletteScrollBar_);
 
-    click(newButton, &Editor::newScheme);
-    click(openButton, &Editor::openScheme);
-    click(saveButton_, &Editor::saveScheme);
-    click(saveAsButton, &Editor::saveSchemeAs);
-    click(moveButton, &Editor::chooseMoveMode);
-    click(addButton, &Editor::chooseAddMode);
-    click(deleteButton, &Editor::deleteSelection);
+    for (const Command &c : commandTable())
+        if (c.button)
+            commands_->bindButton(client->findChild<QAbstractButton *>(c.button), c.name);
 }
 
 void MainWindow::buildMenus() {
     QMenu *fileMenu = menuBar()->addMenu(QStringLiteral("File"));
-    fileMenu->setObjectName("fileMenu");
+    fileMenu->setObjectName(FileMenu);
+    QMenu *schemeMenu = menuBar()->addMenu(QStringLiteral("Scheme"));
+    schemeMenu->setObjectName(SchemeMenu);
     auto item = [&](QMenu *menu, const char *name, const char *caption) {
         QAction *action = menu->addAction(QString::fromUtf8(caption));
         action->setObjectName(name);
         return action;
     };
-    viewGridAction_ = item(fileMenu, "viewGridAction", "View Grid");
-    viewGridAction_->setCheckable(true);
-    connect(viewGridAction_, &QAction::toggled, this, [this] { editor_->gridChanged(); });
-    // Placeholder items that do nothing.
+    // File begins with View Grid and the placeholder items that do nothing; the file
+    // commands follow.
+    viewGridAction_ = commands_->action("viewGridAction");
+    fileMenu->addAction(viewGridAction_);
     for (const char *placeholder : {"n1", "n2", "n3", "n5"})
         item(fileMenu, placeholder, placeholder);
+    fileMenu->addSeparator();
+    for (const Command &c : commandTable()) {
+        QAction *action = commands_->action(c.name);
+        if (action == viewGridAction_)
+            continue;
+        menuBar()->findChild<QMenu *>(c.menu)->addAction(action);
+    }
 
     canvasMenu_ = new QMenu(this);
     canvasMenu_->setObjectName("canvasMenu");
     QAction *deleteAction = item(canvasMenu_, "deleteAction", "удалить");
-    connect(deleteAction, &QAction::triggered, this, [this] { editor_->deleteSelection(); });
+    connect(deleteAction, &QAction::triggered, commands_->action("deleteSelectionAction"),
+            &QAction::trigger);
 }
 
 void MainWindow::wireCanvas() {
@@ -277,7 +282,7 @@ void MainWindow::releaseMouseCapture() {
 }
 
 void MainWindow::setSaveEnabled(bool enabled) {
-    saveButton_->setEnabled(enabled);
+    commands_->action("saveAction")->setEnabled(enabled);
 }
 
 void MainWindow::setPopupArmed(bool armed) {

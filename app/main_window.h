@@ -15,6 +15,7 @@ class QToolButton;
 
 namespace app {
 
+class CommandActions;
 class ImageControl;
 
 // The main window "Тарвил": builds the controls at their places and forwards each of their
@@ -54,6 +55,7 @@ private:
     QPixmap pickedPicture() const;
 
     std::unique_ptr<Editor> editor_;
+    std::unique_ptr<CommandActions> commands_;
     bool started_ = false;
     bool popupArmed_ = false;
     // A palette drag has started and the window system has not yet sent its own first
@@ -63,7 +65,6 @@ private:
     ImageControl *palette_ = nullptr;
     ImageControl *canvas_ = nullptr;
     QScrollBar *paletteScrollBar_ = nullptr;
-    QPushButton *saveButton_ = nullptr;
     QMenu *canvasMenu_ = nullptr;
     QAction *viewGridAction_ = nullptr;
 };

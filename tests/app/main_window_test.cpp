@@ -69,12 +69,15 @@ TEST_F(MainWindowTest, TheClientAreaHoldsEveryControlWhole) {
 TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder) {
     app::MainWindow window;
     QList<QAction *> top = window.menuBar()->actions();
-    ASSERT_EQ(top.size(), 1);
+    ASSERT_GE(top.size(), 1);
     EXPECT_EQ(top[0]->text(), "File");
     QStringList items;
     for (QAction *action : top[0]->menu()->actions())
         items << action->text();
-    EXPECT_EQ(items, QStringList({"View Grid", "n1", "n2", "n3", "n5"}));
+    // File begins with its own items in their order; the file commands follow.
+    EXPECT_EQ(items.mid(0, 5), QStringList({"View Grid", "n1", "n2", "n3", "n5"}));
+    for (const char *command : {"New", "Open…", "Save", "Save as…"})
+        EXPECT_TRUE(items.indexOf(command) > 4) << command;
     QAction *grid = window.findChild<QAction *>("viewGridAction");
     EXPECT_TRUE(grid->isCheckable());
     EXPECT_FALSE(grid->isChecked());

@@ -1,0 +1,67 @@
+#include "app/commands.h"
+
+#include "app/editor.h"
+
+#include <QString>
+
+#include <cstring>
+#include <stdexcept>
+
+namespace app {
+
+namespace {
+
+using Key = QKeySequence;
+
+const Command Commands[] = {
+    {"viewGridAction", "View Grid", FileMenu, nullptr, Key::UnknownKey, "Ctrl+G",
+     "Shows or hides the grid of dots", &Editor::gridChanged, true},
+    {"newAction", "New", FileMenu, "newButton", Key::New, nullptr, "Starts an empty scheme",
+     &Editor::newScheme},
+    {"openAction", "Open…", FileMenu, "openButton", Key::Open, nullptr,
+     "Opens the pair of a chosen file", &Editor::openScheme},
+    {"saveAction", "Save", FileMenu, "saveButton", Key::Save, nullptr,
+     "Saves the scheme under its name", &Editor::saveScheme},
+    {"saveAsAction", "Save as…", FileMenu, "saveAsButton", Key::SaveAs, "Ctrl+Shift+S",
+     "Saves the scheme under a new name", &Editor::saveSchemeAs},
+    {"moveAction", "Move", SchemeMenu, "moveButton", Key::UnknownKey, "M",
+     "Move mode: drag an element or a link segment", &Editor::chooseMoveMode, true, true},
+    {"addAction", "Add", SchemeMenu, "addButton", Key::UnknownKey, "A",
+     "Add mode: press on an element, release on another to link them", &Editor::chooseAddMode, true,
+     true},
+    {"deleteSelectionAction", "Delete", SchemeMenu, "deleteButton", Key::Delete, nullptr,
+     "Deletes what the last press on the canvas reached", &Editor::deleteSelection},
+    {"cancelGestureAction", "Cancel drag", SchemeMenu, nullptr, Key::Cancel, nullptr,
+     "Ends the drag on the canvas with no change", &Editor::cancelGesture},
+};
+
+} // namespace
+
+std::span<const Command> commandTable() {
+    return Commands;
+}
+
+const Command &command(const char *name) {
+    for (const Command &c : Commands)
+        if (std::strcmp(c.name, name) == 0)
+            return c;
+    throw std::logic_error(std::string("no command ") + name);
+}
+
+QList<QKeySequence> commandKeys(const Command &command) {
+    if (QList<QKeySequence> keys = QKeySequence::keyBindings(command.standardKey); !keys.isEmpty())
+        return keys;
+    if (command.key)
+        return {QKeySequence(QString::fromLatin1(command.key), QKeySequence::PortableText)};
+    return {};
+}
+
+QString commandToolTip(const Command &command) {
+    QString tip = QString::fromUtf8(command.tooltip);
+    QList<QKeySequence> keys = commandKeys(command);
+    if (!keys.isEmpty())
+        tip += QString(" (%1)").arg(keys.first().toString(QKeySequence::NativeText));
+    return tip;
+}
+
+} // namespace app

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <vector>
+
+namespace testing_support {
+
+// Answers the boxes and menus that open while a test drives the window, and records them:
+// a menu gets its chosen item (or is closed), a message box its OK, a file dialog its Cancel.
+class BoxWatcher {
+public:
+    BoxWatcher() {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
+        timer_.start();
+    }
+
+    QStringList seen;
+    QStringList titles;      // of the message boxes
+    std::vector<bool> plain; // a box without an icon and with OK as its default
+    QString chooseInMenu;    // objectName of the item to choose in the next menu
+
+private:
+    void look() {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            seen << menu->objectName();
+            QAction *chosen = menu->findChild<QAction *>(chooseInMenu);
+            chooseInMenu.clear();
+            menu->close();
+            // Chosen after the menu's own loop has ended, as a click on the item would.
+            if (chosen)
+                QMetaObject::invokeMethod(chosen, &QAction::trigger, Qt::QueuedConnection);
+        } else if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            seen << dialog->windowTitle();
+            dialog->reject();
+        } else if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            seen << box->text();
+            titles << box->windowTitle();
+            plain.push_back(box->icon() == QMessageBox::NoIcon &&
+                            box->defaultButton() == box->button(QMessageBox::Ok));
+            box->button(QMessageBox::Ok)->click();
+        }
+    }
+
+    QTimer timer_;
+};
+
+} // namespace testing_support
