@@ -20,6 +20,14 @@ void Editor::setChangeListener(std::function<void()> listener) {
     changed_ = std::move(listener);
 }
 
+void Editor::setStoredListener(std::function<void(const QString &)> listener) {
+    stored_ = std::move(listener);
+}
+
+edit::PointerShape Editor::pointerShape(model::Point at) const {
+    return edit::pointerShape(state_, document_.scheme, at);
+}
+
 void Editor::startUp() {
     dispatch([this] {
         state_.DragIndex = -1;

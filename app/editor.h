@@ -3,6 +3,7 @@
 #include "edit/canvas_mouse.h"
 #include "edit/edit_context.h"
 #include "edit/editor_state.h"
+#include "edit/pointer_shape.h"
 #include "model/document.h"
 #include "model/geometry.h"
 #include "model/scheme.h"
@@ -39,11 +40,18 @@ public:
     // Called after every handler: the canvas, the palette or the document may have changed.
     void setChangeListener(std::function<void()> listener);
 
+    // Called after each successful Open, Save and Save as with the elements file's absolute
+    // name.
+    void setStoredListener(std::function<void(const QString &)> listener);
+
     // Start-up: reset the state, create the image object, read the library, paint.
     void startUp();
 
     void newScheme();
     void openScheme();
+    // Open of the pair of a file named without the dialog: on the command line, dropped, or
+    // chosen among the recent schemes.
+    void openSchemeFile(const QString &chosen);
     void saveScheme();
     void saveSchemeAs();
     void chooseMoveMode();
@@ -63,6 +71,11 @@ public:
     void paletteScrolled(int position);
     // Ends the gesture in progress on the canvas with no change, its feedback erased.
     void cancelGesture();
+
+    // What the canvas pointer shows at a point: the mode and what a press there would grab.
+    edit::PointerShape pointerShape(model::Point at) const;
+    // What the last file command did, for the status bar; empty after a failure.
+    const QString &lastResult() const { return lastResult_; }
 
     // Puts a whole scheme in place of the current one and repaints the canvas.
     void replaceScheme(const model::Scheme &scheme);
@@ -87,11 +100,17 @@ private:
     void ReadLibrary();
     void DrawScheme();
     void DrawPalette();
+    void openFile(const QString &chosen);
+    QString elementsFilePath() const;
+    QString elementsFileName() const;
+    void stored();
     void reportError(const std::string &message);
     void showReports(const render::Reports &reports);
 
     platform::WindowSystem &windowSystem_;
     std::function<void()> changed_;
+    std::function<void(const QString &)> stored_;
+    QString lastResult_;
     model::Document document_;
     model::Library library_;
     edit::EditorState state_;

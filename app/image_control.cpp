@@ -49,6 +49,11 @@ void ImageControl::contextMenuEvent(QContextMenuEvent *event) {
         onContextMenu(event->globalPos());
 }
 
+void ImageControl::leaveEvent(QEvent *) {
+    if (onLeave)
+        onLeave();
+}
+
 bool ImageControl::offerDrag(QDropEvent *event, DragState state) {
     if (!isPaletteDrag(event->mimeData()) || !onDragOver ||
         !onDragOver(event->position().toPoint(), state)) {

@@ -30,6 +30,7 @@ public:
     std::function<bool(QPoint, DragState)> onDragOver; // true to accept
     std::function<void(QPoint)> onDrop;
     std::function<void(QPoint)> onContextMenu; // global position
+    std::function<void()> onLeave;             // the pointer has left the control
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -37,6 +38,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void leaveEvent(QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;

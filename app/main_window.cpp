@@ -3,6 +3,7 @@
 #include "app/command_actions.h"
 #include "app/commands.h"
 #include "app/image_control.h"
+#include "app/status_strip.h"
 #include "render/palette_painter.h"
 
 #include <QAction>
@@ -36,6 +37,22 @@ std::optional<MouseButton> buttonOf(Qt::MouseButton button) {
     default:
         return std::nullopt;
     }
+}
+
+Qt::CursorShape cursorShape(edit::PointerShape shape) {
+    switch (shape) {
+    case edit::PointerShape::Cross:
+        return Qt::CrossCursor;
+    case edit::PointerShape::MoveAll:
+        return Qt::SizeAllCursor;
+    case edit::PointerShape::ResizeUpDown:
+        return Qt::SizeVerCursor;
+    case edit::PointerShape::ResizeSideways:
+        return Qt::SizeHorCursor;
+    case edit::PointerShape::Arrow:
+        break;
+    }
+    return Qt::ArrowCursor;
 }
 
 QPushButton *pushButton(QWidget *client, const char *name, const char *caption, QRect place) {
@@ -75,10 +92,8 @@ MainWindow::MainWindow() : editor_(std::make_unique<Editor>(*this)) {
     wireCanvas();
     wirePalette();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    editor_->setChangeListener([this] {
-        palette_->update();
-        canvas_->update();
-    });
+    editor_->setChangeListener([this] { showChanges(); });
+    showChanges();
 }
 
 MainWindow::~MainWindow() = default;
@@ -99,6 +114,33 @@ void MainWindow::buildControls(QWidget *client) {
     canvas_->setObjectName("canvas");
     canvas_->move(280, 72);
     canvas_->setMouseTracking(true);
+    status_ = new StatusStrip(client);
+    status_->setObjectName("statusStrip");
+    // The free strip under the canvas, to the bottom of the client area.
+    status_->setGeometry(280, 553, 457, ClientHeight - 553);
+}
+
+// After every handler: the bitmaps may have changed, and the mode, the result and what the
+// pointer is over.
+void MainWindow::showChanges() {
+    palette_->update();
+    canvas_->update();
+    status_->showMode(editor_->state().Mode);
+    status_->showResult(editor_->lastResult());
+    showPointerShape();
+}
+
+void MainWindow::pointerMoved(std::optional<QPoint> at) {
+    pointer_ = at;
+    status_->showPointer(at);
+    showPointerShape();
+}
+
+// The pointer's shape over the canvas; a drag keeps the shape its press showed.
+void MainWindow::showPointerShape() {
+    if (!pointer_ || editor_->state().Tracking)
+        return;
+    canvas_->setCursor(cursorShape(editor_->pointerShape({pointer_->x(), pointer_->y()})));
 }
 
 void MainWindow::buildButtons(QWidget *client) {
@@ -162,7 +204,11 @@ void MainWindow::wireCanvas() {
         if (auto b = buttonOf(button))
             editor_->canvasPressed(*b, {at.x(), at.y()});
     };
-    canvas_->onMove = [this](QPoint at) { editor_->canvasMoved({at.x(), at.y()}); };
+    canvas_->onMove = [this](QPoint at) {
+        editor_->canvasMoved({at.x(), at.y()});
+        pointerMoved(at);
+    };
+    canvas_->onLeave = [this] { pointerMoved(std::nullopt); };
     canvas_->onRelease = [this](Qt::MouseButton button, QPoint at) {
         if (auto b = buttonOf(button))
             editor_->canvasReleased(*b, {at.x(), at.y()});

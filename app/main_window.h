@@ -17,6 +17,7 @@ namespace app {
 
 class CommandActions;
 class ImageControl;
+class StatusStrip;
 
 // The main window "Тарвил": builds the controls at their places and forwards each of their
 // events to the handler of the editor through its error-box dispatcher. It is also the
@@ -50,6 +51,9 @@ private:
     void buildButtons(QWidget *client);
     void buildMenus();
     void wireCanvas();
+    void showChanges();
+    void pointerMoved(std::optional<QPoint> at);
+    void showPointerShape();
     void wirePalette();
     void startPaletteDrag(QPoint pressPoint);
     QPixmap pickedPicture() const;
@@ -66,6 +70,9 @@ private:
     ImageControl *canvas_ = nullptr;
     QScrollBar *paletteScrollBar_ = nullptr;
     QMenu *canvasMenu_ = nullptr;
+    StatusStrip *status_ = nullptr;
+    // Where the pointer is over the canvas, or none when it is elsewhere.
+    std::optional<QPoint> pointer_;
     QAction *viewGridAction_ = nullptr;
 };
 

@@ -1,0 +1,50 @@
+#include "app/status_strip.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace app {
+
+namespace {
+
+QLabel *label(QWidget *parent, const char *name) {
+    auto *text = new QLabel(parent);
+    text->setObjectName(name);
+    text->setTextFormat(Qt::PlainText);
+    return text;
+}
+
+} // namespace
+
+QString modeHint(edit::Mode mode) {
+    return mode == edit::Mode::Move ? "Move: drag an element or a link segment"
+                                    : "Add: press on an element, release on another";
+}
+
+StatusStrip::StatusStrip(QWidget *parent)
+    : QWidget(parent), pointer_(label(this, "pointerStatus")), hint_(label(this, "modeStatus")),
+      result_(label(this, "resultStatus")) {
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(2, 0, 2, 0);
+    row->setSpacing(8);
+    pointer_->setMinimumWidth(pointer_->fontMetrics().horizontalAdvance("-0000, -0000"));
+    result_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    row->addWidget(pointer_);
+    row->addWidget(hint_);
+    row->addWidget(result_, 1);
+}
+
+void StatusStrip::showPointer(std::optional<QPoint> at) {
+    pointer_->setText(at ? QString("%1, %2").arg(at->x()).arg(at->y()) : QString());
+}
+
+void StatusStrip::showMode(edit::Mode mode) {
+    hint_->setText(modeHint(mode));
+}
+
+void StatusStrip::showResult(const QString &result) {
+    result_->setText(result);
+    result_->setToolTip(result);
+}
+
+} // namespace app
