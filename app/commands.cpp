@@ -33,6 +33,10 @@ const Command Commands[] = {
      "Deletes what the last press on the canvas reached", &Editor::deleteSelection},
     {"cancelGestureAction", "Cancel drag", SchemeMenu, nullptr, Key::Cancel, nullptr,
      "Ends the drag on the canvas with no change", &Editor::cancelGesture},
+    {"palettePageUpAction", "Palette page up", ViewMenu, nullptr, Key::MoveToPreviousPage, nullptr,
+     "Scrolls the palette up by a page", &Editor::palettePageUp},
+    {"palettePageDownAction", "Palette page down", ViewMenu, nullptr, Key::MoveToNextPage, nullptr,
+     "Scrolls the palette down by a page", &Editor::palettePageDown},
 };
 
 } // namespace

@@ -12,6 +12,7 @@ class Editor;
 // The menus that commands show in, by the object name of the menu.
 inline constexpr const char *FileMenu = "fileMenu";
 inline constexpr const char *SchemeMenu = "schemeMenu";
+inline constexpr const char *ViewMenu = "viewMenu";
 
 // One command of the editor: its action, where it shows, its keys and its handler. The window
 // builds one action from each record and shows it in its menu and on its button; the action's

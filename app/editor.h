@@ -69,6 +69,13 @@ public:
     void canvasDropped(model::Point at);
     void paletteDragOver(model::Point at, DragState state);
     void paletteScrolled(int position);
+    // Moves the palette's scroll bar so that the palette moves by a number of entries, negative
+    // upwards, through the scroll bar's own mapping.
+    void scrollPaletteBy(int entries);
+    void palettePageUp();
+    void palettePageDown();
+    // The tooltip of the palette cell under a point: the caption and the picture's file name.
+    QString paletteToolTip(model::Point at) const;
     // Ends the gesture in progress on the canvas with no change, its feedback erased.
     void cancelGesture();
 

@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace app {
 
@@ -22,6 +23,18 @@ ImageControl::ImageControl(const platform::Bitmap &bitmap, QWidget *parent)
     setFixedSize(bitmap.width(), bitmap.height());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAcceptDrops(true);
+}
+
+bool ImageControl::event(QEvent *event) {
+    if (event->type() != QEvent::ToolTip || !toolTipAt)
+        return QWidget::event(event);
+    auto *help = static_cast<QHelpEvent *>(event);
+    QString text = toolTipAt(help->pos());
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), text, this);
+    return true;
 }
 
 void ImageControl::paintEvent(QPaintEvent *) {

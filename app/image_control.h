@@ -31,8 +31,10 @@ public:
     std::function<void(QPoint)> onDrop;
     std::function<void(QPoint)> onContextMenu; // global position
     std::function<void()> onLeave;             // the pointer has left the control
+    std::function<QString(QPoint)> toolTipAt;  // none or empty: no tooltip there
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

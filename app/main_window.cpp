@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace app {
 
@@ -102,6 +103,8 @@ void MainWindow::buildControls(QWidget *client) {
     palette_ = new ImageControl(editor_->palette(), client);
     palette_->setObjectName("palette");
     palette_->move(24, 80);
+    palette_->installEventFilter(this);
+    palette_->toolTipAt = [this](QPoint at) { return editor_->paletteToolTip({at.x(), at.y()}); };
     paletteScrollBar_ = new QScrollBar(Qt::Vertical, client);
     paletteScrollBar_->setObjectName("paletteScrollBar");
     paletteScrollBar_->setGeometry(216, 80, 17, 481);
@@ -110,6 +113,7 @@ void MainWindow::buildControls(QWidget *client) {
     paletteScrollBar_->setPageStep(1);
     connect(paletteScrollBar_, &QScrollBar::valueChanged, this,
             [this](int position) { editor_->paletteScrolled(position); });
+    paletteScrollBar_->installEventFilter(this);
     canvas_ = new ImageControl(editor_->canvas(), client);
     canvas_->setObjectName("canvas");
     canvas_->move(280, 72);
@@ -173,6 +177,8 @@ void MainWindow::buildMenus() {
     fileMenu->setObjectName(FileMenu);
     QMenu *schemeMenu = menuBar()->addMenu(QStringLiteral("Scheme"));
     schemeMenu->setObjectName(SchemeMenu);
+    QMenu *viewMenu = menuBar()->addMenu(QStringLiteral("View"));
+    viewMenu->setObjectName(ViewMenu);
     auto item = [&](QMenu *menu, const char *name, const char *caption) {
         QAction *action = menu->addAction(QString::fromUtf8(caption));
         action->setObjectName(name);
@@ -333,6 +339,22 @@ void MainWindow::setSaveEnabled(bool enabled) {
 
 void MainWindow::setPopupArmed(bool armed) {
     popupArmed_ = armed;
+}
+
+void MainWindow::setPalettePosition(int position) {
+    paletteScrollBar_->setValue(position);
+}
+
+// The wheel over the palette or its scroll bar moves one row of the palette per notch.
+bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() != QEvent::Wheel || (watched != palette_ && watched != paletteScrollBar_))
+        return QMainWindow::eventFilter(watched, event);
+    wheelRest_ += static_cast<QWheelEvent *>(event)->angleDelta().y();
+    int notches = wheelRest_ / QWheelEvent::DefaultDeltasPerStep;
+    wheelRest_ -= notches * QWheelEvent::DefaultDeltasPerStep;
+    if (notches != 0)
+        editor_->scrollPaletteBy(-notches * render::PaletteColumns);
+    return true;
 }
 
 bool MainWindow::gridChecked() const {

@@ -38,6 +38,7 @@ public:
     void setSaveEnabled(bool enabled) override;
     void setPopupArmed(bool armed) override;
     bool gridChecked() const override;
+    void setPalettePosition(int position) override;
 
     // Runs the start-up sequence, once per run.
     void startUp();
@@ -45,6 +46,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildControls(QWidget *client);
@@ -65,6 +67,8 @@ private:
     // A palette drag has started and the window system has not yet sent its own first
     // enter into the palette, which picks nothing: the press has picked.
     bool pressEnterPending_ = false;
+    // Wheel turns not yet a whole notch, in eighths of a degree.
+    int wheelRest_ = 0;
 
     ImageControl *palette_ = nullptr;
     ImageControl *canvas_ = nullptr;

@@ -29,9 +29,11 @@ StatusStrip::StatusStrip(QWidget *parent)
     row->setSpacing(8);
     pointer_->setMinimumWidth(pointer_->fontMetrics().horizontalAdvance("-0000, -0000"));
     result_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The result is shown whole; the hint gives way to it when both do not fit.
+    hint_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(pointer_);
-    row->addWidget(hint_);
-    row->addWidget(result_, 1);
+    row->addWidget(hint_, 1);
+    row->addWidget(result_);
 }
 
 void StatusStrip::showPointer(std::optional<QPoint> at) {

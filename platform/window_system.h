@@ -29,6 +29,8 @@ public:
     virtual void setPopupArmed(bool armed) = 0;
     // The check mark of "View Grid".
     virtual bool gridChecked() const = 0;
+    // Moves the palette's scroll bar to a position, 0 to 100, as the user would.
+    virtual void setPalettePosition(int position) = 0;
 };
 
 } // namespace platform

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <optional>
+#include <vector>
 
 namespace testing_support {
 
@@ -28,6 +29,7 @@ public:
     void setSaveEnabled(bool enabled) override { saveEnabled = enabled; }
     void setPopupArmed(bool armed) override { popupArmed = armed; }
     bool gridChecked() const override { return grid; }
+    void setPalettePosition(int position) override { palettePositions.push_back(position); }
 
     // Answers of the dialogs, in order; an empty answer is a cancelled dialog.
     std::deque<std::optional<QString>> openAnswers;
@@ -41,6 +43,7 @@ public:
     bool saveEnabled = true;
     bool popupArmed = false;
     bool grid = false;
+    std::vector<int> palettePositions;
 
 private:
     static std::optional<QString> next(std::deque<std::optional<QString>> &answers) {
