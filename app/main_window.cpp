@@ -3,6 +3,8 @@
 #include "app/command_actions.h"
 #include "app/commands.h"
 #include "app/image_control.h"
+#include "app/recent_schemes.h"
+#include "app/settings.h"
 #include "app/status_strip.h"
 #include "render/palette_painter.h"
 
@@ -10,6 +12,7 @@
 #include <QDrag>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -69,9 +72,17 @@ std::optional<QString> chooseFile(QWidget *parent, QFileDialog::AcceptMode mode)
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    // The dialogs start in the folder they last used.
+    if (QString folder = settings::lastFolder(); !folder.isEmpty() && QFileInfo(folder).isDir())
+        dialog.setDirectory(folder);
+    bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    // Without a window manager nothing gives the window back its keys.
+    parent->activateWindow();
+    if (!chosen)
         return std::nullopt;
-    return dialog.selectedFiles().first();
+    QString file = dialog.selectedFiles().first();
+    settings::setLastFolder(QFileInfo(file).absolutePath());
+    return file;
 }
 
 } // namespace
@@ -197,6 +208,12 @@ void MainWindow::buildMenus() {
             continue;
         menuBar()->findChild<QMenu *>(c.menu)->addAction(action);
     }
+    recentMenu_ = new RecentSchemesMenu(*editor_, fileMenu);
+    fileMenu->addMenu(recentMenu_);
+    editor_->setStoredListener([this](const QString &file) { recentMenu_->add(file); });
+    // The grid's check mark is remembered between runs.
+    viewGridAction_->setChecked(settings::grid());
+    connect(viewGridAction_, &QAction::toggled, this, [](bool shown) { settings::setGrid(shown); });
 
     canvasMenu_ = new QMenu(this);
     canvasMenu_->setObjectName("canvasMenu");

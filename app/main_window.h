@@ -17,6 +17,7 @@ namespace app {
 
 class CommandActions;
 class ImageControl;
+class RecentSchemesMenu;
 class StatusStrip;
 
 // The main window "Тарвил": builds the controls at their places and forwards each of their
@@ -75,6 +76,7 @@ private:
     QScrollBar *paletteScrollBar_ = nullptr;
     QMenu *canvasMenu_ = nullptr;
     StatusStrip *status_ = nullptr;
+    RecentSchemesMenu *recentMenu_ = nullptr;
     // Where the pointer is over the canvas, or none when it is elsewhere.
     std::optional<QPoint> pointer_;
     QAction *viewGridAction_ = nullptr;

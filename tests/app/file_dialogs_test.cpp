@@ -32,8 +32,9 @@ void answer(QFileDialog *dialog, const QString &folder, const QString &typed) {
 // Answers the next file dialog as a user would: goes to the folder, types the name and presses
 // Enter, or presses Escape when there is no name. Any other box that opens (a question before
 // overwriting, an error) fails the test and is closed, so that the test never waits for it.
+QTimer *poll = nullptr;
+
 void answerNextDialog(const QString &folder, const QString &typed = {}) {
-    static QTimer *poll = nullptr;
     delete poll;
     poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, [folder, typed, answered = false]() mutable {
@@ -52,6 +53,12 @@ void answerNextDialog(const QString &folder, const QString &typed = {}) {
 
 class FileDialogs : public testing::Test {
 protected:
+    // The watch ends with the test, so that it answers no box of a later test.
+    ~FileDialogs() override {
+        delete poll;
+        poll = nullptr;
+    }
+
     TempFolder folder;
     app::MainWindow window;
     QString started = QDir::currentPath();
