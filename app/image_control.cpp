@@ -3,10 +3,12 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QUrl>
 
 namespace app {
 
@@ -16,6 +18,14 @@ QByteArray paletteDragMark() {
 
 bool isPaletteDrag(const QMimeData *data) {
     return data && data->data(PaletteDragType) == paletteDragMark();
+}
+
+QString droppedSchemeFile(const QMimeData *data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls()[0].isLocalFile())
+        return {};
+    QString file = data->urls()[0].toLocalFile();
+    QString ending = QFileInfo(file).suffix().toLower();
+    return ending == "ob" || ending == "lin" ? file : QString();
 }
 
 ImageControl::ImageControl(const platform::Bitmap &bitmap, QWidget *parent)

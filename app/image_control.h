@@ -18,6 +18,10 @@ inline constexpr const char *PaletteDragType = "application/x-scheme-editor-pale
 QByteArray paletteDragMark();
 bool isPaletteDrag(const QMimeData *data);
 
+// The file of a pair that a drag from outside carries: one local file whose name ends in
+// ".ob" or ".lin", in any case; empty for any other drag.
+QString droppedSchemeFile(const QMimeData *data);
+
 // An image control: shows a bitmap of the editor 1:1 and reports the mouse and drag events
 // that reach it, in its own pixel coordinates.
 class ImageControl : public QWidget {

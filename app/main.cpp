@@ -12,6 +12,8 @@ int main(int argc, char **argv) {
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.schemeeditor.SchemeEditor"));
     app::MainWindow window;
+    if (options.schemeFile)
+        window.openAtStartUp(*options.schemeFile);
     window.show();
     return application.exec();
 }

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QDrag>
+#include <QDragEnterEvent>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -29,6 +30,13 @@
 namespace app {
 
 namespace {
+
+void offerSchemeFile(QDropEvent *event) {
+    if (droppedSchemeFile(event->mimeData()).isEmpty())
+        event->ignore();
+    else
+        event->acceptProposedAction();
+}
 
 std::optional<MouseButton> buttonOf(Qt::MouseButton button) {
     switch (button) {
@@ -89,6 +97,7 @@ std::optional<QString> chooseFile(QWidget *parent, QFileDialog::AcceptMode mode)
 
 MainWindow::MainWindow() : editor_(std::make_unique<Editor>(*this)) {
     setWindowTitle(QString::fromUtf8(AppTitle));
+    setAcceptDrops(true);
     move(208, 108);
     auto *client = new QWidget(this);
     client->setObjectName("client");
@@ -305,6 +314,8 @@ void MainWindow::startUp() {
         return;
     started_ = true;
     editor_->startUp();
+    if (startFile_)
+        editor_->openSchemeFile(*startFile_);
 }
 
 bool MainWindow::event(QEvent *event) {
@@ -356,6 +367,26 @@ void MainWindow::setSaveEnabled(bool enabled) {
 
 void MainWindow::setPopupArmed(bool armed) {
     popupArmed_ = armed;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event) {
+    offerSchemeFile(event);
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent *event) {
+    offerSchemeFile(event);
+}
+
+// The drop ends first; the pair opens afterwards, so that a box it shows does not hold up the
+// file manager's drag.
+void MainWindow::dropEvent(QDropEvent *event) {
+    QString file = droppedSchemeFile(event->mimeData());
+    if (file.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    QTimer::singleShot(0, this, [this, file] { editor_->openSchemeFile(file); });
 }
 
 void MainWindow::setPalettePosition(int position) {

@@ -43,11 +43,18 @@ public:
 
     // Runs the start-up sequence, once per run.
     void startUp();
+    // After the start-up sequence, opens the pair of this file as Open does.
+    void openAtStartUp(const QString &file) { startFile_ = file; }
 
 protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // A pair's file dropped from a file manager, anywhere on the window, opens it; a drag that
+    // the canvas or the palette refuses comes here.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void buildControls(QWidget *client);
@@ -64,6 +71,7 @@ private:
     std::unique_ptr<Editor> editor_;
     std::unique_ptr<CommandActions> commands_;
     bool started_ = false;
+    std::optional<QString> startFile_;
     bool popupArmed_ = false;
     // A palette drag has started and the window system has not yet sent its own first
     // enter into the palette, which picks nothing: the press has picked.
