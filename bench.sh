@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Builds the editor and its probes for release in build-bench/ and prints one table: each hot
-# path beside its floor measured in the same run, the ratio and the target, and the machine.
+# Builds the editor and its probes for release in build-bench/ (or $BENCH_BUILD) and prints one
+# table: each hot path beside its floor measured in the same run, the ratio and the target, and
+# the machine. $JOBS limits the build's parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-packages.sh cmake make g++ qt6-base-dev libbenchmark-dev libx11-dev libxtst-dev \
     fonts-dejavu-core xvfb xauth
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-bench -j "$(nproc)" --target scheme-editor scheme-bench >/dev/null
-bench=$PWD/build-bench/bench/scheme-bench
-editor=$PWD/build-bench/scheme-editor
+build=${BENCH_BUILD:-$PWD/build-bench}
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target scheme-editor scheme-bench >/dev/null
+bench=$build/bench/scheme-bench
+editor=$build/bin/scheme-editor
 screen=(xvfb-run -a -s "-screen 0 1800x1280x24 -noreset")
 
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)

@@ -24,6 +24,12 @@ const Command Commands[] = {
      "Saves the scheme under its name", &Editor::saveScheme},
     {"saveAsAction", "Save as…", FileMenu, "saveAsButton", Key::SaveAs, "Ctrl+Shift+S",
      "Saves the scheme under a new name", &Editor::saveSchemeAs},
+    {"quitAction", "Quit", FileMenu, nullptr, Key::Quit, "Ctrl+Q",
+     "Closes the editor, asking first about unsaved changes", &Editor::quit},
+    {"undoAction", "Undo", EditMenu, nullptr, Key::Undo, "Ctrl+Z", "Takes back the last change",
+     &Editor::undo},
+    {"redoAction", "Redo", EditMenu, nullptr, Key::Redo, "Ctrl+Shift+Z; Ctrl+Y",
+     "Makes the change taken back again", &Editor::redo},
     {"moveAction", "Move", SchemeMenu, "moveButton", Key::UnknownKey, "M",
      "Move mode: drag an element or a link segment", &Editor::chooseMoveMode, true, true},
     {"addAction", "Add", SchemeMenu, "addButton", Key::UnknownKey, "A",
@@ -53,11 +59,13 @@ const Command &command(const char *name) {
 }
 
 QList<QKeySequence> commandKeys(const Command &command) {
-    if (QList<QKeySequence> keys = QKeySequence::keyBindings(command.standardKey); !keys.isEmpty())
-        return keys;
-    if (command.key)
-        return {QKeySequence(QString::fromLatin1(command.key), QKeySequence::PortableText)};
-    return {};
+    QList<QKeySequence> keys = QKeySequence::keyBindings(command.standardKey);
+    if (command.keys)
+        for (const QKeySequence &key : QKeySequence::listFromString(
+                 QString::fromLatin1(command.keys), QKeySequence::PortableText))
+            if (!keys.contains(key))
+                keys << key;
+    return keys;
 }
 
 QString commandToolTip(const Command &command) {

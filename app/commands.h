@@ -11,6 +11,7 @@ class Editor;
 
 // The menus that commands show in, by the object name of the menu.
 inline constexpr const char *FileMenu = "fileMenu";
+inline constexpr const char *EditMenu = "editMenu";
 inline constexpr const char *SchemeMenu = "schemeMenu";
 inline constexpr const char *ViewMenu = "viewMenu";
 
@@ -23,8 +24,8 @@ struct Command {
     const char *menu;                      // the object name of the menu it shows in
     const char *button;                    // the object name of its button, or none
     QKeySequence::StandardKey standardKey; // Qt's key for it, or QKeySequence::UnknownKey
-    const char *key;                       // the key where Qt has no standard one, or none
-    const char *tooltip;                   // what it does, without its key
+    const char *keys;    // the keys besides Qt's standard ones, "; " between them, or none
+    const char *tooltip; // what it does, without its key
     void (Editor::*handler)();
     bool checkable = false;
     bool modeGroup = false; // one of the exclusive editing modes
@@ -34,7 +35,7 @@ std::span<const Command> commandTable();
 
 const Command &command(const char *name);
 
-// The command's keys: Qt's standard ones for this platform, or its own key.
+// The command's keys: Qt's standard ones on this platform, and its own keys, each once.
 QList<QKeySequence> commandKeys(const Command &command);
 
 // The tooltip with the command's first key, as a button shows it: "Saves the scheme (Ctrl+S)".

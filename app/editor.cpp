@@ -16,7 +16,7 @@ Editor::Editor(platform::WindowSystem &windowSystem)
 
 Editor::~Editor() = default;
 
-void Editor::setChangeListener(std::function<void()> listener) {
+void Editor::setChangeListener(std::function<void(const Changes &)> listener) {
     changed_ = std::move(listener);
 }
 
@@ -34,10 +34,16 @@ void Editor::startUp() {
         document_.clear();
         state_.Mode = edit::Mode::Move;
         Picture = std::make_unique<platform::Picture>();
+        history_.reset(document_.scheme);
+        touched();
         ReadLibrary();
         DrawPalette();
         DrawScheme();
     });
+}
+
+void Editor::quit() {
+    dispatch([this] { windowSystem_.closeWindow(); });
 }
 
 void Editor::chooseMoveMode() {
@@ -88,8 +94,9 @@ void Editor::dispatch(const std::function<void()> &handler) {
         // unsaved.
         reportError(platform::exceptionMessage(error));
     }
+    Changes changes{canvasPainter_.takeChanges(), palettePainter_.takeChanges()};
     if (changed_)
-        changed_();
+        changed_(changes);
 }
 
 void Editor::reportError(const std::string &message) {

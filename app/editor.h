@@ -3,6 +3,7 @@
 #include "edit/canvas_mouse.h"
 #include "edit/edit_context.h"
 #include "edit/editor_state.h"
+#include "edit/history.h"
 #include "edit/pointer_shape.h"
 #include "model/document.h"
 #include "model/geometry.h"
@@ -13,8 +14,12 @@
 #include "platform/window_system.h"
 #include "render/image_failures.h"
 
+#include <QRegion>
+
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace app {
@@ -22,6 +27,12 @@ namespace app {
 using edit::MouseButton;
 
 enum class DragState { Enter, Leave, Move };
+
+// What a handler drew, in each bitmap's own pixels: the window shows just these parts again.
+struct Changes {
+    QRegion canvas;
+    QRegion palette;
+};
 
 // The application's title: the window caption and the title of its message boxes.
 inline constexpr const char *AppTitle = "Тарвил";
@@ -37,8 +48,9 @@ public:
     Editor(const Editor &) = delete;
     Editor &operator=(const Editor &) = delete;
 
-    // Called after every handler: the canvas, the palette or the document may have changed.
-    void setChangeListener(std::function<void()> listener);
+    // Called after every handler with the parts of the canvas and the palette it drew on;
+    // the document may have changed too.
+    void setChangeListener(std::function<void(const Changes &)> listener);
 
     // Called after each successful Open, Save and Save as with the elements file's absolute
     // name.
@@ -54,6 +66,8 @@ public:
     void openSchemeFile(const QString &chosen);
     void saveScheme();
     void saveSchemeAs();
+    // Quit: the window closes, after the question when the scheme is modified.
+    void quit();
     void chooseMoveMode();
     void chooseAddMode();
     // After the question, deletes what the last press on the canvas reached.
@@ -84,12 +98,38 @@ public:
     // What the last file command did, for the status bar; empty after a failure.
     const QString &lastResult() const { return lastResult_; }
 
+    // Undo and redo: the gesture in progress is cancelled first; the tables become the
+    // history's copy byte for byte and the canvas is repainted. Mode, the palette position
+    // and the location stay. Nothing happens when there is no step to take.
+    void undo();
+    void redo();
+    bool canUndo() const { return history_.canUndo(); }
+    bool canRedo() const { return history_.canRedo(); }
+    // "Undo move", "Redo link", …; plain "Undo" and "Redo" when there is no step.
+    QString undoText() const;
+    QString redoText() const;
+
+    // The history stands elsewhere than where the last successful Save, Save as or Open
+    // left it.
+    bool isModified() const { return !history_.atSaved(); }
+    // The elements file's name without its folder ("AMP.ob", "ob"); empty until an Open or
+    // Save as has set a location.
+    QString documentName() const;
+    // "Тарвил", or "Тарвил — NAME[*]" once there is a location.
+    QString windowTitle() const;
+    // Counts every change of the tables and of the saved mark.
+    std::uint64_t revision() const { return revision_; }
+
+    // The window is to close: while modified the user is asked whether to save first. True
+    // when it may close: nothing to save, saved, or discarded.
+    bool closeRequested();
+
     // Puts a whole scheme in place of the current one and repaints the canvas.
     void replaceScheme(const model::Scheme &scheme);
 
     // Runs one handler. A run-time error, or any other failure, ends it: the mouse capture is
     // released and the message is shown in the error box; the state the handler reached
-    // stays. The change listener runs afterwards.
+    // stays. The change listener runs afterwards, with what was drawn since it last ran.
     void dispatch(const std::function<void()> &handler);
 
     const model::Document &document() const { return document_; }
@@ -108,19 +148,42 @@ private:
     void DrawScheme();
     void DrawPalette();
     void openFile(const QString &chosen);
+    void saveAs(const QString &chosen);
+    // After a successful Save or Save as: the saved mark, the result, the recent schemes.
+    void saved();
     QString elementsFilePath() const;
     QString elementsFileName() const;
     void stored();
     void reportError(const std::string &message);
+    // Runs a change of the tables and keeps it as one step of this kind when it changed a
+    // byte, from before (what the tables held when the action began) to what they hold
+    // afterwards, failed or not.
+    void changeTables(edit::StepKind kind, model::Scheme before,
+                      const std::function<void()> &change);
+    void keepStep(edit::StepKind kind, const model::Scheme &before);
+    // Keeps what an unfinished gesture changed before it was dropped.
+    void endPendingGesture();
+    void moveInHistory(bool back);
+    // The question before closing or opening while modified; true when the caller may go on.
+    bool settleChanges();
+    // Save, or Save as's dialog when there is no location; true when the scheme was saved.
+    bool saveForQuestion();
+    void markSaved();
+    void touched() { ++revision_; }
     void showReports(const render::Reports &reports);
 
     platform::WindowSystem &windowSystem_;
-    std::function<void()> changed_;
+    std::function<void(const Changes &)> changed_;
     std::function<void(const QString &)> stored_;
     QString lastResult_;
     model::Document document_;
     model::Library library_;
     edit::EditorState state_;
+    edit::History history_;
+    std::uint64_t revision_ = 0;
+    // The tables as the press of the gesture in progress found them, and its kind of step.
+    std::optional<model::Scheme> gestureStart_;
+    edit::StepKind gestureKind_ = edit::StepKind::Move;
     render::ImageFailures imageFailures_;
     // The one image object; every picture is loaded into it just before it is drawn.
     std::unique_ptr<platform::Picture> Picture;

@@ -1,4 +1,5 @@
-// The file commands: New, Open, Save and Save as. None of them changes the editor state.
+// The file commands: New, Open, Save and Save as, and the question before closing or opening
+// a modified scheme. None of them changes the editor state.
 #include "app/editor.h"
 
 #include "model/scheme_location.h"
@@ -15,11 +16,12 @@ QString counted(int count, const char *one, const char *many) {
 
 } // namespace
 
-// New: an empty scheme, no question; the location stays.
+// New: an empty scheme, no question, one step that undo takes back; the location stays.
 void Editor::newScheme() {
     dispatch([this] {
         lastResult_.clear();
-        document_.clear();
+        endPendingGesture();
+        changeTables(edit::StepKind::New, document_.scheme, [this] { document_.clear(); });
         DrawScheme();
         lastResult_ = "New scheme";
     });
@@ -27,6 +29,8 @@ void Editor::newScheme() {
 
 void Editor::openScheme() {
     dispatch([this] {
+        if (!settleChanges())
+            return;
         std::optional<QString> chosen = windowSystem_.openFileName();
         if (chosen)
             openFile(*chosen);
@@ -34,12 +38,20 @@ void Editor::openScheme() {
 }
 
 void Editor::openSchemeFile(const QString &chosen) {
-    dispatch([&] { openFile(chosen); });
+    dispatch([&] {
+        if (settleChanges())
+            openFile(chosen);
+    });
 }
 
+// An Open that succeeds starts a fresh history, saved where it stands.
 void Editor::openFile(const QString &chosen) {
     lastResult_.clear();
+    mouse_.cancel();
+    gestureStart_.reset();
     document_.open(chosen);
+    history_.reset(document_.scheme);
+    touched();
     DrawScheme();
     lastResult_ =
         QString("Opened %1: %2, %3")
@@ -53,8 +65,7 @@ void Editor::saveScheme() {
     dispatch([this] {
         lastResult_.clear();
         document_.save();
-        lastResult_ = "Saved " + elementsFileName();
-        stored();
+        saved();
     });
 }
 
@@ -63,11 +74,23 @@ void Editor::saveSchemeAs() {
         std::optional<QString> chosen = windowSystem_.saveFileName();
         if (!chosen)
             return;
-        lastResult_.clear();
-        document_.saveAs(*chosen);
-        lastResult_ = "Saved " + elementsFileName();
-        stored();
+        saveAs(*chosen);
     });
+}
+
+void Editor::saveAs(const QString &chosen) {
+    lastResult_.clear();
+    // The new location holds nothing of this scheme until the save succeeds.
+    history_.forgetSaved();
+    touched();
+    document_.saveAs(chosen);
+    saved();
+}
+
+void Editor::saved() {
+    markSaved();
+    lastResult_ = "Saved " + elementsFileName();
+    stored();
 }
 
 QString Editor::elementsFilePath() const {
@@ -81,6 +104,48 @@ QString Editor::elementsFileName() const {
 void Editor::stored() {
     if (stored_)
         stored_(QFileInfo(elementsFilePath()).absoluteFilePath());
+}
+
+bool Editor::closeRequested() {
+    bool mayClose = false;
+    dispatch([&] { mayClose = settleChanges(); });
+    return mayClose;
+}
+
+bool Editor::settleChanges() {
+    if (!isModified())
+        return true;
+    const QString name = documentName();
+    const QString question = name.isEmpty() ? QStringLiteral("Save changes?")
+                                            : QStringLiteral("Save changes to %1?").arg(name);
+    switch (windowSystem_.askSaveChanges(question)) {
+    case platform::SaveChoice::Save:
+        return saveForQuestion();
+    case platform::SaveChoice::Discard:
+        return true;
+    case platform::SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+// A failed save shows its error here and keeps everything open.
+bool Editor::saveForQuestion() {
+    bool done = false;
+    dispatch([&] {
+        if (document_.located) {
+            lastResult_.clear();
+            document_.save();
+            saved();
+        } else {
+            std::optional<QString> chosen = windowSystem_.saveFileName();
+            if (!chosen)
+                return;
+            saveAs(*chosen);
+        }
+        done = true;
+    });
+    return done;
 }
 
 } // namespace app

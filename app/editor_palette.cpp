@@ -55,7 +55,11 @@ bool Editor::canvasDragOver(model::Point, DragState) {
 
 void Editor::canvasDropped(model::Point at) {
     dispatch([&] {
-        if (!edit::placePickedEntry(state_, document_.scheme, library_, at))
+        bool placed = false;
+        changeTables(edit::StepKind::Place, document_.scheme, [&] {
+            placed = edit::placePickedEntry(state_, document_.scheme, library_, at);
+        });
+        if (!placed)
             return;
         windowSystem_.setSaveEnabled(true);
         DrawScheme();

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <QUrl>
@@ -47,9 +48,17 @@ bool ImageControl::event(QEvent *event) {
     return true;
 }
 
-void ImageControl::paintEvent(QPaintEvent *) {
+void ImageControl::showChanges(const QRegion &pixels) {
+    if (!pixels.isEmpty())
+        update(pixels);
+}
+
+// Only the parts asked for are drawn, each straight from the bitmap's pixels.
+void ImageControl::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
-    painter.drawImage(0, 0, bitmap_.toImage());
+    QImage shown = bitmap_.view();
+    for (const QRect &box : event->region())
+        painter.drawImage(box.topLeft(), shown, box);
 }
 
 void ImageControl::mousePressEvent(QMouseEvent *event) {

@@ -22,11 +22,14 @@ bool isPaletteDrag(const QMimeData *data);
 // ".ob" or ".lin", in any case; empty for any other drag.
 QString droppedSchemeFile(const QMimeData *data);
 
-// An image control: shows a bitmap of the editor 1:1 and reports the mouse and drag events
-// that reach it, in its own pixel coordinates.
+// An image control: shows a bitmap of the editor 1:1, straight from its pixels, and reports
+// the mouse and drag events that reach it, in its own pixel coordinates.
 class ImageControl : public QWidget {
 public:
     ImageControl(const platform::Bitmap &bitmap, QWidget *parent);
+
+    // Shows these parts of the bitmap again, given in its own pixels; nothing when empty.
+    void showChanges(const QRegion &pixels);
 
     std::function<void(Qt::MouseButton, QPoint)> onPress;
     std::function<void(QPoint)> onMove;

@@ -9,6 +9,7 @@
 #include "render/palette_painter.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QEvent>
@@ -113,8 +114,8 @@ MainWindow::MainWindow() : editor_(std::make_unique<Editor>(*this)) {
     wireCanvas();
     wirePalette();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    editor_->setChangeListener([this] { showChanges(); });
-    showChanges();
+    editor_->setChangeListener([this](const Changes &changes) { showChanges(changes); });
+    showChanges({});
 }
 
 MainWindow::~MainWindow() = default;
@@ -144,11 +145,12 @@ void MainWindow::buildControls(QWidget *client) {
     status_->setGeometry(280, 553, 457, ClientHeight - 553);
 }
 
-// After every handler: the bitmaps may have changed, and the mode, the result and what the
-// pointer is over.
-void MainWindow::showChanges() {
-    palette_->update();
-    canvas_->update();
+// After every handler: the parts of the bitmaps it drew on, the document, the mode, the result
+// and what the pointer is over.
+void MainWindow::showChanges(const Changes &changes) {
+    palette_->showChanges(changes.palette);
+    canvas_->showChanges(changes.canvas);
+    showDocument();
     status_->showMode(editor_->state().Mode);
     status_->showResult(editor_->lastResult());
     showPointerShape();
@@ -195,6 +197,7 @@ void MainWindow::buildButtons(QWidget *client) {
 void MainWindow::buildMenus() {
     QMenu *fileMenu = menuBar()->addMenu(QStringLiteral("File"));
     fileMenu->setObjectName(FileMenu);
+    menuBar()->addMenu(QStringLiteral("Edit"))->setObjectName(EditMenu);
     QMenu *schemeMenu = menuBar()->addMenu(QStringLiteral("Scheme"));
     schemeMenu->setObjectName(SchemeMenu);
     QMenu *viewMenu = menuBar()->addMenu(QStringLiteral("View"));
@@ -217,8 +220,11 @@ void MainWindow::buildMenus() {
             continue;
         menuBar()->findChild<QMenu *>(c.menu)->addAction(action);
     }
+    // The recent schemes follow the file commands, before Quit.
     recentMenu_ = new RecentSchemesMenu(*editor_, fileMenu);
-    fileMenu->addMenu(recentMenu_);
+    QAction *quit = commands_->action("quitAction");
+    fileMenu->insertMenu(quit, recentMenu_);
+    fileMenu->insertSeparator(quit);
     editor_->setStoredListener([this](const QString &file) { recentMenu_->add(file); });
     // The grid's check mark is remembered between runs.
     viewGridAction_->setChecked(settings::grid());
@@ -229,6 +235,25 @@ void MainWindow::buildMenus() {
     QAction *deleteAction = item(canvasMenu_, "deleteAction", "удалить");
     connect(deleteAction, &QAction::triggered, commands_->action("deleteSelectionAction"),
             &QAction::trigger);
+}
+
+// The title and the Edit menu follow the document.
+void MainWindow::showDocument() {
+    setWindowTitle(editor_->windowTitle());
+    setWindowModified(editor_->isModified());
+    QAction *undo = commands_->action("undoAction");
+    undo->setText(editor_->undoText());
+    undo->setEnabled(editor_->canUndo());
+    QAction *redo = commands_->action("redoAction");
+    redo->setText(editor_->redoText());
+    redo->setEnabled(editor_->canRedo());
+}
+
+void MainWindow::closeEvent(QCloseEvent *event) {
+    if (editor_->closeRequested())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void MainWindow::wireCanvas() {
@@ -345,6 +370,32 @@ bool MainWindow::confirm(const QString &question) {
     return box.exec() == QMessageBox::Ok;
 }
 
+platform::SaveChoice MainWindow::askSaveChanges(const QString &question) {
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(AppTitle), question,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    // Each answer has its own letter, so that a key press picks it.
+    box.button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Discard"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancel"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return platform::SaveChoice::Save;
+    case QMessageBox::Discard:
+        return platform::SaveChoice::Discard;
+    default:
+        return platform::SaveChoice::Cancel;
+    }
+}
+
+bool MainWindow::askYesNo(const QString &question) {
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(AppTitle), question,
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void MainWindow::showMessage(const QString &text) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(AppTitle), text, QMessageBox::Ok, this);
     box.exec();
@@ -387,6 +438,10 @@ void MainWindow::dropEvent(QDropEvent *event) {
     }
     event->acceptProposedAction();
     QTimer::singleShot(0, this, [this, file] { editor_->openSchemeFile(file); });
+}
+
+void MainWindow::closeWindow() {
+    close();
 }
 
 void MainWindow::setPalettePosition(int position) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QAction;
+class QCloseEvent;
 class QMenu;
 class QPixmap;
 class QPushButton;
@@ -33,6 +34,8 @@ public:
     std::optional<QString> openFileName() override;
     std::optional<QString> saveFileName() override;
     bool confirm(const QString &question) override;
+    platform::SaveChoice askSaveChanges(const QString &question) override;
+    bool askYesNo(const QString &question) override;
     void showMessage(const QString &text) override;
     void showError(const QString &text) override;
     void releaseMouseCapture() override;
@@ -40,6 +43,7 @@ public:
     void setPopupArmed(bool armed) override;
     bool gridChecked() const override;
     void setPalettePosition(int position) override;
+    void closeWindow() override;
 
     // Runs the start-up sequence, once per run.
     void startUp();
@@ -48,6 +52,8 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    // While modified, asks whether to save first; stays open on Cancel or a failed save.
+    void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     // A pair's file dropped from a file manager, anywhere on the window, opens it; a drag that
@@ -60,8 +66,10 @@ private:
     void buildControls(QWidget *client);
     void buildButtons(QWidget *client);
     void buildMenus();
+    // The title, the modified mark and the Undo and Redo items, after every handler.
+    void showDocument();
     void wireCanvas();
-    void showChanges();
+    void showChanges(const Changes &changes);
     void pointerMoved(std::optional<QPoint> at);
     void showPointerShape();
     void wirePalette();

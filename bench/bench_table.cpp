@@ -60,8 +60,8 @@ void printPathRows(const std::map<std::string, double> &medians) {
             "16 file reads + one fill", "≤ 1.5×");
     pairRow(medians, "Save of a full scheme", "save", "save floor",
             "the same writes, fsyncs, links and renames by plain calls", "≤ 1.5×");
-    pairRow(medians, "Open of a full scheme", "open", "open floor", "two files read whole",
-            "≤ 1.5×");
+    pairRow(medians, "Open of a full scheme", "open", "open floor",
+            "the same lock, journal looks and reads by plain calls", "≤ 1.5×");
     pairRow(medians, "press scan on a full scheme, a miss", "press scan/20", "press floor/20",
             "each element and link tested once", "≤ 1 µs");
     for (int n : {0, 5, 10, 20}) {

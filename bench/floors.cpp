@@ -3,11 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -117,9 +119,20 @@ void replaceTwoFiles(const std::string &folder, const std::string &first,
     ::unlink((b + ".bak").c_str());
 }
 
-void readTwoFiles(const std::string &first, const std::string &second) {
-    readWhole(first.c_str());
-    readWhole(second.c_str());
+void readTwoFiles(const std::string &folder, const std::string &first, const std::string &second) {
+    int lock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    ::flock(lock, LOCK_EX | LOCK_NB);
+    std::string journal = folder + "/.floorsaving";
+    for (const std::string *file : {&first, &second}) {
+        struct stat status;
+        benchmark::DoNotOptimize(::stat(journal.c_str(), &status));
+        int fd = ::open(file->c_str(), O_RDONLY);
+        ::fstat(fd, &status);
+        std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+        benchmark::DoNotOptimize(::read(fd, bytes.data(), bytes.size()));
+        ::close(fd);
+    }
+    ::close(lock);
 }
 
 } // namespace bench

@@ -120,7 +120,7 @@ void openFloor(benchmark::State &state) {
     model::Scheme scheme = spreadScheme(model::MaxElements, pictures());
     model::SaveScheme(saveLocation("floor.ob"), scheme);
     for (auto _ : state)
-        readTwoFiles(folder->path() + "/FLOOR.ob", folder->path() + "/FLOOR.lin");
+        readTwoFiles(folder->path(), folder->path() + "/FLOOR.ob", folder->path() + "/FLOOR.lin");
 }
 
 void registerAll() {

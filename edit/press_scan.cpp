@@ -20,12 +20,13 @@ Reached scanLinks(EditorState &state, const model::Scheme &scheme, model::Point 
 
 Reached scanPress(EditorState &state, const model::Scheme &scheme, model::Point at) {
     state.CurElement = 0;
-    // The links are scanned again after every element that misses; only the first scan,
-    // after element 1, can find anything.
+    // Each element and each link is tested once, the links right after element 1.
     while (state.CurElement < scheme.ElementCount) {
         state.CurElement = state.CurElement + 1;
         if (inElementSquare(scheme.Elements[state.CurElement], at))
             return {Reached::Element, state.CurElement};
+        if (state.CurElement != 1)
+            continue;
         if (Reached link = scanLinks(state, scheme, at); link.hit())
             return link;
     }

@@ -17,10 +17,10 @@ struct Reached {
     bool hit() const { return what != Nothing; }
 };
 
-// The scan of a press: element 1, then links 1..LinkCount, then elements 2..ElementCount, the
-// first hit ending it; with no elements nothing is tested, links included. CurElement and
-// CurLink follow the scan as it goes, so they say where it stopped, also when a faulty link
-// raises "Range check error" on the way.
+// The scan of a press, one pass: element 1, then links 1..LinkCount, then elements
+// 2..ElementCount, the first hit ending it; with no elements nothing is tested, links
+// included. CurElement and CurLink follow the scan as it goes, so they say where it stopped,
+// also when a faulty link raises "Range check error" on the way.
 Reached scanPress(EditorState &state, const model::Scheme &scheme, model::Point at);
 
 } // namespace edit

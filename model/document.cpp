@@ -14,6 +14,7 @@ void Document::open(const QString &chosen) {
     next.SetSchemeName(chosen);
     scheme = OpenScheme(next, scheme);
     location = next;
+    located = true;
 }
 
 void Document::save() const {
@@ -22,6 +23,7 @@ void Document::save() const {
 
 void Document::saveAs(const QString &chosen) {
     location.SetSchemeName(chosen);
+    located = true;
     save();
 }
 

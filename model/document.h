@@ -15,6 +15,7 @@ namespace model {
 struct Document {
     Scheme scheme;
     SchemeLocation location; // SchemePath and SchemeName
+    bool located = false;    // an Open or Save as has set the location
 
     // New: the counts go to zero; the slots past them and the location stay.
     void clear();

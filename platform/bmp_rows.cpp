@@ -49,6 +49,23 @@ bool hasHeaders(const QByteArray &bytes) {
            word(bytes, 14, 4) >= InfoHeaderSize;
 }
 
+// What the plain header, uncompressed 24-bit with the 40-byte info header, says of a picture
+// with a width and a height.
+struct PlainHeader {
+    std::int64_t dataStart, width, height;
+};
+
+std::optional<PlainHeader> plainHeader(const QByteArray &bytes) {
+    if (!hasHeaders(bytes))
+        return std::nullopt;
+    bool plain = word(bytes, 14, 4) == InfoHeaderSize && word(bytes, 26, 2) == 1 &&
+                 word(bytes, 28, 2) == 24 && word(bytes, 30, 4) == 0;
+    std::int64_t width = signedWord(bytes, 18), height = signedWord(bytes, 22);
+    if (!plain || width <= 0 || height == 0)
+        return std::nullopt;
+    return PlainHeader{word(bytes, 10, 4), width, height};
+}
+
 } // namespace
 
 bool rowsCutShort(const QByteArray &bytes) {
@@ -63,16 +80,19 @@ bool rowsCutShort(const QByteArray &bytes) {
     return static_cast<std::int64_t>(word(bytes, 10, 4)) + stride * height > bytes.size();
 }
 
+std::optional<std::int64_t> plainBmpPixels(const QByteArray &start) {
+    std::optional<PlainHeader> header = plainHeader(start);
+    if (!header)
+        return std::nullopt;
+    return header->width * std::llabs(header->height);
+}
+
 std::optional<Bitmap> decodePlainBmp(const QByteArray &bytes) {
-    if (!hasHeaders(bytes))
+    std::optional<PlainHeader> header = plainHeader(bytes);
+    if (!header || header->width * std::llabs(header->height) > MaxPicturePixels ||
+        header->dataStart < FileHeaderSize + InfoHeaderSize)
         return std::nullopt;
-    std::int64_t dataStart = word(bytes, 10, 4);
-    std::int64_t width = signedWord(bytes, 18), height = signedWord(bytes, 22);
-    bool plain = word(bytes, 14, 4) == InfoHeaderSize && word(bytes, 26, 2) == 1 &&
-                 word(bytes, 28, 2) == 24 && word(bytes, 30, 4) == 0;
-    if (!plain || width <= 0 || height == 0 || width * std::llabs(height) > MaxPicturePixels ||
-        dataStart < FileHeaderSize + InfoHeaderSize)
-        return std::nullopt;
+    std::int64_t dataStart = header->dataStart, width = header->width, height = header->height;
     bool topDown = height < 0;
     int w = static_cast<int>(width), h = static_cast<int>(std::llabs(height));
     std::int64_t stride = (width * 3 + 3) / 4 * 4;

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -32,20 +34,26 @@ using Word = Bitmap::Word;
 struct Ink {
     Ink(PenMode mode, Color color)
         : flips(mode == PenMode::NotXor),
-          value(flips ? ~color & 0xFFFFFFu : Bitmap::Opaque | color) {}
+          value(flips ? ~color & 0xFFFFFFu : Bitmap::Opaque | color),
+          sameBytes(!flips && value == (value & 0xFFu) * 0x01010101u) {}
 
     void apply(Word &pixel) const { pixel = flips ? pixel ^ value : value; }
-    // Pixels first..last of a row, already inside it.
+    // Pixels first..last of a row, already inside it. White, the usual background, has four
+    // equal bytes and is stored by the system's fastest byte fill.
     void run(Word *row, long long first, long long last) const {
         if (flips)
             for (long long x = first; x <= last; ++x)
                 row[x] ^= value;
+        else if (sameBytes)
+            std::memset(row + first, static_cast<int>(value & 0xFFu),
+                        static_cast<std::size_t>(last - first + 1) * sizeof(Word));
         else
             std::fill(row + first, row + last + 1, value);
     }
 
     bool flips;
     Word value;
+    bool sameBytes;
 };
 
 // The pixels of one row of an ellipse's box that lie inside it, i from `first` to `last`;
@@ -174,6 +182,21 @@ Canvas::Canvas(Bitmap &bitmap) : bitmap_(bitmap) {}
 
 Canvas::~Canvas() = default;
 
+void Canvas::touched(long long left, long long top, long long right, long long bottom) {
+    left = std::max(left, 0LL);
+    top = std::max(top, 0LL);
+    right = std::min<long long>(right, bitmap_.width() - 1);
+    bottom = std::min<long long>(bottom, bitmap_.height() - 1);
+    if (left > right || top > bottom)
+        return;
+    changes_ += QRect(static_cast<int>(left), static_cast<int>(top),
+                      static_cast<int>(right - left + 1), static_cast<int>(bottom - top + 1));
+}
+
+QRegion Canvas::takeChanges() {
+    return std::exchange(changes_, QRegion());
+}
+
 void Canvas::plot(long long x, long long y, Color color) {
     if (bitmap_.contains(x, y))
         Ink(pen.mode, color).apply(bitmap_.row(static_cast<int>(y))[x]);
@@ -205,6 +228,8 @@ void Canvas::LineTo(std::int32_t x, std::int32_t y) {
     long long x0 = penX_, y0 = penY_;
     penX_ = x;
     penY_ = y;
+    touched(std::min<long long>(x0, x), std::min<long long>(y0, y), std::max<long long>(x0, x),
+            std::max<long long>(y0, y));
     if (y0 == y) {
         if (x0 < x)
             span(x0, x - 1LL, y, pen.color);
@@ -249,12 +274,16 @@ void Canvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
     long long left = x1, top = y1, right = x2 - 1LL, bottom = y2 - 1LL;
     if (right < left || bottom < top)
         return;
+    touched(left, top, right, bottom);
     long long width = bitmap_.width();
     // Clipped once: the columns of the inside and whether each side shows.
     long long fillFirst = std::max(left + 1, 0LL), fillLast = std::min(right - 1, width - 1);
     bool leftShows = left >= 0 && left < width;
     bool rightShows = right != left && right >= 0 && right < width;
     Ink outline(pen.mode, pen.color), inside(pen.mode, brush);
+    // With both sides off the bitmap and the inside as wide as it, the inside rows lie one
+    // after another and are filled as one run.
+    bool wholeRows = !leftShows && !rightShows && fillFirst == 0 && fillLast == width - 1;
     for (long long y = std::max(top, 0LL), end = std::min<long long>(bottom, bitmap_.height() - 1);
          y <= end; ++y) {
         if (y == top || y == bottom) {
@@ -262,6 +291,12 @@ void Canvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
             continue;
         }
         Word *row = bitmap_.row(static_cast<int>(y));
+        if (wholeRows) {
+            long long last = std::min(end, bottom - 1);
+            inside.run(row, 0, (last - y + 1) * width - 1);
+            y = last;
+            continue;
+        }
         if (leftShows)
             outline.apply(row[left]);
         if (rightShows)
@@ -277,6 +312,7 @@ void Canvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int
     long long w = x2 - static_cast<long long>(x1), h = y2 - static_cast<long long>(y1);
     if (w <= 0 || h <= 0)
         return;
+    touched(x1, y1, x2 - 1LL, y2 - 1LL);
     EllipseRows rows(w, h);
     long long jFirst = std::max(0LL, -static_cast<long long>(y1));
     long long jLast = std::min(h - 1, bitmap_.height() - 1LL - y1);
@@ -319,6 +355,7 @@ void Canvas::Draw(std::int32_t x, std::int32_t y, const Bitmap &image) {
     long long jEnd = std::min<long long>(image.height(), bitmap_.height() - top);
     if (iFirst >= iEnd)
         return;
+    touched(left + iFirst, top + jFirst, left + iEnd - 1, top + jEnd - 1);
     for (long long j = jFirst; j < jEnd; ++j) {
         const Word *from = image.row(static_cast<int>(j));
         std::copy(from + iFirst, from + iEnd,
@@ -330,6 +367,7 @@ void Canvas::DrawFocusRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, st
     long long left = x1, top = y1, right = x2 - 1LL, bottom = y2 - 1LL;
     if (right < left || bottom < top)
         return;
+    touched(left, top, right, bottom);
     // Every other pixel of the outline, counted from the top-left corner.
     auto invert = [&](long long x, long long y) {
         if (((x - left) + (y - top)) % 2 == 0 && bitmap_.contains(x, y))

@@ -2,6 +2,8 @@
 
 #include "platform/bitmap.h"
 
+#include <QRegion>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -41,8 +43,10 @@ public:
     void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
     void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
     void SetPixel(std::int32_t x, std::int32_t y, Color color) {
-        if (bitmap_.contains(x, y))
-            bitmap_.setPixel(x, y, color);
+        if (!bitmap_.contains(x, y))
+            return;
+        bitmap_.setPixel(x, y, color);
+        touched(x, y, x, y);
     }
     // Text of 8-bit characters on an opaque box of the brush colour; the box's top-left
     // corner is (x, y).
@@ -56,6 +60,11 @@ public:
     std::int32_t penY() const { return penY_; }
     Bitmap &bitmap() { return bitmap_; }
 
+    // The pixels drawn on since the last call, as boxes in the bitmap's own pixels that cover
+    // each figure (a figure's bounding box, not only the pixels it changed); empty when nothing
+    // was drawn. A window shows the bitmap again just there.
+    QRegion takeChanges();
+
 private:
     class TextPainter;
 
@@ -63,12 +72,16 @@ private:
     void span(long long x1, long long x2, long long y, Color color);
     void column(long long x, long long y1, long long y2, Color color);
     void line(long long x0, long long y0, long long x1, long long y1);
+    // A figure covered the pixels left..right, top..bottom, all four included, which may reach
+    // past the bitmap.
+    void touched(long long left, long long top, long long right, long long bottom);
 
     Bitmap &bitmap_;
     // The font, its metrics and a painter over the bitmap, set up at the first text.
     std::unique_ptr<TextPainter> text_;
     std::int32_t penX_ = 0;
     std::int32_t penY_ = 0;
+    QRegion changes_;
 };
 
 // The size a text takes in a font, in pixels.

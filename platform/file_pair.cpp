@@ -16,6 +16,7 @@
 #include <optional>
 #include <set>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -126,6 +127,10 @@ bool isCutShort(std::string_view text, const FilePair &pair) {
 // replacement began), or when it is not this pair's.
 std::optional<Journal> readJournal(const FilePair &pair) {
     std::string path = pathIn(pair, pair.journal);
+    // The usual case, no replacement under way, is told without building an error.
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0 && errno == ENOENT)
+        return std::nullopt;
     std::string text;
     try {
         text = readRecords(path, 1, MaxJournalSize);

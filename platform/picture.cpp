@@ -30,8 +30,14 @@ void checkSize(QImageReader &reader) {
         throw RunError(BitmapNotValid);
 }
 
-// Refuses a picture by the size in its header, before the rest of it is read.
+// Refuses a picture by the size in its header, before the rest of it is read. The common
+// header is read here; any other is left to the image reader.
 void checkPictureSize(const QByteArray &start) {
+    if (std::optional<std::int64_t> pixels = plainBmpPixels(start)) {
+        if (*pixels > MaxPicturePixels)
+            throw RunError(BitmapNotValid);
+        return;
+    }
     QBuffer buffer;
     buffer.setData(start);
     buffer.open(QIODevice::ReadOnly);
@@ -43,12 +49,10 @@ void checkPictureSize(const QByteArray &start) {
 // The bytes of a picture file. A file larger than any real picture is refused unread.
 QByteArray readImageFile(std::string_view fileName) {
     std::string path = toUtf8Path(fileName);
-    Descriptor file(path.empty() ? -1 : openRegularFile(path));
+    struct stat status;
+    Descriptor file(path.empty() ? -1 : openRegularFile(path, &status));
     if (file.get() < 0)
         raiseCannotOpen(fileName, path, path.empty() ? ENOENT : errno);
-    struct stat status;
-    if (::fstat(file.get(), &status) != 0)
-        raiseCannotOpen(fileName, path, errno);
     if (status.st_size > MaxPictureFileSize)
         throw RunError(BitmapNotValid);
     QByteArray bytes;

@@ -71,11 +71,9 @@ void writeFile(const std::string &path, std::string_view bytes,
 } // namespace
 
 std::string readRecords(const std::string &path, std::size_t recordSize, std::size_t maxRecords) {
-    Descriptor file(openRegularFile(path));
-    if (file.get() < 0)
-        raiseIoError(errno, path);
     struct stat status;
-    if (::fstat(file.get(), &status) != 0)
+    Descriptor file(openRegularFile(path, &status));
+    if (file.get() < 0)
         raiseIoError(errno, path);
     std::size_t records = static_cast<std::size_t>(status.st_size) / recordSize;
     std::string bytes(std::min(records, maxRecords) * recordSize, '\0');

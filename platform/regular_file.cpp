@@ -7,17 +7,18 @@
 
 namespace platform {
 
-int openRegularFile(const std::string &path) {
+int openRegularFile(const std::string &path, struct stat *status) {
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return -1;
-    struct stat status;
+    struct stat own;
+    struct stat &found = status ? *status : own;
     int error = 0;
-    if (::fstat(fd, &status) != 0)
+    if (::fstat(fd, &found) != 0)
         error = errno;
-    else if (S_ISDIR(status.st_mode))
+    else if (S_ISDIR(found.st_mode))
         error = EISDIR;
-    else if (!S_ISREG(status.st_mode))
+    else if (!S_ISREG(found.st_mode))
         error = EACCES;
     if (error == 0)
         return fd;

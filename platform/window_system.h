@@ -6,6 +6,9 @@
 
 namespace platform {
 
+// The answers to the question whether to save changes first.
+enum class SaveChoice { Save, Discard, Cancel };
+
 // What the editor asks of the window system: dialogs, boxes and the state of a few controls.
 // The Qt main window implements it; tests use a scripted fake.
 class WindowSystem {
@@ -18,6 +21,12 @@ public:
     // The question box with OK and Cancel, OK the default, no icon and an empty title;
     // true for OK.
     virtual bool confirm(const QString &question) = 0;
+    // The question whether to save changes first: Save (the default), Discard and Cancel,
+    // titled with the application's title; Esc and the close box are Cancel.
+    virtual SaveChoice askSaveChanges(const QString &question) = 0;
+    // A question with Yes (the default) and No, titled with the application's title; true for
+    // Yes.
+    virtual bool askYesNo(const QString &question) = 0;
     // The plain message box titled with the application's title, one OK button.
     virtual void showMessage(const QString &text) = 0;
     // The error box: stop icon, one OK button, titled with the application's title.
@@ -31,6 +40,8 @@ public:
     virtual bool gridChecked() const = 0;
     // Moves the palette's scroll bar to a position, 0 to 100, as the user would.
     virtual void setPalettePosition(int position) = 0;
+    // Closes the window as its close box does, after the question when the scheme is modified.
+    virtual void closeWindow() = 0;
 };
 
 } // namespace platform

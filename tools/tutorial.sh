@@ -121,9 +121,13 @@ type_into "Save As" "demo.sch"
 shot 6-save
 xdotool key Return sleep 0.8
 
-# 7. Open: "New" empties the canvas, "Open" brings the pair back.
+# 7. Open: "New" empties the canvas, "Open" asks about that change (Discard) and brings the
+# pair back.
 click "$(button 16)"
 click "$(button 56)"
+xdotool search --sync --onlyvisible --name '^Тарвил$' >/dev/null
+sleep 0.3
+xdotool key d sleep 0.5
 type_into "Open" "demo.ob"
 shot 7-open
 xdotool key Return sleep 0.8

@@ -121,6 +121,46 @@ TEST_F(Commands, ADisabledSaveIgnoresItsKeyAndItsButton) {
     EXPECT_TRUE(control("saveButton")->isEnabled());
 }
 
+// Undo and Redo are disabled, keys included, until there is a step to take; Quit closes the
+// window after the question about the unsaved change.
+TEST_F(Commands, UndoRedoAndQuitByTheirKeys) {
+    app::Editor &editor = window.editor();
+    QSignalSpy undone(action("undoAction"), &QAction::triggered);
+    key(Qt::CTRL | Qt::Key_Z);
+    key(Qt::CTRL | Qt::Key_Y);
+    EXPECT_EQ(undone.size(), 0);
+    EXPECT_FALSE(action("undoAction")->isEnabled());
+    EXPECT_FALSE(action("redoAction")->isEnabled());
+
+    model::Scheme scheme;
+    scheme.ElementCount = 1;
+    scheme.Elements[1].X = scheme.Elements[1].Y = 100;
+    scheme.Elements[1].FileName = "p0.bmp";
+    editor.replaceScheme(scheme);
+    editor.canvasPressed(app::MouseButton::Left, {100, 100});
+    editor.canvasMoved({200, 200});
+    editor.canvasReleased(app::MouseButton::Left, {200, 200});
+    ASSERT_EQ(editor.scheme().Elements[1].X, 200);
+    EXPECT_TRUE(action("undoAction")->isEnabled());
+
+    const struct {
+        QKeyCombination key;
+        std::int32_t x;
+    } steps[] = {{Qt::CTRL | Qt::Key_Z, 100},
+                 {Qt::CTRL | Qt::Key_Y, 200},
+                 {Qt::CTRL | Qt::Key_Z, 100},
+                 {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, 200}};
+    for (const auto &step : steps) {
+        key(step.key);
+        EXPECT_EQ(editor.scheme().Elements[1].X, step.x);
+    }
+    EXPECT_EQ(undone.size(), 2);
+
+    key(Qt::CTRL | Qt::Key_Q);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 2000));
+    EXPECT_EQ(boxes.seen, QStringList{"Save changes?"});
+}
+
 struct ModeStep {
     const char *how; // a button's name, or a key
     edit::Mode mode;

@@ -67,7 +67,7 @@ TEST(Editor, TheDispatcherShowsEveryFailureAndGoesOn) {
         app::Editor editor(windowSystem);
         app::EditorProbe probe(editor);
         int changes = 0;
-        editor.setChangeListener([&] { ++changes; });
+        editor.setChangeListener([&](const app::Changes &) { ++changes; });
         editor.dispatch([&] {
             probe.scheme().ElementCount = 2;
             c.fail();

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -30,24 +32,33 @@ void answer(QFileDialog *dialog, const QString &folder, const QString &typed) {
 }
 
 // Answers the next file dialog as a user would: goes to the folder, types the name and presses
-// Enter, or presses Escape when there is no name. Any other box that opens (a question before
-// overwriting, an error) fails the test and is closed, so that the test never waits for it.
+// Enter, or presses Escape when there is no name. A question box before it, when expected, gets
+// the key of the given answer. Any other box that opens (a question before overwriting, an
+// error) fails the test and is closed, so that the test never waits for it.
 QTimer *poll = nullptr;
 
-void answerNextDialog(const QString &folder, const QString &typed = {}) {
+void answerNextDialog(const QString &folder, const QString &typed = {},
+                      std::optional<Qt::Key> question = std::nullopt) {
     delete poll;
     poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, [folder, typed, answered = false]() mutable {
-        QWidget *modal = QApplication::activeModalWidget();
-        auto *dialog = qobject_cast<QFileDialog *>(modal);
-        if (dialog && !answered) {
-            answered = true;
-            answer(dialog, folder, typed);
-        } else if (modal) {
-            ADD_FAILURE() << "an unexpected box: " << modal->metaObject()->className();
-            modal->close();
-        }
-    });
+    QObject::connect(
+        poll, &QTimer::timeout,
+        [folder, typed, question, answered = false, asked = QPointer<QMessageBox>()]() mutable {
+            QWidget *modal = QApplication::activeModalWidget();
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (dialog && !answered) {
+                answered = true;
+                answer(dialog, folder, typed);
+            } else if (box && question) {
+                QTest::keyClick(box, *question);
+                question.reset();
+                asked = box; // its button is clicked a moment later
+            } else if (modal && modal != asked) {
+                ADD_FAILURE() << "an unexpected box: " << modal->metaObject()->className();
+                modal->close();
+            }
+        });
     poll->start(10);
 }
 
@@ -111,7 +122,7 @@ TEST_F(FileDialogs, SaveAsNewAndOpenThroughTheWindow) {
     EXPECT_EQ(testing_support::fileBytes(folder.file("lin")).size(), 16u);
     click("newButton");
     EXPECT_EQ(shown.ElementCount, 0);
-    answerNextDialog(here, "ob");
+    answerNextDialog(here, "ob", Qt::Key_D); // Discard the emptied scheme
     click("openButton");
     EXPECT_EQ(shown.ElementCount, 1);
     EXPECT_EQ(shown.Elements[1].X, 64);

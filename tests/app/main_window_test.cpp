@@ -69,15 +69,25 @@ TEST_F(MainWindowTest, TheClientAreaHoldsEveryControlWhole) {
 TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder) {
     app::MainWindow window;
     QList<QAction *> top = window.menuBar()->actions();
-    ASSERT_GE(top.size(), 1);
+    ASSERT_EQ(top.size(), 4);
     EXPECT_EQ(top[0]->text(), "File");
-    QStringList items;
-    for (QAction *action : top[0]->menu()->actions())
-        items << action->text();
+    EXPECT_EQ(top[1]->text(), "Edit");
+    EXPECT_EQ(top[2]->text(), "Scheme");
+    EXPECT_EQ(top[3]->text(), "View");
+    auto texts = [](QMenu *menu) {
+        QStringList items;
+        for (QAction *action : menu->actions())
+            items << action->text();
+        return items;
+    };
     // File begins with its own items in their order; the file commands follow.
-    EXPECT_EQ(items.mid(0, 5), QStringList({"View Grid", "n1", "n2", "n3", "n5"}));
-    for (const char *command : {"New", "Open…", "Save", "Save as…"})
-        EXPECT_TRUE(items.indexOf(command) > 4) << command;
+    EXPECT_EQ(texts(top[0]->menu()),
+              QStringList({"View Grid", "n1", "n2", "n3", "n5", "", "New", "Open…", "Save",
+                           "Save as…", "Recent schemes", "", "Quit"}));
+    EXPECT_EQ(texts(top[2]->menu()), QStringList({"Move", "Add", "Delete", "Cancel drag"}));
+    EXPECT_EQ(texts(top[1]->menu()), QStringList({"Undo", "Redo"}));
+    for (QAction *action : top[1]->menu()->actions())
+        EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
     QAction *grid = window.findChild<QAction *>("viewGridAction");
     EXPECT_TRUE(grid->isCheckable());
     EXPECT_FALSE(grid->isChecked());

@@ -79,7 +79,8 @@ TEST_F(OpenedFiles, ADroppedPairFileOpensItsPair) {
         EXPECT_EQ(scheme().ElementCount, 2);
         EXPECT_EQ(scheme().Elements[2].X, 300);
     }
-    EXPECT_TRUE(boxes.seen.isEmpty()) << boxes.seen.join(", ").toStdString();
+    // Each drop after the first opens over the emptied scheme, so Open asks first.
+    EXPECT_EQ(boxes.seen, QStringList(2, "Save changes to AMP.ob?"));
 }
 
 TEST_F(OpenedFiles, OtherDropsFromOutsideAreRefused) {

@@ -1,5 +1,10 @@
+#include "edit/hit_test.h"
 #include "edit/press_scan.h"
 #include "editing_fixture.h"
+
+#include <limits>
+#include <random>
+#include <string>
 
 namespace {
 
@@ -101,6 +106,104 @@ TEST_F(GestureStart, FaultyLinkEndsThePressWithARangeError) {
     // The arming and the pen stay as the previous press left them.
     EXPECT_TRUE(windows.popupArmed);
     EXPECT_EQ(canvas.pen.mode, PenMode::NotXor);
+}
+
+// The scan written the long way: after every element that misses, every link is tested again.
+edit::Reached slowScan(edit::EditorState &state, const model::Scheme &scheme, model::Point at) {
+    state.CurElement = 0;
+    while (state.CurElement < scheme.ElementCount) {
+        state.CurElement = state.CurElement + 1;
+        if (edit::inElementSquare(scheme.Elements[state.CurElement], at))
+            return {edit::Reached::Element, state.CurElement};
+        state.CurLink = 0;
+        while (state.CurLink < scheme.LinkCount) {
+            state.CurLink = state.CurLink + 1;
+            if (auto segment = edit::HitLink(scheme, at, state.CurLink);
+                segment != edit::LinkSegment::None)
+                return {edit::Reached::Link, 0, state.CurLink, segment};
+        }
+    }
+    return {};
+}
+
+// Everything a scan leaves: what it reached, where it stopped and the error it raised.
+struct Outcome {
+    edit::Reached reached;
+    int CurElement = 0;
+    int CurLink = 0;
+    std::string error;
+
+    bool operator==(const Outcome &o) const {
+        return reached.what == o.reached.what && reached.element == o.reached.element &&
+               reached.link == o.reached.link && reached.segment == o.reached.segment &&
+               CurElement == o.CurElement && CurLink == o.CurLink && error == o.error;
+    }
+};
+
+template <typename Scan>
+Outcome outcomeOf(Scan scan, const model::Scheme &scheme, model::Point at, int previousLink) {
+    edit::EditorState state;
+    state.CurElement = 7;
+    state.CurLink = previousLink;
+    Outcome outcome;
+    try {
+        outcome.reached = scan(state, scheme, at);
+    } catch (const platform::RunError &error) {
+        outcome.error = error.what();
+    }
+    outcome.CurElement = state.CurElement;
+    outcome.CurLink = state.CurLink;
+    return outcome;
+}
+
+// Crowded schemes, so that presses reach elements and every segment of links of both kinds;
+// now and then a link end outside the table, a kind that is neither, or a coordinate at the
+// edge of the integers, which raise or miss.
+model::Scheme randomScheme(std::mt19937 &random) {
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    model::Scheme scheme;
+    scheme.ElementCount = pick(0, model::MaxElements);
+    for (int i = 1; i <= scheme.ElementCount; ++i) {
+        scheme.Elements[i].X = pick(0, 200);
+        scheme.Elements[i].Y = pick(0, 200);
+        if (pick(0, 60) == 0)
+            scheme.Elements[i].X = std::numeric_limits<std::int32_t>::max() - pick(0, 20);
+    }
+    scheme.LinkCount = pick(0, model::MaxLinks);
+    for (int j = 1; j <= scheme.LinkCount; ++j) {
+        model::TSchemeLink &link = scheme.Links[j];
+        int lastEnd = std::max<int>(1, scheme.ElementCount);
+        link.FromElement = pick(0, 40) == 0 ? pick(21, 30) : pick(1, lastEnd);
+        link.ToElement = pick(1, lastEnd);
+        link.Kind = pick(0, 20) == 0 ? 3 : pick(1, 2);
+        link.MidCoord = pick(0, 200);
+        link.StartOffset = pick(-16, 16);
+        link.EndOffset = pick(-16, 16);
+    }
+    return scheme;
+}
+
+TEST(PressScan, OnePassReachesWhatTestingTheLinksAfterEveryElementReached) {
+    std::mt19937 random(2024);
+    int reached[3] = {}, errors = 0;
+    for (int round = 0; round < 3000; ++round) {
+        model::Scheme scheme = randomScheme(random);
+        for (int press = 0; press < 8; ++press) {
+            model::Point at{std::uniform_int_distribution<int>(-5, 205)(random),
+                            std::uniform_int_distribution<int>(-5, 205)(random)};
+            int previousLink = press;
+            Outcome fast = outcomeOf(edit::scanPress, scheme, at, previousLink);
+            Outcome slow = outcomeOf(slowScan, scheme, at, previousLink);
+            ASSERT_TRUE(fast == slow) << "round " << round << " press at " << at.x << "," << at.y;
+            ++reached[slow.reached.what];
+            errors += !slow.error.empty();
+        }
+    }
+    // The schemes reach every outcome, so the comparison covers each of them.
+    EXPECT_GT(reached[edit::Reached::Nothing], 1000);
+    EXPECT_GT(reached[edit::Reached::Element], 1000);
+    EXPECT_GT(reached[edit::Reached::Link], 1000);
+    EXPECT_GT(errors, 100);
 }
 
 } // namespace

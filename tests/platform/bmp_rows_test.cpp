@@ -3,13 +3,16 @@
 #include "platform/bmp_rows.h"
 #include "platform/picture.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -145,6 +148,41 @@ TEST(PlainBmp, TheBundledPicturesDecodeAsTheFullDecoderDoes) {
         ASSERT_TRUE(platform::decodePlainBmp(bytes)) << name.toStdString();
         EXPECT_EQ(*platform::decodePlainBmp(bytes), *fullDecoder(bytes)) << name.toStdString();
     }
+}
+
+// The pixel count read from the header alone, which refuses a picture over the limit before it
+// is read, is the one the image reader gives, on every header it reads.
+TEST(PlainBmp, TheHeadersPixelCountIsTheImageReadersSize) {
+    const Layout layouts[] = {
+        {"a library picture", 32, 32},
+        {"rows from the top down", 5, -4},
+        {"just over the limit", 1025, 1024},
+        {"over the limit from the top down", 1100, -1000},
+        {"a gap before the rows", 5, 4, 24, 40, 0, 1, 10},
+        {"only the headers", 5, 4, 24, 40, 0, 1, 0, 0, 64},
+        {"a larger header", 5, 4, 24, 108},
+        {"32 bits", 5, 4, 32},
+        {"run-length compressed", 5, 4, 24, 40, 1},
+        {"no width", 0, 4},
+        {"no height", 5, 0},
+    };
+    for (const Layout &layout : layouts) {
+        SCOPED_TRACE(layout.what);
+        QByteArray start = bmpBytes(layout).left(4096);
+        std::optional<std::int64_t> pixels = platform::plainBmpPixels(start);
+        bool plain = layout.headerSize == 40 && layout.bits == 24 && layout.compression == 0 &&
+                     layout.width > 0 && layout.height != 0;
+        ASSERT_EQ(pixels.has_value(), plain);
+        if (!pixels)
+            continue;
+        QBuffer buffer(&start);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "bmp");
+        // The reader gives a picture stored from the top down a negative height.
+        QSize size = reader.size();
+        EXPECT_EQ(*pixels, std::int64_t{size.width()} * std::abs(size.height()));
+    }
+    EXPECT_FALSE(platform::plainBmpPixels(QByteArray("BM")));
 }
 
 } // namespace

@@ -105,12 +105,18 @@ struct Drawn {
     Bitmap plain;
 };
 
-Drawn drawBoth(Figure figure, const Box &box, PenMode mode) {
+// A pen and a brush colour; white, with four equal bytes, is filled by another path.
+struct Colours {
+    platform::Color pen = 0x3366CC;
+    platform::Color brush = 0xF0A050;
+};
+
+Drawn drawBoth(Figure figure, const Box &box, PenMode mode, Colours colours = {}) {
     Drawn drawn{patterned(), patterned()};
     Canvas canvas(drawn.fast);
     ReferenceCanvas reference(drawn.plain);
-    canvas.pen = reference.pen = {0x3366CC, mode};
-    canvas.brush = reference.brush = 0xF0A050;
+    canvas.pen = reference.pen = {colours.pen, mode};
+    canvas.brush = reference.brush = colours.brush;
     paint(canvas, figure, box);
     paint(reference, figure, box);
     return drawn;
@@ -122,12 +128,15 @@ std::string describe(Figure figure, const Box &box, PenMode mode) {
 }
 
 TEST(CanvasFastPaths, EveryFigureGivesThePixelsOfPlainDrawingWhereverItIsCut) {
+    const Colours colourings[] = {{}, {platform::Black, platform::White}, {platform::White, 0}};
     for (Figure figure : {Figure::Rectangle, Figure::Ellipse, Figure::Line, Figure::Draw})
         for (const Box &box : Boxes)
-            for (PenMode mode : {PenMode::Copy, PenMode::NotXor}) {
-                Drawn drawn = drawBoth(figure, box, mode);
-                EXPECT_EQ(drawn.fast, drawn.plain) << describe(figure, box, mode);
-            }
+            for (PenMode mode : {PenMode::Copy, PenMode::NotXor})
+                for (Colours colours : colourings) {
+                    Drawn drawn = drawBoth(figure, box, mode, colours);
+                    EXPECT_EQ(drawn.fast, drawn.plain)
+                        << describe(figure, box, mode) << ", pen " << colours.pen;
+                }
 }
 
 TEST(CanvasFastPaths, NotXorTwiceRestoresWhereverTheFigureIsCut) {

@@ -71,4 +71,36 @@ TEST(Picture, ABitmapCutShortIsNotValid) {
                  platform::RunError);
 }
 
+// A picture whose rows are stored from the top down, with a negative height in its header, is
+// a valid bitmap and loads the right way up.
+TEST(Picture, LoadsABitmapStoredFromTheTopDown) {
+    TempFolder folder;
+    auto le = [](std::string &to, std::uint32_t v, int size) {
+        for (int i = 0; i < size; ++i)
+            to.push_back(static_cast<char>(v >> (8 * i) & 0xFF));
+    };
+    std::string bytes = "BM";
+    le(bytes, 54 + 2 * 8, 4);
+    le(bytes, 0, 4);
+    le(bytes, 54, 4);
+    for (std::uint32_t field : {40u, 2u, static_cast<std::uint32_t>(-2)})
+        le(bytes, field, 4);
+    le(bytes, 1, 2);
+    le(bytes, 24, 2);
+    for (int i = 0; i < 6; ++i)
+        le(bytes, 0, 4);
+    // The top row red, green; the bottom row blue, white; blue, green, red per pixel.
+    bytes += std::string("\x00\x00\xFF\x00\xFF\x00\x00\x00", 8);
+    bytes += std::string("\xFF\x00\x00\xFF\xFF\xFF\x00\x00", 8);
+    std::ofstream(folder.file("down.bmp"), std::ios::binary) << bytes;
+    platform::Picture picture;
+    picture.LoadFromFile(folder.file("down.bmp"));
+    ASSERT_EQ(picture.Width(), 2);
+    ASSERT_EQ(picture.Height(), 2);
+    EXPECT_EQ(picture.bitmap().pixel(0, 0), platform::Red);
+    EXPECT_EQ(picture.bitmap().pixel(1, 0), 0x00FF00u);
+    EXPECT_EQ(picture.bitmap().pixel(0, 1), 0x0000FFu);
+    EXPECT_EQ(picture.bitmap().pixel(1, 1), platform::White);
+}
+
 } // namespace

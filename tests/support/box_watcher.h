@@ -13,7 +13,8 @@
 namespace testing_support {
 
 // Answers the boxes and menus that open while a test drives the window, and records them:
-// a menu gets its chosen item (or is closed), a message box its OK, a file dialog its Cancel.
+// a menu gets its chosen item (or is closed), a message box its OK (or Discard, or its escape
+// button), a file dialog its Cancel.
 class BoxWatcher {
 public:
     BoxWatcher() {
@@ -45,7 +46,13 @@ private:
             titles << box->windowTitle();
             plain.push_back(box->icon() == QMessageBox::NoIcon &&
                             box->defaultButton() == box->button(QMessageBox::Ok));
-            box->button(QMessageBox::Ok)->click();
+            // A box without OK asks which way to go on: the changes are discarded.
+            QAbstractButton *answer = box->button(QMessageBox::Ok);
+            if (!answer)
+                answer = box->button(QMessageBox::Discard);
+            if (!answer)
+                answer = box->escapeButton();
+            answer->click();
         }
     }
 

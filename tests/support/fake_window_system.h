@@ -23,6 +23,22 @@ public:
             confirmAnswers.pop_front();
         return answer;
     }
+    platform::SaveChoice askSaveChanges(const QString &question) override {
+        questions << question;
+        platform::SaveChoice answer = platform::SaveChoice::Cancel;
+        if (!saveChoices.empty()) {
+            answer = saveChoices.front();
+            saveChoices.pop_front();
+        }
+        return answer;
+    }
+    bool askYesNo(const QString &question) override {
+        questions << question;
+        bool answer = yesNoAnswers.empty() ? true : yesNoAnswers.front();
+        if (!yesNoAnswers.empty())
+            yesNoAnswers.pop_front();
+        return answer;
+    }
     void showMessage(const QString &text) override { messages << text; }
     void showError(const QString &text) override { errors << text; }
     void releaseMouseCapture() override { ++captureReleases; }
@@ -30,11 +46,14 @@ public:
     void setPopupArmed(bool armed) override { popupArmed = armed; }
     bool gridChecked() const override { return grid; }
     void setPalettePosition(int position) override { palettePositions.push_back(position); }
+    void closeWindow() override { ++closes; }
 
     // Answers of the dialogs, in order; an empty answer is a cancelled dialog.
     std::deque<std::optional<QString>> openAnswers;
     std::deque<std::optional<QString>> saveAnswers;
-    std::deque<bool> confirmAnswers; // OK when empty
+    std::deque<bool> confirmAnswers;              // OK when empty
+    std::deque<platform::SaveChoice> saveChoices; // Cancel when empty
+    std::deque<bool> yesNoAnswers;                // Yes when empty
 
     QStringList questions;
     QStringList messages;
@@ -44,6 +63,7 @@ public:
     bool popupArmed = false;
     bool grid = false;
     std::vector<int> palettePositions;
+    int closes = 0;
 
 private:
     static std::optional<QString> next(std::deque<std::optional<QString>> &answers) {

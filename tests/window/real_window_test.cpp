@@ -114,7 +114,17 @@ TEST_F(RealWindowTest, ASchemeSavedAsANewFileComesBackWithOpen) {
 
     ASSERT_TRUE(click(control("newButton"), {15, 12}));
     EXPECT_EQ(editor.scheme().ElementCount, 0);
-    ASSERT_TRUE(command("openButton", "Open", folder.file("amp.lin")));
+    // Open first asks about the emptied scheme: the key D discards it.
+    QPoint open = control("openButton")->mapToGlobal(QPoint(15, 12));
+    ASSERT_TRUE(xdotoolScript(QString("xdotool mousemove --sync %1 %2 click 1 && "
+                                      "xdotool search --sync --onlyvisible --name '^Тарвил$' && "
+                                      "sleep 0.3 && xdotool key d && "
+                                      "xdotool search --sync --onlyvisible --name '^Open$' && "
+                                      "sleep 0.3 && xdotool type --delay 5 '%3' && sleep 0.3 && "
+                                      "xdotool key Return")
+                                  .arg(open.x())
+                                  .arg(open.y())
+                                  .arg(QString::fromStdString(folder.file("amp.lin")))));
     QTest::qWait(300);
     ASSERT_EQ(editor.scheme().ElementCount, 2);
     EXPECT_EQ(editor.scheme().Elements[2].X, 320);

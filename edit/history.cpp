@@ -1,0 +1,82 @@
+#include "edit/history.h"
+
+#include <cstring>
+
+namespace edit {
+
+std::string stepName(StepKind kind) {
+    switch (kind) {
+    case StepKind::Move:
+        return "move";
+    case StepKind::Link:
+        return "link";
+    case StepKind::Place:
+        return "place";
+    case StepKind::Delete:
+        return "delete";
+    case StepKind::Reroute:
+        return "re-route";
+    case StepKind::New:
+        return "new";
+    }
+    return {};
+}
+
+bool sameBytes(const model::Scheme &a, const model::Scheme &b) {
+    for (int i = 1; i <= model::MaxElements; ++i)
+        if (std::memcmp(&a.Elements[i], &b.Elements[i], sizeof(model::TSchemeElement)) != 0)
+            return false;
+    for (int i = 1; i <= model::MaxLinks; ++i)
+        if (std::memcmp(&a.Links[i], &b.Links[i], sizeof(model::TSchemeLink)) != 0)
+            return false;
+    return a.ElementCount == b.ElementCount && a.LinkCount == b.LinkCount;
+}
+
+History::History(const model::Scheme &start) {
+    reset(start);
+}
+
+void History::reset(const model::Scheme &start) {
+    entries_.clear();
+    entries_.push_back({start, StepKind::New, nextSerial_++});
+    position_ = 0;
+    markSaved();
+}
+
+bool History::record(StepKind kind, const model::Scheme &before, const model::Scheme &after) {
+    if (sameBytes(before, after))
+        return false;
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(position_) + 1, entries_.end());
+    // The step starts from what the tables held, even if that is not what the history last
+    // saw.
+    entries_.back().scheme = before;
+    entries_.push_back({after, kind, nextSerial_++});
+    while (entries_.size() > MaxSteps + 1)
+        entries_.pop_front();
+    position_ = entries_.size() - 1;
+    return true;
+}
+
+std::optional<StepKind> History::undoKind() const {
+    if (!canUndo())
+        return std::nullopt;
+    return entries_[position_].kind;
+}
+
+std::optional<StepKind> History::redoKind() const {
+    if (!canRedo())
+        return std::nullopt;
+    return entries_[position_ + 1].kind;
+}
+
+const model::Scheme &History::undo() {
+    --position_;
+    return entries_[position_].scheme;
+}
+
+const model::Scheme &History::redo() {
+    ++position_;
+    return entries_[position_].scheme;
+}
+
+} // namespace edit

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "model/scheme.h"
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+
+namespace edit {
+
+// What a user action did to the tables, as the Undo and Redo items name it.
+enum class StepKind { Move, Link, Place, Delete, Reroute, New };
+
+// "move", "link", "place", "delete", "re-route", "new".
+std::string stepName(StepKind kind);
+
+// Every byte of every slot, past the counts too, and both counts.
+bool sameBytes(const model::Scheme &a, const model::Scheme &b);
+
+// The scheme's history: whole copies of it, one for each step, the oldest dropped past
+// MaxSteps. One of them is current; undo and redo move to the one before or after it. A
+// mark remembers the copy a save or an open left, so "modified" is standing elsewhere.
+class History {
+public:
+    static constexpr int MaxSteps = 100;
+
+    explicit History(const model::Scheme &start = {});
+
+    // A fresh history of this one state, marked as saved.
+    void reset(const model::Scheme &start);
+
+    // A step of this kind went from before to after: the redo steps go, and after becomes
+    // current. A step that changed no byte is not kept; false then.
+    bool record(StepKind kind, const model::Scheme &before, const model::Scheme &after);
+
+    bool canUndo() const { return position_ > 0; }
+    bool canRedo() const { return position_ + 1 < entries_.size(); }
+    // The step that undo or redo would take back or do again; none when there is none.
+    std::optional<StepKind> undoKind() const;
+    std::optional<StepKind> redoKind() const;
+    // Move one step and return the state there. Only when canUndo() or canRedo().
+    const model::Scheme &undo();
+    const model::Scheme &redo();
+
+    // The current state is the one on disk now.
+    void markSaved() { savedSerial_ = entries_[position_].serial; }
+    // Nothing is on disk that any state of the history matches.
+    void forgetSaved() { savedSerial_ = 0; }
+    bool atSaved() const { return entries_[position_].serial == savedSerial_; }
+
+private:
+    struct Entry {
+        model::Scheme scheme;
+        StepKind kind; // the step that led here; meaningless for the first entry
+        std::uint64_t serial;
+    };
+
+    std::deque<Entry> entries_;
+    std::size_t position_ = 0;
+    std::uint64_t nextSerial_ = 1;
+    std::uint64_t savedSerial_ = 0;
+};
+
+} // namespace edit

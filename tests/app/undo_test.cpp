@@ -1,0 +1,257 @@
+#include "app/editor.h"
+
+#include "support/editor_probe.h"
+#include "support/fake_window_system.h"
+#include "support/library_folder.h"
+#include "support/pixels.h"
+#include "support/scheme_slots.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using app::MouseButton;
+using testing_support::FakeWindowSystem;
+using testing_support::sameSlots;
+
+// The editor headless over three elements, the first two linked, with something in the slots
+// past the counts so that a restore that forgets them shows.
+class Undo : public ::testing::Test {
+public:
+    Undo() {
+        library.writeLibrary(1);
+        model::Scheme scheme;
+        const std::pair<int, int> centres[] = {{96, 96}, {304, 200}, {200, 400}};
+        for (auto [x, y] : centres) {
+            scheme.ElementCount = scheme.ElementCount + 1;
+            scheme.Elements[scheme.ElementCount].X = x;
+            scheme.Elements[scheme.ElementCount].Y = y;
+            scheme.Elements[scheme.ElementCount].FileName = picture;
+        }
+        scheme.Elements[9].X = 1234;
+        scheme.Links[1].FromElement = 1;
+        scheme.Links[1].ToElement = 2;
+        scheme.Links[1].Kind = 1;
+        scheme.Links[1].MidCoord = 200;
+        scheme.LinkCount = 1;
+        scheme.Links[5].MidCoord = 4321;
+        editor.startUp();
+        probe.scheme() = scheme;
+        probe.DrawScheme();
+    }
+
+    void drag(model::Point from, model::Point to) {
+        editor.canvasPressed(MouseButton::Left, from);
+        editor.canvasMoved(to);
+        editor.canvasReleased(MouseButton::Left, to);
+    }
+
+    // The canvas shows exactly what a full repaint of the tables shows.
+    bool canvasIsFresh() {
+        platform::Bitmap shown = editor.canvas();
+        probe.DrawScheme();
+        return shown == editor.canvas();
+    }
+
+    testing_support::LibraryFolder library;
+    std::string picture = "p0.bmp";
+    FakeWindowSystem windows;
+    app::Editor editor{windows};
+    app::EditorProbe probe{editor};
+};
+
+struct Step {
+    const char *name;
+    edit::Mode mode;
+    std::function<void(Undo &)> act;
+};
+
+void PrintTo(const Step &step, std::ostream *out) {
+    *out << step.name;
+}
+
+const Step Steps[] = {
+    {"place", edit::Mode::Move,
+     [](Undo &t) {
+         t.probe.state().DragIndex = 0;
+         t.editor.canvasDropped({150, 300});
+     }},
+    {"link", edit::Mode::Add,
+     [](Undo &t) {
+         t.drag({96, 96}, {200, 400});
+     }},
+    {"move", edit::Mode::Move,
+     [](Undo &t) {
+         t.drag({96, 96}, {150, 170});
+     }},
+    {"re-route", edit::Mode::Move,
+     [](Undo &t) {
+         t.drag({200, 150}, {250, 150});
+     }},
+    {"delete", edit::Mode::Move,
+     [](Undo &t) {
+         t.editor.canvasPressed(MouseButton::Right, {200, 400});
+         t.editor.canvasReleased(MouseButton::Right, {200, 400});
+         t.editor.deleteSelection();
+     }},
+    {"new", edit::Mode::Move, [](Undo &t) { t.editor.newScheme(); }},
+};
+
+class EachStep : public Undo, public testing::WithParamInterface<Step> {};
+
+TEST_P(EachStep, IsUndoneAndRedoneByteForByte) {
+    const Step &step = GetParam();
+    const QString name = QString::fromUtf8(step.name);
+    probe.state().Mode = step.mode;
+    probe.location().SchemeName = "AMP.";
+    const model::Scheme before = editor.scheme();
+    step.act(*this);
+    const model::Scheme after = editor.scheme();
+    ASSERT_FALSE(sameSlots(before, after));
+    EXPECT_TRUE(editor.canUndo());
+    EXPECT_FALSE(editor.canRedo());
+    EXPECT_EQ(editor.undoText(), "Undo " + name);
+    EXPECT_EQ(editor.redoText(), "Redo");
+
+    probe.state().PaletteTop = 4;
+    editor.undo();
+    EXPECT_TRUE(sameSlots(editor.scheme(), before));
+    EXPECT_TRUE(canvasIsFresh());
+    EXPECT_FALSE(editor.canUndo());
+    EXPECT_TRUE(editor.canRedo());
+    EXPECT_EQ(editor.undoText(), "Undo");
+    EXPECT_EQ(editor.redoText(), "Redo " + name);
+
+    editor.redo();
+    EXPECT_TRUE(sameSlots(editor.scheme(), after));
+    EXPECT_TRUE(canvasIsFresh());
+    EXPECT_EQ(editor.undoText(), "Undo " + name);
+    EXPECT_EQ(editor.state().Mode, step.mode);
+    EXPECT_EQ(editor.state().PaletteTop, 4);
+    EXPECT_EQ(editor.location().SchemeName, "AMP.");
+    EXPECT_TRUE(windows.errors.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EachStep, testing::ValuesIn(Steps), [](const auto &info) {
+    std::string name = info.param.name;
+    std::erase(name, '-');
+    return name;
+});
+
+TEST_F(Undo, AnActionThatChangesNothingAddsNoStep) {
+    const struct {
+        const char *what;
+        edit::Mode mode;
+        std::function<void(Undo &)> act;
+    } cases[] = {
+        {"a move back onto its grid point", edit::Mode::Move,
+         [](Undo &t) {
+             t.drag({96, 96}, {97, 98});
+         }},
+        {"an Add-mode press on a link", edit::Mode::Add,
+         [](Undo &t) {
+             t.drag({200, 150}, {200, 150});
+         }},
+        {"a refused delete of a linked element", edit::Mode::Move,
+         [](Undo &t) {
+             t.editor.canvasPressed(MouseButton::Right, {96, 96});
+             t.editor.deleteSelection();
+         }},
+        {"a delete answered Cancel", edit::Mode::Move,
+         [](Undo &t) {
+             t.windows.confirmAnswers = {false};
+             t.editor.canvasPressed(MouseButton::Right, {200, 400});
+             t.editor.deleteSelection();
+         }},
+        {"a drop without a picked entry", edit::Mode::Move,
+         [](Undo &t) {
+             t.editor.canvasDropped({150, 300});
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        probe.state().Mode = c.mode;
+        c.act(*this);
+        EXPECT_FALSE(editor.canUndo());
+    }
+}
+
+TEST_F(Undo, NewOnAnEmptySchemeAddsNoStep) {
+    editor.newScheme();
+    ASSERT_TRUE(editor.canUndo());
+    editor.newScheme();
+    editor.undo();
+    EXPECT_FALSE(editor.canUndo());
+    EXPECT_EQ(editor.scheme().ElementCount, 3);
+}
+
+// The hundred and first step drops the oldest: undo goes back to the state after the first.
+TEST_F(Undo, KeepsTheLastHundredSteps) {
+    for (int i = 1; i <= 101; ++i)
+        drag(i % 2 ? model::Point{96, 96} : model::Point{200, 96},
+             i % 2 ? model::Point{200, 96} : model::Point{96, 96});
+    int undone = 0;
+    while (editor.canUndo()) {
+        editor.undo();
+        ++undone;
+    }
+    EXPECT_EQ(undone, 100);
+    EXPECT_EQ(editor.scheme().Elements[1].X, 200);
+}
+
+// Undo in the middle of a drag ends the drag first: its feedback is gone and the tables are
+// those before the step being undone.
+TEST_F(Undo, DuringAGestureCancelsItFirst) {
+    const struct {
+        const char *what;
+        model::Point press;
+    } cases[] = {{"element move", {304, 200}}, {"link re-route", {200, 180}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const model::Scheme before = editor.scheme();
+        drag({96, 96}, {160, 160});
+        const model::Scheme afterMove = editor.scheme();
+        editor.canvasPressed(MouseButton::Left, c.press);
+        ASSERT_TRUE(editor.state().Tracking);
+        editor.canvasMoved({260, 260});
+        editor.undo();
+        EXPECT_FALSE(editor.state().Tracking);
+        EXPECT_EQ(editor.canvasPen().mode, platform::PenMode::Copy);
+        EXPECT_TRUE(sameSlots(editor.scheme(), before));
+        EXPECT_TRUE(canvasIsFresh());
+        editor.canvasMoved({300, 300});
+        editor.canvasReleased(MouseButton::Left, {300, 300});
+        EXPECT_TRUE(sameSlots(editor.scheme(), before));
+        EXPECT_EQ(editor.redoText(), "Redo move");
+        editor.redo();
+        EXPECT_TRUE(sameSlots(editor.scheme(), afterMove));
+        editor.undo();
+    }
+}
+
+// A press that ends an unfinished re-route keeps what it changed as a step.
+TEST_F(Undo, ADroppedReRouteIsAStep) {
+    const model::Scheme before = editor.scheme();
+    editor.canvasPressed(MouseButton::Left, {200, 150});
+    editor.canvasMoved({250, 150});
+    editor.canvasPressed(MouseButton::Left, {600, 600});
+    EXPECT_EQ(editor.undoText(), "Undo re-route");
+    editor.undo();
+    EXPECT_TRUE(sameSlots(editor.scheme(), before));
+}
+
+// After an undo the last press may name a record no longer in use; delete leaves it alone.
+TEST_F(Undo, DeleteAfterAnUndoDeletesOnlyARecordInUse) {
+    probe.state().DragIndex = 0;
+    editor.canvasDropped({500, 500});
+    editor.canvasPressed(MouseButton::Right, {500, 500});
+    editor.undo();
+    const model::Scheme before = editor.scheme();
+    editor.deleteSelection();
+    EXPECT_TRUE(sameSlots(editor.scheme(), before));
+    EXPECT_TRUE(windows.errors.isEmpty());
+}
+
+} // namespace
