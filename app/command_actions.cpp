@@ -10,9 +10,9 @@
 
 namespace app {
 
-CommandActions::CommandActions(QWidget *window, Editor &editor) {
+CommandActions::CommandActions(QWidget *window, Editor &editor, std::function<void(int)> zoomTo) {
     auto *modes = new QActionGroup(window);
-    modes->setExclusive(true);
+    auto *zooms = new QActionGroup(window);
     for (const Command &c : commandTable()) {
         auto *action = new QAction(QString::fromUtf8(c.text), window);
         action->setObjectName(c.name);
@@ -22,13 +22,20 @@ CommandActions::CommandActions(QWidget *window, Editor &editor) {
         action->setCheckable(c.checkable);
         if (c.modeGroup)
             modes->addAction(action);
-        QObject::connect(action, &QAction::triggered, window,
-                         [&editor, handler = c.handler] { (editor.*handler)(); });
+        if (c.zoom) {
+            zooms->addAction(action);
+            QObject::connect(action, &QAction::triggered, window,
+                             [zoomTo, zoom = c.zoom] { zoomTo(zoom); });
+        } else {
+            QObject::connect(action, &QAction::triggered, window,
+                             [&editor, handler = c.handler] { (editor.*handler)(); });
+        }
         window->addAction(action);
         actions_.insert(c.name, action);
     }
     // The editor starts in Move mode.
     action("moveAction")->setChecked(true);
+    action("zoom1Action")->setChecked(true);
 }
 
 QAction *CommandActions::action(const char *name) const {

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
+
 class QAbstractButton;
 class QAction;
 class QWidget;
@@ -15,7 +17,8 @@ class Editor;
 // of the editor. They belong to the window, so their keys work wherever the focus is in it.
 class CommandActions {
 public:
-    CommandActions(QWidget *window, Editor &editor);
+    // A zoom command calls zoomTo with its scale.
+    CommandActions(QWidget *window, Editor &editor, std::function<void(int)> zoomTo);
 
     // The action of a command by its name; it exists for every name in the table.
     QAction *action(const char *name) const;

@@ -43,6 +43,12 @@ const Command Commands[] = {
      "Scrolls the palette up by a page", &Editor::palettePageUp},
     {"palettePageDownAction", "Palette page down", ViewMenu, nullptr, Key::MoveToNextPage, nullptr,
      "Scrolls the palette down by a page", &Editor::palettePageDown},
+    {"zoom1Action", "Zoom 1×", ViewMenu, nullptr, Key::UnknownKey, "Ctrl+1",
+     "Shows the canvas and the palette at their own size", nullptr, true, false, 1},
+    {"zoom2Action", "Zoom 2×", ViewMenu, nullptr, Key::UnknownKey, "Ctrl+2",
+     "Shows each pixel of the canvas and the palette as two by two", nullptr, true, false, 2},
+    {"zoom3Action", "Zoom 3×", ViewMenu, nullptr, Key::UnknownKey, "Ctrl+3",
+     "Shows each pixel of the canvas and the palette as three by three", nullptr, true, false, 3},
 };
 
 } // namespace

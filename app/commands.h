@@ -29,6 +29,7 @@ struct Command {
     void (Editor::*handler)();
     bool checkable = false;
     bool modeGroup = false; // one of the exclusive editing modes
+    int zoom = 0;           // View > Zoom: the window's scale it sets, in place of a handler
 };
 
 std::span<const Command> commandTable();

@@ -9,7 +9,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QTransform>
 #include <QUrl>
+
+#include <cmath>
 
 namespace app {
 
@@ -40,7 +43,7 @@ bool ImageControl::event(QEvent *event) {
     if (event->type() != QEvent::ToolTip || !toolTipAt)
         return QWidget::event(event);
     auto *help = static_cast<QHelpEvent *>(event);
-    QString text = toolTipAt(help->pos());
+    QString text = toolTipAt(bitmapPixel(help->pos()));
     if (text.isEmpty())
         QToolTip::hideText();
     else
@@ -49,31 +52,51 @@ bool ImageControl::event(QEvent *event) {
 }
 
 void ImageControl::showChanges(const QRegion &pixels) {
-    if (!pixels.isEmpty())
+    if (pixels.isEmpty())
+        return;
+    if (scale_ == 1)
         update(pixels);
+    else
+        update(QTransform::fromScale(scale_, scale_).map(pixels));
 }
 
-// Only the parts asked for are drawn, each straight from the bitmap's pixels.
+void ImageControl::setScale(int scale) {
+    scale_ = scale;
+    setFixedSize(bitmap_.width() * scale, bitmap_.height() * scale);
+    update();
+}
+
+QPoint ImageControl::bitmapPixel(QPointF at) const {
+    return {static_cast<int>(std::floor(at.x() / scale_)),
+            static_cast<int>(std::floor(at.y() / scale_))};
+}
+
+// Only the parts asked for are drawn, each straight from the bitmap's pixels; a larger scale
+// repeats each pixel, with no smoothing.
 void ImageControl::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.scale(scale_, scale_);
     QImage shown = bitmap_.view();
-    for (const QRect &box : event->region())
-        painter.drawImage(box.topLeft(), shown, box);
+    for (const QRect &box : event->region()) {
+        QRect pixels(bitmapPixel(box.topLeft()), bitmapPixel(box.bottomRight()));
+        painter.drawImage(pixels.topLeft(), shown, pixels);
+    }
 }
 
 void ImageControl::mousePressEvent(QMouseEvent *event) {
     if (onPress)
-        onPress(event->button(), event->position().toPoint());
+        onPress(event->button(), bitmapPixel(event->position()));
 }
 
 void ImageControl::mouseMoveEvent(QMouseEvent *event) {
     if (onMove)
-        onMove(event->position().toPoint());
+        onMove(bitmapPixel(event->position()));
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent *event) {
     if (onRelease)
-        onRelease(event->button(), event->position().toPoint());
+        onRelease(event->button(), bitmapPixel(event->position()));
 }
 
 void ImageControl::contextMenuEvent(QContextMenuEvent *event) {
@@ -88,7 +111,7 @@ void ImageControl::leaveEvent(QEvent *) {
 
 bool ImageControl::offerDrag(QDropEvent *event, DragState state) {
     if (!isPaletteDrag(event->mimeData()) || !onDragOver ||
-        !onDragOver(event->position().toPoint(), state)) {
+        !onDragOver(bitmapPixel(event->position()), state)) {
         event->ignore();
         return false;
     }
@@ -115,7 +138,7 @@ void ImageControl::dropEvent(QDropEvent *event) {
         return;
     }
     event->acceptProposedAction();
-    onDrop(event->position().toPoint());
+    onDrop(bitmapPixel(event->position()));
 }
 
 } // namespace app

@@ -6,6 +6,7 @@
 #include "app/recent_schemes.h"
 #include "app/settings.h"
 #include "app/status_strip.h"
+#include "app/zoom_layout.h"
 #include "render/palette_painter.h"
 
 #include <QAction>
@@ -23,6 +24,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -106,11 +108,19 @@ MainWindow::MainWindow() : editor_(std::make_unique<Editor>(*this)) {
     font.setPixelSize(11);
     client->setFont(font);
     client->setFixedSize(ClientWidth, ClientHeight);
-    setCentralWidget(client);
+    // The client area scrolls when the window would not fit the screen.
+    auto *area = new QScrollArea(this);
+    area->setObjectName("clientArea");
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(client);
+    setCentralWidget(area);
     buildControls(client);
-    commands_ = std::make_unique<CommandActions>(this, *editor_);
+    commands_ =
+        std::make_unique<CommandActions>(this, *editor_, [this](int zoom) { applyZoom(zoom); });
     buildButtons(client);
+    zoom_ = std::make_unique<ZoomLayout>(client, area);
     buildMenus();
+    applyZoom(1);
     wireCanvas();
     wirePalette();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -349,9 +359,16 @@ bool MainWindow::event(QEvent *event) {
     return QMainWindow::event(event);
 }
 
-// Without a window manager the window may never be activated; start up once shown.
+void MainWindow::applyZoom(int zoom) {
+    QSize frame = frameGeometry().size() - geometry().size();
+    zoom_->apply(zoom, frame + QSize(0, menuBar()->sizeHint().height()));
+}
+
+// Without a window manager the window may never be activated; start up once shown. Its frame
+// is known now, so the client area is fitted to the screen again.
 void MainWindow::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
+    applyZoom(zoom_->zoom());
     QTimer::singleShot(0, this, [this] { startUp(); });
 }
 

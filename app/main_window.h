@@ -20,6 +20,7 @@ class CommandActions;
 class ImageControl;
 class RecentSchemesMenu;
 class StatusStrip;
+class ZoomLayout;
 
 // The main window "Тарвил": builds the controls at their places and forwards each of their
 // events to the handler of the editor through its error-box dispatcher. It is also the
@@ -70,6 +71,7 @@ private:
     void showDocument();
     void wireCanvas();
     void showChanges(const Changes &changes);
+    void applyZoom(int zoom);
     void pointerMoved(std::optional<QPoint> at);
     void showPointerShape();
     void wirePalette();
@@ -78,6 +80,7 @@ private:
 
     std::unique_ptr<Editor> editor_;
     std::unique_ptr<CommandActions> commands_;
+    std::unique_ptr<ZoomLayout> zoom_;
     bool started_ = false;
     std::optional<QString> startFile_;
     bool popupArmed_ = false;

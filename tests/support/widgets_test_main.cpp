@@ -35,12 +35,27 @@ private:
     std::unique_ptr<QTemporaryDir> home_;
 };
 
+// The headless screen: as large as the virtual screen of the real-window tests, so the whole
+// window fits it as on a desktop; Qt's own default is 800 x 600.
+void useLargeOffscreenScreen(const QTemporaryDir &folder) {
+    QString config = folder.filePath("screen.json");
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": 1280, "height": 1024,
+                  "logicalDpi": 96, "dpr": 1}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+}
+
 } // namespace
 
 // The window's tests run headless unless a display is asked for; widgets need an application.
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir screenFolder;
+    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
+        useLargeOffscreenScreen(screenFolder);
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new OwnHomes);
