@@ -24,6 +24,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -362,6 +363,24 @@ bool MainWindow::event(QEvent *event) {
 void MainWindow::applyZoom(int zoom) {
     QSize frame = frameGeometry().size() - geometry().size();
     zoom_->apply(zoom, frame + QSize(0, menuBar()->sizeHint().height()));
+    keepOnScreen();
+}
+
+// The window keeps its place unless that would run it off the screen.
+void MainWindow::keepOnScreen() {
+    if (!screen())
+        return;
+    layout()->activate();
+    QRect screenArea = screen()->availableGeometry();
+    QSize frame = frameGeometry().size() - geometry().size();
+    QSize outer = size() + frame;
+    QPoint place = frameGeometry().topLeft();
+    place.setX(
+        std::max(screenArea.left(), std::min(place.x(), screenArea.right() + 1 - outer.width())));
+    place.setY(
+        std::max(screenArea.top(), std::min(place.y(), screenArea.bottom() + 1 - outer.height())));
+    if (place != frameGeometry().topLeft())
+        move(place);
 }
 
 // Without a window manager the window may never be activated; start up once shown. Its frame

@@ -72,6 +72,7 @@ private:
     void wireCanvas();
     void showChanges(const Changes &changes);
     void applyZoom(int zoom);
+    void keepOnScreen();
     void pointerMoved(std::optional<QPoint> at);
     void showPointerShape();
     void wirePalette();
