@@ -8,10 +8,14 @@ tools/install-packages.sh cmake make g++ qt6-base-dev libbenchmark-dev libx11-de
     fonts-dejavu-core xvfb xauth
 build=${BENCH_BUILD:-$PWD/build-bench}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j "${JOBS:-$(nproc)}" --target scheme-editor scheme-bench >/dev/null
+if ! cmake --build "$build" -j "${JOBS:-$(nproc)}" --target scheme-editor scheme-bench \
+    >"$build/bench-build.log" 2>&1; then
+    cat "$build/bench-build.log"
+    exit 1
+fi
 bench=$build/bench/scheme-bench
 editor=$build/bin/scheme-editor
-screen=(xvfb-run -a -s "-screen 0 1800x1280x24 -noreset")
+screen=(xvfb-run -a -s "-screen 0 1800x1440x24 -noreset")
 
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
 echo "Machine: ${cpu:-unknown CPU}, $(nproc) cores; $(date -u +%Y-%m-%d)"
@@ -19,5 +23,7 @@ echo
 echo "| path | cost | its floor, measured beside it | ratio | target |"
 echo "|---|---|---|---|---|"
 QT_QPA_PLATFORM=offscreen "$bench" paths 2>/dev/null
-"${screen[@]}" "$bench" moves "$editor" "$bench" 2>/dev/null
+"${screen[@]}" "$bench" moves "$editor" "$bench" 9 2>/dev/null
 "${screen[@]}" "$bench" startup "$editor" "$bench" 2>/dev/null
+echo
+bench/render_folder.sh

@@ -5,8 +5,18 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-packages.sh cmake make g++ qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev \
     libbenchmark-dev libx11-dev libxtst-dev fonts-dejavu-core xvfb xauth xdotool poppler-utils \
-    desktop-file-utils appstream shared-mime-info dpkg-dev lintian
+    desktop-file-utils appstream shared-mime-info dpkg-dev lintian clang-14 libclang-rt-14-dev
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
 cmake --build build -j "$(nproc)"
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j "$(nproc)")
 tools/check_package.sh build .
+# The unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer, built lean (-O1,
+# no debug information, no tools, no window tests): any report ends its test, which fails.
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O1 \
+    -DSCHEME_SANITIZE=ON -DBUILD_TESTING=ON
+cmake --build build-sanitize -j "$(nproc)"
+(cd build-sanitize && QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1 \
+    LSAN_OPTIONS="suppressions=$PWD/../sanitizer-leaks.supp" \
+    ctest --output-on-failure --no-tests=error -j "$(nproc)")
+# Each fuzz target for a few seconds: executions and coverage printed, any finding fails.
+fuzz/short_runs.sh 15

@@ -28,8 +28,9 @@ struct Command {
     const char *tooltip; // what it does, without its key
     void (Editor::*handler)();
     bool checkable = false;
-    bool modeGroup = false; // one of the exclusive editing modes
-    int zoom = 0;           // View > Zoom: the window's scale it sets, in place of a handler
+    bool modeGroup = false;   // one of the exclusive editing modes
+    int zoom = 0;             // View > Zoom: the window's scale it sets, in place of a handler
+    bool startsGroup = false; // a separator comes before it in its menu
 };
 
 std::span<const Command> commandTable();

@@ -1,5 +1,6 @@
 #include "app/editor.h"
 
+#include "app/recovery.h"
 #include "model/library_file.h"
 #include "platform/run_error.h"
 #include "render/palette_painter.h"
@@ -94,6 +95,7 @@ void Editor::dispatch(const std::function<void()> &handler) {
         // unsaved.
         reportError(platform::exceptionMessage(error));
     }
+    keepRecovery();
     Changes changes{canvasPainter_.takeChanges(), palettePainter_.takeChanges()};
     if (changed_)
         changed_(changes);

@@ -13,6 +13,7 @@
 #include "platform/picture.h"
 #include "platform/window_system.h"
 #include "render/image_failures.h"
+#include "render/scheme_export.h"
 
 #include <QRegion>
 
@@ -23,6 +24,9 @@
 #include <string>
 
 namespace app {
+
+class RecoveryWriter;
+struct RecoveryNote;
 
 using edit::MouseButton;
 
@@ -36,6 +40,9 @@ struct Changes {
 
 // The application's title: the window caption and the title of its message boxes.
 inline constexpr const char *AppTitle = "Тарвил";
+
+// The filters of the export dialog, in the order of the formats: PNG, SVG, PDF.
+QStringList exportFilters();
 
 // The editor: the document, the element library, the editor state and the two bitmaps the
 // window shows, and a handler for each of the window's events. It knows the window only
@@ -68,6 +75,14 @@ public:
     void saveSchemeAs();
     // Quit: the window closes, after the question when the scheme is modified.
     void quit();
+    // Writes the scheme as a PNG, SVG or PDF file chosen in the export dialog, whole or not
+    // at all; the scheme and the canvas stay as they are.
+    void exportScheme();
+    // Prints the scheme on one page as the PDF export draws it, through the print dialog or
+    // the print preview.
+    void printScheme(bool preview = false);
+    void print() { printScheme(false); }
+    void printPreview() { printScheme(true); }
     void chooseMoveMode();
     void chooseAddMode();
     // After the question, deletes what the last press on the canvas reached.
@@ -120,6 +135,16 @@ public:
     // Counts every change of the tables and of the saved mark.
     std::uint64_t revision() const { return revision_; }
 
+    // Keeps a recovery copy of a modified scheme in the folder, named for the process,
+    // written off this thread after every change; none while the scheme is unmodified.
+    void enableRecovery(const QString &folder, std::int64_t pid);
+    // Start-up, after the library and the first paint: offers each recovery left by a process
+    // no longer running. Yes restores it as a modified scheme with its location; No, or a
+    // damaged pair (with the usual Open errors), removes it.
+    void offerRecovery();
+    // Waits until the recovery copy on disk is up to date.
+    void flushRecovery();
+
     // The window is to close: while modified the user is asked whether to save first. True
     // when it may close: nothing to save, saved, or discarded.
     bool closeRequested();
@@ -154,6 +179,8 @@ private:
     QString elementsFilePath() const;
     QString elementsFileName() const;
     void stored();
+    QString suggestedExportName(render::ExportFormat format) const;
+    QString drawingTitle() const;
     void reportError(const std::string &message);
     // Runs a change of the tables and keeps it as one step of this kind when it changed a
     // byte, from before (what the tables held when the action began) to what they hold
@@ -170,6 +197,9 @@ private:
     bool saveForQuestion();
     void markSaved();
     void touched() { ++revision_; }
+    // After every handler: a changed document goes to the recovery writer.
+    void keepRecovery();
+    bool offerOne(const RecoveryNote &note);
     void showReports(const render::Reports &reports);
 
     platform::WindowSystem &windowSystem_;
@@ -184,7 +214,15 @@ private:
     // The tables as the press of the gesture in progress found them, and its kind of step.
     std::optional<model::Scheme> gestureStart_;
     edit::StepKind gestureKind_ = edit::StepKind::Move;
+    QString recoveryFolder_;
+    std::unique_ptr<RecoveryWriter> recovery_;
+    std::uint64_t recoveredRevision_ = 0;
     render::ImageFailures imageFailures_;
+    // The format and scale of the last export, offered again by the next one.
+    struct {
+        render::ExportFormat format = render::ExportFormat::Png;
+        int scale = 1;
+    } lastExport_;
     // The one image object; every picture is loaded into it just before it is drawn.
     std::unique_ptr<platform::Picture> Picture;
     platform::Bitmap paletteBitmap_;

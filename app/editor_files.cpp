@@ -2,6 +2,7 @@
 // a modified scheme. None of them changes the editor state.
 #include "app/editor.h"
 
+#include "app/recovery.h"
 #include "model/scheme_location.h"
 
 #include <QFileInfo>
@@ -109,6 +110,11 @@ void Editor::stored() {
 bool Editor::closeRequested() {
     bool mayClose = false;
     dispatch([&] { mayClose = settleChanges(); });
+    // A clean exit: whether saved or discarded, nothing is left to recover.
+    if (mayClose && recovery_) {
+        recovery_->remove();
+        recovery_->flush();
+    }
     return mayClose;
 }
 

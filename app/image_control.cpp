@@ -51,13 +51,14 @@ bool ImageControl::event(QEvent *event) {
     return true;
 }
 
+// Each box of a region costs the window system a request of its own; the thin boxes of a
+// link's segments are shown together in the one box around them.
 void ImageControl::showChanges(const QRegion &pixels) {
+    constexpr int MaxBoxes = 4;
     if (pixels.isEmpty())
         return;
-    if (scale_ == 1)
-        update(pixels);
-    else
-        update(QTransform::fromScale(scale_, scale_).map(pixels));
+    QRegion shown = pixels.rectCount() > MaxBoxes ? QRegion(pixels.boundingRect()) : pixels;
+    update(scale_ == 1 ? shown : QTransform::fromScale(scale_, scale_).map(shown));
 }
 
 void ImageControl::setScale(int scale) {

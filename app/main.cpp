@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "app/recovery.h"
 #include "app/start.h"
 
 #include <QApplication>
@@ -12,6 +13,9 @@ int main(int argc, char **argv) {
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.schemeeditor.SchemeEditor"));
     app::MainWindow window;
+    if (QString folder = app::recoveryFolder(QProcessEnvironment::systemEnvironment());
+        !folder.isEmpty())
+        window.editor().enableRecovery(folder, QCoreApplication::applicationPid());
     if (options.schemeFile)
         window.openAtStartUp(*options.schemeFile);
     window.show();

@@ -2,6 +2,7 @@
 
 #include "app/command_actions.h"
 #include "app/commands.h"
+#include "app/export_dialogs.h"
 #include "app/image_control.h"
 #include "app/recent_schemes.h"
 #include "app/settings.h"
@@ -126,6 +127,7 @@ MainWindow::MainWindow() : editor_(std::make_unique<Editor>(*this)) {
     wirePalette();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     editor_->setChangeListener([this](const Changes &changes) { showChanges(changes); });
+    showDocument();
     showChanges({});
 }
 
@@ -161,7 +163,8 @@ void MainWindow::buildControls(QWidget *client) {
 void MainWindow::showChanges(const Changes &changes) {
     palette_->showChanges(changes.palette);
     canvas_->showChanges(changes.canvas);
-    showDocument();
+    if (editor_->revision() != shownRevision_)
+        showDocument();
     status_->showMode(editor_->state().Mode);
     status_->showResult(editor_->lastResult());
     showPointerShape();
@@ -224,18 +227,20 @@ void MainWindow::buildMenus() {
     fileMenu->addAction(viewGridAction_);
     for (const char *placeholder : {"n1", "n2", "n3", "n5"})
         item(fileMenu, placeholder, placeholder);
-    fileMenu->addSeparator();
     for (const Command &c : commandTable()) {
         QAction *action = commands_->action(c.name);
         if (action == viewGridAction_)
             continue;
-        menuBar()->findChild<QMenu *>(c.menu)->addAction(action);
+        auto *menu = menuBar()->findChild<QMenu *>(c.menu);
+        if (c.startsGroup)
+            menu->addSeparator();
+        menu->addAction(action);
     }
-    // The recent schemes follow the file commands, before Quit.
+    // The recent schemes follow Save as.
     recentMenu_ = new RecentSchemesMenu(*editor_, fileMenu);
-    QAction *quit = commands_->action("quitAction");
-    fileMenu->insertMenu(quit, recentMenu_);
-    fileMenu->insertSeparator(quit);
+    QList<QAction *> fileItems = fileMenu->actions();
+    fileMenu->insertMenu(fileItems.value(fileItems.indexOf(commands_->action("saveAsAction")) + 1),
+                         recentMenu_);
     editor_->setStoredListener([this](const QString &file) { recentMenu_->add(file); });
     // The grid's check mark is remembered between runs.
     viewGridAction_->setChecked(settings::grid());
@@ -248,10 +253,15 @@ void MainWindow::buildMenus() {
             &QAction::trigger);
 }
 
-// The title and the Edit menu follow the document.
+// The title, its modified mark and the history's items, shown again after each change of the
+// document; a handler that changed nothing, such as a pointer move, costs nothing here.
 void MainWindow::showDocument() {
+    shownRevision_ = editor_->revision();
     setWindowTitle(editor_->windowTitle());
-    setWindowModified(editor_->isModified());
+    // Setting the mark, even unchanged, sets the title on the screen again: only a change is
+    // passed on, so that a pointer move costs the window system nothing.
+    if (isWindowModified() != editor_->isModified())
+        setWindowModified(editor_->isModified());
     QAction *undo = commands_->action("undoAction");
     undo->setText(editor_->undoText());
     undo->setEnabled(editor_->canUndo());
@@ -350,8 +360,13 @@ void MainWindow::startUp() {
         return;
     started_ = true;
     editor_->startUp();
-    if (startFile_)
-        editor_->openSchemeFile(*startFile_);
+    // Once the first paint is on the screen: the scheme kept from a crash, then the file
+    // named on the command line, which opens as Open does.
+    QTimer::singleShot(0, this, [this] {
+        editor_->offerRecovery();
+        if (startFile_)
+            editor_->openSchemeFile(*startFile_);
+    });
 }
 
 bool MainWindow::event(QEvent *event) {
@@ -441,6 +456,16 @@ void MainWindow::showError(const QString &text) {
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8(AppTitle), text, QMessageBox::Ok,
                     this);
     box.exec();
+}
+
+std::optional<platform::ExportChoice>
+MainWindow::exportFileName(const QString &suggested, const QStringList &filters,
+                           const platform::ExportChoice &initial) {
+    return chooseExportFile(this, suggested, filters, initial);
+}
+
+void MainWindow::print(const QString &title, const platform::PagePainter &paintPage, bool preview) {
+    printPage(this, title, paintPage, preview);
 }
 
 void MainWindow::releaseMouseCapture() {

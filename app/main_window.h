@@ -40,6 +40,10 @@ public:
     void showMessage(const QString &text) override;
     void showError(const QString &text) override;
     void releaseMouseCapture() override;
+    std::optional<platform::ExportChoice>
+    exportFileName(const QString &suggested, const QStringList &filters,
+                   const platform::ExportChoice &initial) override;
+    void print(const QString &title, const platform::PagePainter &paintPage, bool preview) override;
     void setSaveEnabled(bool enabled) override;
     void setPopupArmed(bool armed) override;
     bool gridChecked() const override;
@@ -84,6 +88,8 @@ private:
     std::unique_ptr<ZoomLayout> zoom_;
     bool started_ = false;
     std::optional<QString> startFile_;
+    // The editor's revision of the document that the title and the history's items show.
+    std::uint64_t shownRevision_ = 0;
     bool popupArmed_ = false;
     // A palette drag has started and the window system has not yet sent its own first
     // enter into the palette, which picks nothing: the press has picked.

@@ -64,6 +64,12 @@ void printPathRows(const std::map<std::string, double> &medians) {
             "the same lock, journal looks and reads by plain calls", "≤ 1.5×");
     pairRow(medians, "press scan on a full scheme, a miss", "press scan/20", "press floor/20",
             "each element and link tested once", "≤ 1 µs");
+    pairRow(medians, "undo then redo on a full scheme, each a whole copy and a full repaint",
+            "undo and redo", "canvas repaint/20", "one full repaint", "≤ 2×");
+    pairRow(medians, "recovery copy handed to its thread after a change, full scheme",
+            "recovery hand-over", "press scan/20", "one press scan", "≤ 1 ms");
+    pairRow(medians, "recovery write on its own thread, full scheme", "recovery write", "save",
+            "Save of the same scheme, without the note", "≤ 2×");
     for (int n : {0, 5, 10, 20}) {
         std::string count = std::to_string(n);
         pairRow(medians, "canvas repaint, " + count + " elements + " + count + " links",

@@ -7,5 +7,7 @@ int runStartup(int argc, char **argv);
 int runMoves(int argc, char **argv);
 int runBareWindow(int argc, char **argv);
 int runWidgetsWindow(int argc, char **argv);
+int runMakeSchemes(int argc, char **argv);
+int runRenderFloor(int argc, char **argv);
 
 } // namespace bench

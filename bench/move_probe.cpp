@@ -113,8 +113,9 @@ int runMoves(int argc, char **argv) {
                               std::filesystem::path(folder.path()) / entry.path().filename());
     Shown editor({argv[1]}, folder.path(), home.path());
     buildScheme(editor);
-    // Beside the editor, so that each gets its own moves.
+    // Beside the editor and below it, so that each gets its own moves.
     Shown bare({argv[2], "bare-window", "1000", "108"}, folder.path(), home.path());
+    Shown widgets({argv[2], "widgets-window", "208", "760"}, folder.path(), home.path());
 
     Scenario hover{"one pointer move over the canvas, no button held, real window",
                    nothing,
@@ -141,18 +142,31 @@ int runMoves(int argc, char **argv) {
                    [](const Shown &s, int i) { return wiggle(s, 220, 330, i); },
                    nothing,
                    {}};
-    std::vector<Scenario *> order = {&hover, &element, &link, &band, &floor};
+    // The same widgets and captions with no editor behind them: the share of the widgets
+    // themselves, Qt's event delivery through the window's tree of controls.
+    Scenario same{"one pointer move over the same widgets and captions, no editor",
+                  nothing,
+                  [](const Shown &s, int i) { return wiggle(s, 220, 330, i); },
+                  nothing,
+                  {}};
+    std::vector<Scenario *> order = {&hover, &element, &link, &band, &floor, &same};
     std::mt19937 random(13);
     for (int round = 0; round < rounds; ++round) {
         std::shuffle(order.begin(), order.end(), random);
         for (Scenario *scenario : order)
-            scenario->perMove.push_back(cpuPerMove(scenario == &floor ? bare : editor, *scenario));
+            scenario->perMove.push_back(cpuPerMove(scenario == &floor  ? bare
+                                                   : scenario == &same ? widgets
+                                                                       : editor,
+                                                   *scenario));
     }
     double bareCost = median(floor.perMove);
-    for (Scenario *scenario : {&hover, &element, &link, &band}) {
+    for (Scenario *scenario : {&hover, &element, &link, &band, &same}) {
         double cost = median(scenario->perMove);
+        const char *target = scenario == &hover  ? "≤ 1.2×"
+                             : scenario == &same ? "Qt's share"
+                                                 : "≤ 3×";
         printRow({scenario->path, showTime(cost) + " CPU", "the bare window: " + showTime(bareCost),
-                  cost / bareCost, scenario == &hover ? "≤ 1.2×" : "≤ 3×"});
+                  cost / bareCost, target});
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "bench/bench_scene.h"
 #include "bench/bench_table.h"
 #include "bench/floors.h"
+#include "bench/history_bench.h"
 #include "bench/modes.h"
 
 #include "edit/press_scan.h"
@@ -144,6 +145,7 @@ int runPaths(int argc, char **argv) {
     auto pictures = std::make_unique<PictureFolder>();
     folder = pictures.get();
     registerAll();
+    registerHistory(*pictures);
     std::vector<char *> args(argv, argv + argc);
     std::string repetitions = "--benchmark_repetitions=15";
     std::string interleave = "--benchmark_enable_random_interleaving=true";

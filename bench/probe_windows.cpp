@@ -32,9 +32,14 @@ QWidget *plainArea(QWidget *parent, QRect place, QColor colour) {
     return area;
 }
 
-void buildWidgets(QMainWindow &window) {
+// Where the editor's window stands, unless the command line places it beside it.
+QPoint placeOf(int argc, char **argv) {
+    return argc > 3 ? QPoint(std::atoi(argv[2]), std::atoi(argv[3])) : QPoint(208, 108);
+}
+
+void buildWidgets(QMainWindow &window, QPoint place) {
     window.setWindowTitle(QString::fromUtf8("Тарвил"));
-    window.move(208, 108);
+    window.move(place);
     auto *client = new QWidget(&window);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
@@ -69,8 +74,7 @@ int runBareWindow(int argc, char **argv) {
     QApplication application(argc, argv);
     QWidget window;
     window.setWindowTitle(QString::fromUtf8("Тарвил"));
-    // Where the editor's window stands, unless it is to stand beside it.
-    window.move(argc > 3 ? std::atoi(argv[2]) : 208, argc > 3 ? std::atoi(argv[3]) : 108);
+    window.move(placeOf(argc, argv));
     window.resize(763, 594);
     window.setMouseTracking(true);
     paintPlain(&window, QColor(Yellow));
@@ -81,7 +85,7 @@ int runBareWindow(int argc, char **argv) {
 int runWidgetsWindow(int argc, char **argv) {
     QApplication application(argc, argv);
     QMainWindow window;
-    buildWidgets(window);
+    buildWidgets(window, placeOf(argc, argv));
     window.show();
     return application.exec();
 }

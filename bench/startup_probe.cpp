@@ -65,6 +65,13 @@ void printStartRows(const Target &editor, const Target &bare, const Target &widg
     std::snprintf(floor, sizeof floor, "bare window: %.1f MB; same widgets: %.1f MB", bm / 1e6,
                   wm / 1e6);
     printRow({"peak memory at first paint", cost, floor, em / bm, "≤ 1.15×"});
+    // What the widgets and captions cost by themselves, with no editor behind them.
+    printRow({"start-up of the same widgets and captions alone", showTime(w),
+              "bare Qt window of the same size: " + showTime(b), w / b, "Qt's share"});
+    std::snprintf(cost, sizeof cost, "%.1f MB", wm / 1e6);
+    std::snprintf(floor, sizeof floor, "bare window: %.1f MB", bm / 1e6);
+    printRow(
+        {"peak memory of the same widgets and captions alone", cost, floor, wm / bm, "Qt's share"});
 }
 
 } // namespace

@@ -21,6 +21,8 @@ QGuiApplication *application;
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's warnings about broken colour tables would fill the log and slow every run.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     application = new QGuiApplication(*argc, *argv);
     // The font library keeps what it loads on first use until the end; load it before the
     // first input, so that it does not count as a leak of one.

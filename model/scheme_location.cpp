@@ -34,6 +34,11 @@ bool isElementsFile(const QString &name, const SchemeLocation &location) {
     return upperName(name) == upperName(location.SchemeName + QStringLiteral("ob"));
 }
 
+bool isElementsOrLinksFile(const QString &name, const SchemeLocation &location) {
+    return isElementsFile(name, location) ||
+           upperName(name) == upperName(location.SchemeName + QStringLiteral("lin"));
+}
+
 std::vector<std::string> listFolder(const std::string &folder) {
     std::error_code error;
     std::filesystem::directory_iterator listing(folder.empty() ? "." : folder, error);
@@ -87,7 +92,11 @@ std::string pairFileName(const SchemeLocation &location, const QString &ending) 
     return found.value_or(exact);
 }
 
-std::vector<SchemeLocation> pairsInFolder(const QString &folder) {
+namespace {
+
+// The pairs of a folder that have a file of which isPairFile holds, sorted by name.
+std::vector<SchemeLocation> pairsWith(const QString &folder,
+                                      bool (*isPairFile)(const QString &, const SchemeLocation &)) {
     QString path = folder;
     if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
@@ -96,13 +105,23 @@ std::vector<SchemeLocation> pairsInFolder(const QString &folder) {
         QString name = QFile::decodeName(entry.c_str());
         SchemeLocation location;
         location.SetSchemeName(path + name);
-        if (isElementsFile(name, location))
+        if (isPairFile(name, location))
             pairs.emplace(fileSystemName(location.SchemeName), location);
     }
     std::vector<SchemeLocation> sorted;
     for (auto &[name, location] : pairs)
         sorted.push_back(location);
     return sorted;
+}
+
+} // namespace
+
+std::vector<SchemeLocation> pairsInFolder(const QString &folder) {
+    return pairsWith(folder, isElementsFile);
+}
+
+std::vector<SchemeLocation> pairsOfAnyFileInFolder(const QString &folder) {
+    return pairsWith(folder, isElementsOrLinksFile);
 }
 
 } // namespace model

@@ -35,6 +35,10 @@ std::string pairFileName(const SchemeLocation &location, const QString &ending);
 // run time's message.
 std::vector<SchemeLocation> pairsInFolder(const QString &folder);
 
+// The pairs of a folder as pairsInFolder finds them, and also those of which only the links
+// file is there: every pair that a look at the folder's files should account for.
+std::vector<SchemeLocation> pairsOfAnyFileInFolder(const QString &folder);
+
 // A text as the name of a file on disk.
 std::string fileSystemName(const QString &text);
 

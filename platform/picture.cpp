@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -55,18 +56,26 @@ QByteArray readImageFile(std::string_view fileName) {
         raiseCannotOpen(fileName, path, path.empty() ? ENOENT : errno);
     if (status.st_size > MaxPictureFileSize)
         throw RunError(BitmapNotValid);
+    // Read up to the size the file had when it was opened, so that the usual picture takes one
+    // call; a file that tells no size is read up to its end.
+    constexpr qsizetype Chunk = 65536;
+    const qsizetype expected = static_cast<qsizetype>(status.st_size);
     QByteArray bytes;
-    char chunk[65536];
-    ssize_t got;
-    while ((got = ::read(file.get(), chunk, sizeof chunk)) != 0) {
+    while (expected == 0 || bytes.size() < expected) {
+        const qsizetype have = bytes.size();
+        const qsizetype want = expected == 0 ? Chunk : std::min(expected - have, Chunk);
+        bytes.resize(have + want);
+        ssize_t got = ::read(file.get(), bytes.data() + have, static_cast<std::size_t>(want));
+        bytes.resize(have + std::max<qsizetype>(got, 0));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             raiseCannotOpen(fileName, path, errno);
-        if (bytes.isEmpty())
-            checkPictureSize(QByteArray::fromRawData(chunk, static_cast<qsizetype>(got)));
-        bytes.append(chunk, static_cast<qsizetype>(got));
-        if (bytes.size() > MaxPictureFileSize) // the file grew while it was read
+        if (got == 0)
+            break;
+        if (have == 0)
+            checkPictureSize(bytes);
+        if (bytes.size() > MaxPictureFileSize) // a file of no told size that is too long
             throw RunError(BitmapNotValid);
     }
     return bytes;

@@ -1,13 +1,29 @@
 #pragma once
 
+#include <QRectF>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <optional>
+
+class QPainter;
 
 namespace platform {
 
 // The answers to the question whether to save changes first.
 enum class SaveChoice { Save, Discard, Cancel };
+
+// What the export dialog gives back: the file name as chosen or typed, the filter chosen (its
+// place in the list of filters) and the scale of a PNG.
+struct ExportChoice {
+    QString fileName;
+    int filter = 0;
+    int scale = 1;
+};
+
+// Paints one page with a painter whose page box is given in the painter's units.
+using PagePainter = std::function<void(QPainter &painter, const QRectF &page)>;
 
 // What the editor asks of the window system: dialogs, boxes and the state of a few controls.
 // The Qt main window implements it; tests use a scripted fake.
@@ -32,6 +48,15 @@ public:
     // The error box: stop icon, one OK button, titled with the application's title.
     virtual void showError(const QString &text) = 0;
     virtual void releaseMouseCapture() = 0;
+    // The export dialog: a save dialog on the suggested file, offering the filters with the
+    // one of initial chosen and a PNG scale of 1, 2 or 4; it asks before it lets an existing
+    // file be chosen. No value when cancelled.
+    virtual std::optional<ExportChoice> exportFileName(const QString &suggested,
+                                                       const QStringList &filters,
+                                                       const ExportChoice &initial) = 0;
+    // Prints one page through the print dialog, or through the print preview first; the
+    // title names the print job. Nothing is printed when the dialog is cancelled.
+    virtual void print(const QString &title, const PagePainter &paintPage, bool preview) = 0;
 
     virtual void setSaveEnabled(bool enabled) = 0;
     // Whether a right click on the canvas opens its popup menu.

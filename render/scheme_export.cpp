@@ -116,6 +116,14 @@ QString endingOf(ExportFormat format) {
     return {};
 }
 
+ExportTarget exportTarget(const QString &fileName, ExportFormat filterFormat) {
+    if (std::optional<ExportFormat> typed = formatOfFileName(fileName))
+        return {fileName, *typed};
+    // A name typed with its final dot ("AMP.") gets the ending after that dot.
+    QString name = fileName.endsWith('.') ? fileName.chopped(1) : fileName;
+    return {name + "." + endingOf(filterFormat), filterFormat};
+}
+
 platform::Bitmap schemeBitmap(const model::Scheme &scheme, SchemeView view,
                               platform::Picture &picture, ImageFailures &failures,
                               Reports &reports) {
@@ -151,10 +159,37 @@ QByteArray exportScheme(const model::Scheme &scheme, const ExportSettings &setti
     return {};
 }
 
-void paintOnPage(QPainter &painter, const QRectF &page, const model::Scheme &scheme,
-                 SchemeView view, platform::Picture &picture, ImageFailures &failures,
-                 Reports &reports) {
-    paintFitted(painter, page, checkedFigures(scheme, view), picture, failures, reports);
+QString exportName(const model::SchemeLocation &location, ExportFormat format) {
+    QString name = location.SchemeName;
+    if (name.endsWith('.'))
+        name.chop(1);
+    if (name.isEmpty())
+        name = "scheme";
+    return name + "." + endingOf(format);
+}
+
+QPicture schemeDrawing(const model::Scheme &scheme, SchemeView view, platform::Picture &picture,
+                       ImageFailures &failures, Reports &reports) {
+    Figures figures = checkedFigures(scheme, view);
+    QPicture drawing;
+    QPainter painter(&drawing);
+    paintVector(painter, figures.list, CanvasSize, picture, failures, reports);
+    painter.end();
+    return drawing;
+}
+
+void paintOnPage(QPainter &painter, const QRectF &page, const QPicture &drawing) {
+    QRectF place = fittedOnPage(CanvasSize, page);
+    painter.save();
+    painter.translate(place.topLeft());
+    painter.scale(place.width() / CanvasWidth, place.height() / CanvasHeight);
+    // A recorded drawing plays back enlarged by the device's resolution over the one it was
+    // recorded at; undone here, so that it fills the box in the painter's units.
+    if (const QPaintDevice *device = painter.device())
+        painter.scale(double(drawing.logicalDpiX()) / device->logicalDpiX(),
+                      double(drawing.logicalDpiY()) / device->logicalDpiY());
+    painter.drawPicture(0, 0, drawing);
+    painter.restore();
 }
 
 } // namespace render

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/scheme.h"
+#include "model/scheme_location.h"
 #include "platform/bitmap.h"
 #include "platform/picture.h"
 #include "render/image_failures.h"
@@ -8,6 +9,7 @@
 
 #include <QByteArray>
 #include <QPageLayout>
+#include <QPicture>
 #include <QRectF>
 #include <QString>
 
@@ -23,6 +25,17 @@ enum class ExportFormat { Png, Svg, Pdf };
 std::optional<ExportFormat> formatOfFileName(const QString &fileName);
 // The ending of a format's files, without the dot.
 QString endingOf(ExportFormat format);
+
+// Where an export goes and in which format.
+struct ExportTarget {
+    QString fileName;
+    ExportFormat format;
+};
+
+// The target of a file name typed or chosen with a format's filter: a name ending in .png,
+// .svg or .pdf (in any case) keeps its name and gives its format; any other name gets the
+// filter format's ending added.
+ExportTarget exportTarget(const QString &fileName, ExportFormat filterFormat);
 
 struct ExportSettings {
     ExportFormat format = ExportFormat::Png;
@@ -50,10 +63,18 @@ platform::Bitmap schemeBitmap(const model::Scheme &scheme, SchemeView view,
 // A bitmap as PNG bytes, each pixel scaled up to a square of scale x scale.
 QByteArray pngBytes(const platform::Bitmap &bitmap, int scale = 1);
 
-// Paints the scheme on a page of a printer or PDF writer, fitted inside the page box given in
-// the painter's units; a run-time error of the drawing raises before anything is painted.
-void paintOnPage(QPainter &painter, const QRectF &page, const model::Scheme &scheme,
-                 SchemeView view, platform::Picture &picture, ImageFailures &failures,
-                 Reports &reports);
+// The file name of a scheme's drawing in a format: the pair's name with the format's ending
+// ("AMP." gives "AMP.png"), or "scheme" with it for a pair without a name.
+QString exportName(const model::SchemeLocation &location, ExportFormat format);
+
+// The scheme drawn as the vector painter draws it, recorded in canvas units, to be painted
+// again on each printed page; a run-time error of the drawing raises before anything is
+// recorded.
+QPicture schemeDrawing(const model::Scheme &scheme, SchemeView view, platform::Picture &picture,
+                       ImageFailures &failures, Reports &reports);
+
+// Paints a recorded drawing of the canvas fitted inside the page box given in the painter's
+// units, as the PDF export places it.
+void paintOnPage(QPainter &painter, const QRectF &page, const QPicture &drawing);
 
 } // namespace render

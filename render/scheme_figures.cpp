@@ -22,7 +22,8 @@ constexpr std::int32_t FrameHalf = model::FrameHalf;
 constexpr std::int32_t PictureHalf = model::ElementHalf;
 
 template <typename T, typename... Args> T &append(std::vector<Figure> &list, Args &&...args) {
-    return std::get<T>(list.emplace_back(std::in_place_type<T>, std::forward<Args>(args)...));
+    // Braces, not parentheses: the figures are aggregates, which clang 14 builds only so.
+    return std::get<T>(list.emplace_back(T{std::forward<Args>(args)...}));
 }
 
 // Kind 1 runs across (x), along (y), across again; kind 2 is the same with the axes exchanged.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the Debian package in the build folder and checks it: the files it holds and lintian's
-# verdict; as root in CI also that it installs, runs from /usr/bin and removes leaving nothing.
+# verdict; as root in CI also that it installs, runs from /usr/bin and `dpkg -r` leaves nothing.
 # On a developer's machine nothing is installed.
 #
 # Usage: check_package.sh BUILD SOURCE
@@ -40,8 +40,10 @@ trap 'dpkg --purge scheme-editor >/dev/null 2>&1 || true' EXIT
 dpkg -i "$deb" >/dev/null
 version=$(/usr/bin/scheme-editor --version)
 [ "$version" = "scheme-editor $(dpkg-deb -f "$deb" Version)" ] || fail "/usr/bin/scheme-editor --version printed '$version'"
-dpkg --purge scheme-editor >/dev/null
+# Removed as a user removes it; the package has no configuration files, so dpkg keeps no trace.
+dpkg -r scheme-editor >/dev/null
 trap - EXIT
+! dpkg-query -W scheme-editor >/dev/null 2>&1 || fail "dpkg still lists scheme-editor after removal"
 for path in $expected usr/share/scheme-editor usr/share/doc/scheme-editor; do
     path=${path#usr/}
     [ ! -e "/usr/$path" ] || fail "/usr/$path is left behind after removal"

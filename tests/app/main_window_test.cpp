@@ -4,10 +4,14 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -81,13 +85,23 @@ TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder) {
         return items;
     };
     // File begins with its own items in their order; the file commands follow.
-    EXPECT_EQ(texts(top[0]->menu()),
-              QStringList({"View Grid", "n1", "n2", "n3", "n5", "", "New", "Open…", "Save",
-                           "Save as…", "Recent schemes", "", "Quit"}));
+    EXPECT_EQ(
+        texts(top[0]->menu()),
+        QStringList({"View Grid", "n1", "n2", "n3", "n5", "", "New", "Open…", "Save", "Save as…",
+                     "Recent schemes", "", "Export…", "Print…", "Print Preview…", "", "Quit"}));
     EXPECT_EQ(texts(top[2]->menu()), QStringList({"Move", "Add", "Delete", "Cancel drag"}));
     EXPECT_EQ(texts(top[1]->menu()), QStringList({"Undo", "Redo"}));
     for (QAction *action : top[1]->menu()->actions())
         EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+    struct Key {
+        const char *action;
+        const char *key;
+    };
+    for (Key key : {Key{"exportAction", "Ctrl+E"}, Key{"printAction", "Ctrl+P"},
+                    Key{"printPreviewAction", "Ctrl+Shift+P"}})
+        EXPECT_EQ(window.findChild<QAction *>(key.action)->shortcut(),
+                  QKeySequence(QString(key.key)))
+            << key.action;
     QAction *grid = window.findChild<QAction *>("viewGridAction");
     EXPECT_TRUE(grid->isCheckable());
     EXPECT_FALSE(grid->isChecked());
@@ -138,3 +152,73 @@ TEST_F(MainWindowTest, ViewGridShowsTheGridAtOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// A window whose scheme has one change: New over one element.
+void changeScheme(app::MainWindow &window) {
+    model::Scheme scheme;
+    scheme.ElementCount = 1;
+    scheme.Elements[1].X = 50;
+    scheme.Elements[1].Y = 50;
+    scheme.Elements[1].FileName = "p0.bmp";
+    window.editor().replaceScheme(scheme);
+    window.editor().newScheme();
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, TheTitleAndTheEditItemsShowTheHistory) {
+    app::MainWindow window;
+    auto *undo = window.findChild<QAction *>("undoAction");
+    auto *redo = window.findChild<QAction *>("redoAction");
+    changeScheme(window);
+    EXPECT_TRUE(window.isWindowModified());
+    EXPECT_EQ(undo->text(), "Undo new");
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+    undo->trigger();
+    EXPECT_FALSE(window.isWindowModified());
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(redo->text(), "Redo new");
+    EXPECT_EQ(window.editor().scheme().ElementCount, 1);
+    EXPECT_EQ(undo->shortcut(), QKeySequence("Ctrl+Z"));
+    // Qt's standard keys for Redo on this platform, these two among them.
+    EXPECT_TRUE(redo->shortcuts().contains(QKeySequence("Ctrl+Shift+Z")));
+    EXPECT_TRUE(redo->shortcuts().contains(QKeySequence("Ctrl+Y")));
+}
+
+// Closing with changes asks; the answer's key decides whether the window closes.
+TEST_F(MainWindowTest, ClosingWithChangesAsksFirst) {
+    const struct {
+        const char *what;
+        Qt::Key key;
+        bool closes;
+    } cases[] = {{"Escape", Qt::Key_Escape, false},
+                 {"Cancel", Qt::Key_C, false},
+                 {"Discard", Qt::Key_D, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        app::MainWindow window;
+        window.show();
+        changeScheme(window);
+        QStringList asked;
+        bool saveIsDefault = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !asked.isEmpty())
+                return;
+            asked << box->text();
+            saveIsDefault = static_cast<QAbstractButton *>(box->defaultButton()) ==
+                            box->button(QMessageBox::Save);
+            QTest::keyClick(box, c.key);
+        });
+        poll.start(10);
+        EXPECT_EQ(window.close(), c.closes);
+        EXPECT_EQ(asked, QStringList{"Save changes?"});
+        EXPECT_TRUE(saveIsDefault);
+        EXPECT_EQ(window.isVisible(), !c.closes);
+        EXPECT_EQ(window.editor().scheme().ElementCount, 0);
+    }
+}

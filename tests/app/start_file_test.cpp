@@ -53,7 +53,8 @@ protected:
 TEST_F(OpenedFiles, AFileOnTheCommandLineOpensAfterTheFirstPaint) {
     window.openAtStartUp(file("amp.lin"));
     window.startUp();
-    ASSERT_EQ(scheme().ElementCount, 2);
+    EXPECT_EQ(scheme().ElementCount, 0) << "not before the first paint is shown";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scheme().ElementCount == 2; }, 2000));
     EXPECT_EQ(scheme().LinkCount, 1);
     EXPECT_EQ(window.editor().location().SchemeName, "AMP.");
     EXPECT_EQ(window.editor().canvas().pixel(300 - 17, 200), platform::Black) << "drawn";
@@ -64,6 +65,7 @@ TEST_F(OpenedFiles, AFileOnTheCommandLineOpensAfterTheFirstPaint) {
 TEST_F(OpenedFiles, AMissingFileOnTheCommandLineShowsTheOpenErrorAndGoesOn) {
     window.openAtStartUp(file("none.ob"));
     window.startUp();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.seen.isEmpty(); }, 2000));
     EXPECT_EQ(boxes.seen, QStringList{"File not found."});
     EXPECT_EQ(scheme().ElementCount, 0);
     EXPECT_EQ(window.editor().canvas().pixel(200, 200), platform::White) << "painted";

@@ -3,6 +3,7 @@
 // palette alone after a scroll.
 #include "app/main_window.h"
 
+#include "render/palette_painter.h"
 #include "support/library_folder.h"
 #include "support/scheme_building.h"
 
@@ -14,18 +15,46 @@
 
 namespace {
 
-// Records the region of every paint event a widget gets.
+// Records the region of every paint event a widget gets, and one pixel of its bitmap then.
 class PaintLog : public QObject {
 public:
-    explicit PaintLog(QWidget *widget) { widget->installEventFilter(this); }
+    explicit PaintLog(QWidget *widget, const platform::Bitmap *bitmap = nullptr) : bitmap_(bitmap) {
+        widget->installEventFilter(this);
+    }
     std::vector<QRegion> painted;
+    std::vector<platform::Color> shown;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             painted.push_back(static_cast<QPaintEvent *>(event)->region());
+            if (bitmap_)
+                shown.push_back(bitmap_->pixel(150, 300));
+        }
         return false;
     }
+
+private:
+    const platform::Bitmap *bitmap_;
+};
+
+// Counts the events of one type that reach an object.
+class EventCount : public QObject {
+public:
+    EventCount(QObject *object, QEvent::Type type, int &count) : type_(type), count_(count) {
+        object->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == type_)
+            ++count_;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    int &count_;
 };
 
 QRegion all(const std::vector<QRegion> &regions) {
@@ -42,7 +71,8 @@ protected:
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         QTest::qWait(50);
-        model::Scheme scheme = testing_support::makeScheme({{100, 100}, {300, 200}});
+        model::Scheme scheme =
+            testing_support::makeScheme({{100, 100}, {300, 200}}, {{1, 2, 1, 200}});
         scheme.Elements[1].FileName = "p0.bmp";
         scheme.Elements[2].FileName = "p1.bmp";
         window.editor().replaceScheme(scheme);
@@ -61,12 +91,50 @@ protected:
     PaintLog paletteLog{window.findChild<QWidget *>("palette")};
 };
 
+// The start-up runs before the window's first paint, which shows the palette as it drew it;
+// nothing is painted twice.
+TEST(WindowStart, TheFirstPaintShowsThePaletteOnce) {
+    testing_support::LibraryFolder folder;
+    folder.writeLibrary(20);
+    app::MainWindow window;
+    PaintLog palette(window.findChild<QWidget *>("palette"), &window.editor().palette());
+    PaintLog canvas(window.findChild<QWidget *>("canvas"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(50);
+    EXPECT_EQ(palette.shown, std::vector<platform::Color>{render::PaletteYellow});
+    EXPECT_EQ(canvas.painted.size(), 1u);
+}
+
+// Nor is the window's title set again: the window system would redraw it.
 TEST_F(WindowRepaint, AMoveWithNoButtonHeldRepaintsNothing) {
+    int titleChanges = 0;
+    EventCount titles(&window, QEvent::ModifiedChange, titleChanges);
     for (int i = 0; i < 10; ++i)
         QTest::mouseMove(window.windowHandle(), at(200 + 3 * i, 330));
     settle();
     EXPECT_TRUE(canvasLog.painted.empty());
     EXPECT_TRUE(paletteLog.painted.empty());
+    EXPECT_EQ(titleChanges, 0);
+}
+
+// A re-routed link's thin segments, as they were and as they are, are shown again in the one
+// box around them.
+TEST_F(WindowRepaint, ReroutingALinkRepaintsTheBoxAroundItsSegments) {
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, at(200, 150));
+    ASSERT_TRUE(window.editor().state().Tracking);
+    settle();
+    canvasLog.painted.clear();
+    QTest::mouseMove(window.windowHandle(), at(240, 150));
+    settle();
+    ASSERT_EQ(canvasLog.painted.size(), 1u);
+    QRegion painted = canvasLog.painted[0];
+    EXPECT_EQ(painted.rectCount(), 1);
+    // From the first segment's start to the last one's end, both middle segments included.
+    EXPECT_TRUE(painted.contains(QRect(QPoint(117, 100), QPoint(282, 200))));
+    EXPECT_TRUE(QRect(100, 90, 201, 121).contains(painted.boundingRect()));
+    EXPECT_TRUE(paletteLog.painted.empty());
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, at(240, 150));
 }
 
 TEST_F(WindowRepaint, ADragRepaintsTheFeedbackAndTheReleaseTheCanvas) {

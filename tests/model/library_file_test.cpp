@@ -114,6 +114,7 @@ const LineCase LineCases[] = {
     {"CtrlZInsideTheLastLine", "a.bmp One\nb.bmp T\x1awo", {{"a.bmp", "One"}, {"b.bmp", "T"}}},
     {"CaptionOfTwoWords", "r.bmp Two words\n", {{"r.bmp", "Two words"}}},
     {"NoSpaceGivesOnlyACaption", "resistor\n", {{"", "resistor"}}},
+    {"OneByteWithoutSpace", "A", {{"", "A"}}},
     {"LeadingSpace", " caption\n", {{"", "caption"}}},
     {"SpaceLast", "r.bmp \n", {{"r.bmp", ""}}},
     {"TwoSpacesKeepOneInTheCaption", "r.bmp  cap\n", {{"r.bmp", " cap"}}},

@@ -122,6 +122,8 @@ TEST(SchemeFiles, AKillAtARandomMomentLeavesOneWholeScheme) {
                   read)
             << "round " << round;
     }
+    std::cout << "save kills at random moments: 150 kills, " << interrupted
+              << " during a replacement, 0 pairs lost\n";
     EXPECT_GT(found[0], 0);
     EXPECT_GT(found[1], 0);
     EXPECT_GT(interrupted, 0); // some kills came while a journal was there

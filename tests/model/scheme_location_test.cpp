@@ -129,20 +129,27 @@ void PrintTo(const FolderPairs &row, std::ostream *out) {
     *out << row.what;
 }
 
-class PairsInFolder : public testing::TestWithParam<FolderPairs> {};
-
-TEST_P(PairsInFolder, AreItsElementsFilesSortedByName) {
+// The SchemeName of each pair that list finds in a folder of the given empty files and a
+// folder DIR.ob.
+std::vector<QString> pairsFound(const std::vector<std::string> &files,
+                                std::vector<SchemeLocation> (*list)(const QString &)) {
     testing_support::TempFolder folder;
-    for (const std::string &name : GetParam().files)
+    for (const std::string &name : files)
         testing_support::writeFileBytes(folder.file(name), "");
     std::filesystem::create_directory(folder.file("DIR.ob"));
+    std::filesystem::create_directory(folder.file("DIR.lin"));
     std::vector<QString> names;
-    for (const SchemeLocation &location :
-         model::pairsInFolder(QString::fromStdString(folder.path()))) {
+    for (const SchemeLocation &location : list(QString::fromStdString(folder.path()))) {
         EXPECT_EQ(location.SchemePath, QString::fromStdString(folder.path() + "/"));
         names.push_back(location.SchemeName);
     }
-    EXPECT_EQ(names, GetParam().names);
+    return names;
+}
+
+class PairsInFolder : public testing::TestWithParam<FolderPairs> {};
+
+TEST_P(PairsInFolder, AreItsElementsFilesSortedByName) {
+    EXPECT_EQ(pairsFound(GetParam().files, model::pairsInFolder), GetParam().names);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -158,6 +165,24 @@ INSTANTIATE_TEST_SUITE_P(
                     FolderPairs{
                         "LeftoversOfASave", {".AMP.ob.new", ".AMP.ob.old", ".AMP.saving"}, {}},
                     FolderPairs{"OtherFiles", {"r.bmp", "Bmp.txt", "notes.obx", "job"}, {}}),
+    [](const testing::TestParamInfo<FolderPairs> &info) { return info.param.what; });
+
+class PairsOfAnyFileInFolder : public testing::TestWithParam<FolderPairs> {};
+
+TEST_P(PairsOfAnyFileInFolder, AreThoseOfItsElementsOrLinksFilesSortedByName) {
+    EXPECT_EQ(pairsFound(GetParam().files, model::pairsOfAnyFileInFolder), GetParam().names);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PairsOfAnyFileInFolder,
+    testing::Values(FolderPairs{"Empty", {}, {}},
+                    FolderPairs{"LinksFileAlone", {"AMP.lin"}, {"AMP."}},
+                    FolderPairs{"ElementsFileAlone", {"AMP.ob"}, {"AMP."}},
+                    FolderPairs{"BothFilesOnce", {"amp.Lin", "AMP.ob", "Amp.LIN"}, {"AMP."}},
+                    FolderPairs{"SortedByName", {"B.lin", "a.ob", "C.lin"}, {"A.", "B.", "C."}},
+                    FolderPairs{"NoName", {"lin"}, {""}},
+                    FolderPairs{"LeftoversOfASave", {".AMP.lin.new", ".AMP.lin.old"}, {}},
+                    FolderPairs{"OtherFiles", {"notes.linx", "violin", "a.b.lin"}, {}}),
     [](const testing::TestParamInfo<FolderPairs> &info) { return info.param.what; });
 
 TEST(PairsInFolder, OfAFolderThatIsNotThereRaiseTheMessageOfAMissingFolder) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <sys/stat.h>
 
@@ -110,6 +111,7 @@ TEST_F(FilePairTest, CreatesAPairThatIsNotThere) {
 // gone, and the making of a second name (a copy serves), may fail unreported, the new pair
 // then being complete.
 TEST_F(FilePairTest, AnyFailingCallLeavesTheOldPairExactly) {
+    int injected = 0, lost = 0;
     for (Contents old : {oldPair, Contents{"old elements", std::nullopt}, Contents{}}) {
         for (FaultCall call : Calls) {
             int count = callsOfReplacing(call, old);
@@ -124,6 +126,8 @@ TEST_F(FilePairTest, AnyFailingCallLeavesTheOldPairExactly) {
                     InjectedFault fault({call, nth, FaultEffect::Error, EIO});
                     message = replace();
                 }
+                ++injected;
+                lost += onDisk() != old && onDisk() != newPair;
                 if (message.empty()) {
                     EXPECT_EQ(onDisk(), newPair);
                     continue;
@@ -142,6 +146,9 @@ TEST_F(FilePairTest, AnyFailingCallLeavesTheOldPairExactly) {
             EXPECT_EQ(reported, expected) << "call " << static_cast<int>(call);
         }
     }
+    std::cout << "save faults: " << injected << " failing calls injected, " << lost
+              << " pairs lost\n";
+    EXPECT_EQ(lost, 0);
 }
 
 // Without hard links the old file is kept as a copy, which a failing rename puts back.
@@ -169,7 +176,7 @@ TEST_F(FilePairTest, AShortWriteGivesDiskFullAndKeepsTheOldPair) {
 // A kill just before each call of the replacement: right afterwards the pair reads as wholly
 // old or wholly new, and the next replacement's clean-up leaves on disk what was read.
 TEST_F(FilePairTest, AKillAtAnyCallLeavesAWholePair) {
-    int oldOnes = 0, newOnes = 0;
+    int oldOnes = 0, newOnes = 0, lost = 0;
     for (FaultCall call : Calls) {
         int count = callsOfReplacing(call, oldPair);
         for (int nth = 1; nth <= count; ++nth) {
@@ -183,12 +190,15 @@ TEST_F(FilePairTest, AKillAtAnyCallLeavesAWholePair) {
             EXPECT_EQ(ended, -SIGKILL);
             Contents read = asRead();
             EXPECT_TRUE(read == oldPair || read == newPair);
+            lost += read != oldPair && read != newPair;
             (read == oldPair ? oldOnes : newOnes)++;
             platform::finishReplacement(pair);
             EXPECT_EQ(onDisk(), read);
             EXPECT_EQ(names(), (std::vector<std::string>{"PLAN.lin", "PLAN.ob"}));
         }
     }
+    std::cout << "save kills: " << oldOnes + newOnes << " kills, " << oldOnes << " old pairs, "
+              << newOnes << " new pairs, " << lost << " lost\n";
     // Kills before the journal is removed find the old pair, kills while tidying up the new.
     EXPECT_GT(oldOnes, 8);
     EXPECT_GT(newOnes, 0);

@@ -47,10 +47,11 @@ TEST_P(LargePalettePictures, RepaintSixteenCellsWithinBounds) {
             render::Reports reports;
             render::DrawPalette(canvas, library, 0, picture, failures, reports);
             EXPECT_EQ(reports.size(), c.reports);
-            if (c.reports == 0) // the top-left of each picture in its frame
+            if (c.reports == 0) { // the top-left of each picture in its frame
                 EXPECT_EQ(
                     bitmap.pixel(render::cellPlaces(15).pictureX, render::cellPlaces(15).pictureY),
                     platform::Black);
+            }
         },
         c.bounds);
     std::cout << "bomb palette of 16 " << c.width << " x " << c.height

@@ -297,9 +297,10 @@ TEST_F(SchemePainterTest, CoordinatesBeyondThe32BitRangeAreReportedOnceAndTheRes
         EXPECT_EQ(bitmap.pixel(100, 300), Red);   // the later elements
         EXPECT_EQ(bitmap.pixel(300, 200), Red);
         EXPECT_TRUE(paint().empty()) << "reported once";
-        if (c.start != 0)
+        if (c.start != 0) {
             EXPECT_THROW(render::DrawSchemeLink(canvas, scheme, scheme.Links[1]),
                          platform::RunError);
+        }
     }
 }
 

@@ -11,6 +11,14 @@
 #include <thread>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// Freed blocks are held back before reuse, up to 256 MB by default; a smaller hold keeps a
+// test's peak near its real one and still catches a block used soon after it was freed.
+extern "C" const char *__asan_default_options() {
+    return "quarantine_size_mb=32";
+}
+#endif
+
 namespace testing_support {
 
 namespace {
@@ -23,9 +31,21 @@ long residentMegabytes(pid_t process) {
     return resident * ::sysconf(_SC_PAGESIZE) / (1 << 20);
 }
 
+// Under AddressSanitizer the code runs a few times slower and every block carries red zones:
+// the bounds widen to match, still well below what any of the bombs would take.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double SlowerBy = 3;
+constexpr long LargerBy = 2;
+#else
+constexpr double SlowerBy = 1;
+constexpr long LargerBy = 1;
+#endif
+
 } // namespace
 
 BoundedRun runBounded(const std::function<void()> &body, Bounds bounds) {
+    bounds.seconds *= SlowerBy;
+    bounds.megabytes *= LargerBy;
     long before = residentMegabytes(::getpid());
     auto start = std::chrono::steady_clock::now();
     pid_t child = ::fork();

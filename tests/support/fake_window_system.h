@@ -42,6 +42,21 @@ public:
     void showMessage(const QString &text) override { messages << text; }
     void showError(const QString &text) override { errors << text; }
     void releaseMouseCapture() override { ++captureReleases; }
+    std::optional<platform::ExportChoice>
+    exportFileName(const QString &suggested, const QStringList &filters,
+                   const platform::ExportChoice &initial) override {
+        exportDialogs.push_back({suggested, filters, initial});
+        std::optional<platform::ExportChoice> answer;
+        if (!exportAnswers.empty()) {
+            answer.swap(exportAnswers.front());
+            exportAnswers.pop_front();
+        }
+        return answer;
+    }
+    void print(const QString &title, const platform::PagePainter &paintPage,
+               bool preview) override {
+        printJobs.push_back({title, paintPage, preview});
+    }
     void setSaveEnabled(bool enabled) override { saveEnabled = enabled; }
     void setPopupArmed(bool armed) override { popupArmed = armed; }
     bool gridChecked() const override { return grid; }
@@ -54,6 +69,22 @@ public:
     std::deque<bool> confirmAnswers;              // OK when empty
     std::deque<platform::SaveChoice> saveChoices; // Cancel when empty
     std::deque<bool> yesNoAnswers;                // Yes when empty
+    std::deque<std::optional<platform::ExportChoice>> exportAnswers;
+
+    // What each export dialog was opened with.
+    struct ExportDialog {
+        QString suggested;
+        QStringList filters;
+        platform::ExportChoice initial;
+    };
+    std::vector<ExportDialog> exportDialogs;
+    // Each print asked for, with what paints its page.
+    struct PrintJob {
+        QString title;
+        platform::PagePainter paintPage;
+        bool preview;
+    };
+    std::vector<PrintJob> printJobs;
 
     QStringList questions;
     QStringList messages;

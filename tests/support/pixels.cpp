@@ -114,9 +114,10 @@ void writeBlankBmp(const std::string &path, std::int32_t width, std::int32_t hei
                                  header.size() + static_cast<std::uintmax_t>(rowBytes * height));
 }
 
-TempFolder::TempFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "scheme-editor-test-XXXXXX").string();
+TempFolder::TempFolder() : TempFolder(std::filesystem::temp_directory_path().string()) {}
+
+TempFolder::TempFolder(const std::string &base) {
+    std::string pattern = (std::filesystem::path(base) / "scheme-editor-test-XXXXXX").string();
     path_ = mkdtemp(pattern.data()) ? pattern : std::string();
 }
 

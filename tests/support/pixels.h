@@ -32,10 +32,12 @@ std::string bmpHeader(std::int32_t width, std::int32_t height);
 // A black 24-bit bitmap of any size, written at once as a sparse file.
 void writeBlankBmp(const std::string &path, std::int32_t width, std::int32_t height);
 
-// A fresh temporary folder, removed at the end of the test.
+// A fresh temporary folder, removed at the end of the test; in the system's temporary folder
+// or in the one given.
 class TempFolder {
 public:
     TempFolder();
+    explicit TempFolder(const std::string &base);
     ~TempFolder();
     const std::string &path() const { return path_; }
     std::string file(const std::string &name) const { return path_ + "/" + name; }

@@ -214,7 +214,7 @@ TEST_F(SchemeRender, AFolderWithDamagedPairsDrawsTheGoodOnesAndNamesEachBadOne) 
     EXPECT_EQ(lines.count("in/D6.lin: File not found"), 1) << result.err.toStdString();
     EXPECT_EQ(lines.filter("bad.bmp: Bitmap image is not valid (in in/G03.ob").size(), 1);
     EXPECT_EQ(lines.size(), 6 + 1 + 1) << result.err.toStdString();
-    EXPECT_EQ(lines.last(), "24 drawn, 6 failed, 1 pictures not loaded");
+    EXPECT_EQ(lines.last(), "24 drawn, 6 failed, 1 picture not loaded");
     for (int i : {0, 1, 3})
         EXPECT_EQ(image(path("out/" + good[i])),
                   QImage::fromData(editorPng(QString("in/G%1.").arg(i, 2, 10, QChar('0'))))

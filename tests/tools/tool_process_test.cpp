@@ -201,6 +201,17 @@ TEST(Tool, DumpsOneFileAloneWithoutItsPartner) {
     EXPECT_EQ(run.out, "elements 1\n1 X=1 Y=2 FileName=\"a.bmp\" Pad=0\n");
 }
 
+TEST(Tool, ChecksAFolderCountingAPairThatLostItsElementsFile) {
+    ToolProcess tool;
+    writeFileBytes(tool.file("AMP.ob"), "");
+    writeFileBytes(tool.file("AMP.lin"), "");
+    writeFileBytes(tool.file("lost.LIN"), RecordBytes().link(150, 0, 0, 1, 2, 1));
+    ToolRun run = tool.run({"check", "."});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "./LOST.ob: File not found\n"
+                       "2 pairs checked: 1 clean, 1 with problems; 1 problem, 0 notes\n");
+}
+
 TEST(Tool, RefusesToDumpAFileItCannotReadWhole) {
     ToolProcess tool;
     writeFileBytes(tool.file("BIG.ob"), std::string((1 << 20) + 60, 'x'));

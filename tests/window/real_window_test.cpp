@@ -4,10 +4,13 @@
 #include "support/pixels.h"
 #include "support/record_bytes.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +113,35 @@ TEST_F(RealWindowTest, ASchemeSavedAsANewFileComesBackWithOpen) {
     EXPECT_EQ(onScreen(canvas, {320 - 17, 260}), QColor(Qt::black)) << "drawn again";
 }
 
+// Ctrl+E opens the export dialog on the scheme's name; a name typed with its ending gives the
+// format, whatever the filter, and the PNG is the canvas as the screen shows it.
+TEST_F(RealWindowTest, CtrlEExportsTheCanvasAsTheTypedFile) {
+    ASSERT_TRUE(drag(control("palette"), {26, 26}, control("canvas"), {120, 140}));
+    TempFolder folder;
+    // Each time a click on another empty spot of the window, so that the pointer moves: a
+    // move to where it is already would wait for a motion that never comes.
+    int spot = 0;
+    auto exportAs = [&](const std::string &name) {
+        QPoint empty = control("client")->mapToGlobal(QPoint(700 + 10 * spot++, 20));
+        return xdotoolScript(QString("xdotool mousemove --sync %1 %2 click 1 && "
+                                     "xdotool key ctrl+e && "
+                                     "xdotool search --sync --onlyvisible --name '^Export$' && "
+                                     "sleep 0.3 && xdotool type --delay 5 '%3' && sleep 0.3 && "
+                                     "xdotool key Return")
+                                 .arg(empty.x())
+                                 .arg(empty.y())
+                                 .arg(QString::fromStdString(name)));
+    };
+    ASSERT_TRUE(exportAs(folder.file("amp.svg")));
+    QTest::qWait(300);
+    EXPECT_EQ(fileBytes(folder.file("amp.svg")).rfind("<?xml", 0), 0u);
+    ASSERT_TRUE(exportAs(folder.file("amp.png")));
+    QTest::qWait(300);
+    QImage png(QString::fromStdString(folder.file("amp.png")));
+    ASSERT_FALSE(png.isNull());
+    EXPECT_TRUE(platform::Bitmap::fromImage(png) == window.editor().canvas());
+}
+
 TEST_F(RealWindowTest, TheCanvasMenuDeletesTheElementUnderARightClick) {
     QWidget *canvas = control("canvas");
     ASSERT_TRUE(drag(control("palette"), {26, 26}, canvas, {200, 200}));
@@ -138,6 +170,59 @@ TEST_F(RealWindowTest, TheCanvasMenuDeletesTheElementUnderARightClick) {
     EXPECT_EQ(menusShown, 1);
     EXPECT_EQ(window.editor().scheme().ElementCount, 0);
     EXPECT_EQ(onScreen(canvas, {200 - 17, 200}), QColor(Qt::white)) << "repainted without it";
+}
+
+// The keys take back a link and do it again; the screen follows.
+TEST_F(RealWindowTest, UndoAndRedoKeysTakeBackALinkAndDoItAgain) {
+    QWidget *canvas = control("canvas");
+    app::Editor &editor = window.editor();
+    ASSERT_TRUE(drag(control("palette"), {26, 26}, canvas, {100, 100}));
+    ASSERT_TRUE(drag(control("palette"), {90, 90}, canvas, {300, 200}));
+    ASSERT_TRUE(click(control("addButton"), {20, 12}));
+    ASSERT_TRUE(drag(canvas, {104, 98}, canvas, {296, 205}));
+    ASSERT_EQ(editor.scheme().LinkCount, 1);
+    const struct {
+        const char *keys;
+        int links;
+        QColor middle;
+    } steps[] = {{"ctrl+z", 0, Qt::white},
+                 {"ctrl+shift+z", 1, Qt::black},
+                 {"ctrl+z", 0, Qt::white},
+                 {"ctrl+y", 1, Qt::black}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.keys);
+        ASSERT_TRUE(xdotool({"key", step.keys}));
+        QTest::qWait(200);
+        EXPECT_EQ(editor.scheme().LinkCount, step.links);
+        EXPECT_EQ(onScreen(canvas, {200, 150}), step.middle) << "the middle segment";
+    }
+    EXPECT_EQ(editor.state().Mode, edit::Mode::Add);
+    EXPECT_EQ(editor.undoText(), "Undo link");
+}
+
+// Ctrl+Q with a change asks first: Escape keeps the window, D discards the change and closes.
+TEST_F(RealWindowTest, QuitWithAChangeAsksFirst) {
+    ASSERT_TRUE(drag(control("palette"), {26, 26}, control("canvas"), {200, 200}));
+    ASSERT_TRUE(window.isWindowModified());
+    QStringList asked; // the text of each question box, once while it shows
+    bool showing = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box && !showing)
+            asked << box->text();
+        showing = box != nullptr;
+    });
+    poll.start(10);
+    ASSERT_TRUE(xdotoolScript("xdotool key ctrl+q sleep 0.8 key Escape"));
+    QTest::qWait(300);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.editor().scheme().ElementCount, 1);
+    // Without a window manager the focus comes back to the window with a click into it.
+    ASSERT_TRUE(click(window.centralWidget(), {700, 20}));
+    ASSERT_TRUE(xdotoolScript("xdotool key ctrl+q sleep 0.8 key d"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 3000));
+    EXPECT_EQ(asked, QStringList({"Save changes?", "Save changes?"}));
 }
 
 } // namespace

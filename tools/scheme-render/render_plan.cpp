@@ -61,7 +61,7 @@ Job jobFor(const QString &shownFolder, const QString &fileName, const Target &ta
     job.shownName = shownFolder + fileName;
     job.location.SetSchemeName(QFileInfo(job.shownName).absoluteFilePath());
     job.format = target.format;
-    QString name = outputName(job.location, target.format);
+    QString name = render::exportName(job.location, target.format);
     switch (target.kind) {
     case Target::Kind::File:
         job.output = target.path;
@@ -110,15 +110,6 @@ void refuseSharedOutputs(std::vector<Job> &jobs) {
 }
 
 } // namespace
-
-QString outputName(const model::SchemeLocation &location, render::ExportFormat format) {
-    QString name = location.SchemeName;
-    if (name.endsWith('.'))
-        name.chop(1);
-    if (name.isEmpty())
-        name = "scheme";
-    return name + "." + render::endingOf(format);
-}
 
 Plan planJobs(const Options &options) {
     Plan plan;

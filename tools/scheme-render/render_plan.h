@@ -33,8 +33,4 @@ struct Plan {
 // order. Relative names are taken against the working directory at the time of the call.
 Plan planJobs(const Options &options);
 
-// The name of a scheme's drawing: the scheme's name without its final dot, or "scheme" for a
-// pair with an empty name, then the format's ending.
-QString outputName(const model::SchemeLocation &location, render::ExportFormat format);
-
 } // namespace scheme_render

@@ -28,7 +28,9 @@ int usageError(FILE *err, const QString &message) {
 QString summary(const Totals &totals, qsizetype unlisted) {
     QString text = QString("%1 drawn, %2 failed").arg(totals.drawn).arg(totals.failed + unlisted);
     if (totals.pictureFailures > 0)
-        text += QString(", %1 pictures not loaded").arg(totals.pictureFailures);
+        text += QString(", %1 %2 not loaded")
+                    .arg(totals.pictureFailures)
+                    .arg(totals.pictureFailures == 1 ? "picture" : "pictures");
     return text + "\n";
 }
 

@@ -76,8 +76,9 @@ int info(const cli::Arguments &arguments, const Streams &io) {
     return outcome.status();
 }
 
-// The pairs that the operands of check name: a folder gives every pair in it. A folder that
-// cannot be read is reported, and the others are checked all the same.
+// The pairs that the operands of check name: a folder gives every pair in it, those that
+// have lost their elements file too. A folder that cannot be read is reported, and the
+// others are checked all the same.
 std::vector<model::SchemeLocation> checkedPairs(const cli::Arguments &arguments, const Streams &io,
                                                 bool &folders, cli::Outcome &outcome) {
     std::vector<model::SchemeLocation> pairs;
@@ -90,7 +91,7 @@ std::vector<model::SchemeLocation> checkedPairs(const cli::Arguments &arguments,
         folders = true;
         try {
             for (const model::SchemeLocation &pair :
-                 model::pairsInFolder(QFile::decodeName(operand.c_str())))
+                 model::pairsOfAnyFileInFolder(QFile::decodeName(operand.c_str())))
                 pairs.push_back(pair);
         } catch (const platform::RunError &failure) {
             cli::report(io.err, operand, failure.what());

@@ -1,0 +1,346 @@
+#include "app/editor.h"
+#include "render/scheme_export.h"
+#include "support/editor_probe.h"
+#include "support/fake_window_system.h"
+#include "support/pixels.h"
+#include "support/record_bytes.h"
+#include "support/scheme_building.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <set>
+
+namespace {
+
+using platform::Bitmap;
+using platform::ExportChoice;
+using testing_support::Centre;
+using testing_support::LinkFields;
+using testing_support::TempFolder;
+
+enum Filter { Png, Svg, Pdf };
+
+// A drawing example: element centres, each with a picture file of the fixture, and links.
+struct Example {
+    const char *name;
+    std::vector<Centre> centres;
+    std::vector<const char *> pictures;
+    std::vector<LinkFields> links;
+    bool grid = false;
+};
+
+const Example Examples[] = {
+    {"kind 1", {{100, 100}, {300, 200}}, {"a.bmp", "a.bmp"}, {{1, 2, 1, 200}}},
+    {"kind 1, middle beyond the target",
+     {{100, 100}, {300, 200}},
+     {"a.bmp", "a.bmp"},
+     {{1, 2, 1, 350}}},
+    {"the self hook", {{100, 100}}, {"a.bmp"}, {{1, 1, 1, 150, -5, 5}}},
+    {"kind 2", {{100, 100}, {200, 300}}, {"a.bmp", "a.bmp"}, {{1, 2, 2, 200, 4, -6}}},
+    {"a 40 x 40 picture", {{100, 100}, {300, 200}}, {"big.bmp", "a.bmp"}, {{2, 1, 1, 180}}},
+    {"the grid", {{96, 104}}, {"a.bmp"}, {}, true},
+};
+
+// Every pixel its own colour, so a picture drawn shifted or scaled shows.
+Bitmap pattern(int width, int height) {
+    Bitmap bitmap(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            bitmap.setPixel(x, y, static_cast<platform::Color>(0x204000 + 6 * x + 0x700 * y));
+    return bitmap;
+}
+
+bool sameScheme(const model::Scheme &a, const model::Scheme &b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+class Export : public testing::Test {
+protected:
+    Export() {
+        testing_support::writeBmp(folder.file("a.bmp"), pattern(32, 32));
+        testing_support::writeBmp(folder.file("big.bmp"), pattern(40, 40));
+    }
+    QString file(const std::string &name) const {
+        return QString::fromStdString(folder.file(name));
+    }
+    void show(const Example &example) {
+        model::Scheme scheme;
+        for (std::size_t i = 0; i < example.centres.size(); ++i) {
+            scheme.ElementCount = scheme.ElementCount + 1;
+            model::TSchemeElement &element = scheme.Elements[scheme.ElementCount];
+            element.X = example.centres[i].x;
+            element.Y = example.centres[i].y;
+            element.FileName = folder.file(example.pictures[i]);
+        }
+        for (const LinkFields &fields : example.links) {
+            scheme.LinkCount = scheme.LinkCount + 1;
+            scheme.Links[scheme.LinkCount] = testing_support::makeLink(fields);
+        }
+        window.grid = example.grid;
+        probe.scheme() = scheme;
+        probe.DrawScheme();
+    }
+    // Exports through the dialog answered with a name and a filter; the bytes written.
+    std::string exportAs(const std::string &name, Filter filter, int scale = 1) {
+        window.exportAnswers.push_back(ExportChoice{file(name), filter, scale});
+        editor.exportScheme();
+        return std::filesystem::exists(folder.file(name))
+                   ? testing_support::fileBytes(folder.file(name))
+                   : std::string();
+    }
+    static Bitmap decoded(const std::string &png) {
+        return Bitmap::fromImage(QImage::fromData(QByteArray::fromStdString(png)));
+    }
+
+    TempFolder folder;
+    testing_support::FakeWindowSystem window;
+    app::Editor editor{window};
+    app::EditorProbe probe{editor};
+};
+
+TEST_F(Export, APngIsTheCanvasBitmapPixelForPixel) {
+    for (const Example &example : Examples) {
+        show(example);
+        Bitmap png = decoded(exportAs("x.png", Png));
+        EXPECT_TRUE(png == editor.canvas()) << example.name;
+        EXPECT_TRUE(window.errors.isEmpty()) << example.name;
+    }
+}
+
+TEST_F(Export, AScaledPngMakesEachCanvasPixelASquare) {
+    show(Examples[3]);
+    for (int scale : {2, 4}) {
+        Bitmap png = decoded(exportAs("x.png", Png, scale));
+        ASSERT_EQ(png.width(), model::CanvasWidth * scale);
+        ASSERT_EQ(png.height(), model::CanvasHeight * scale);
+        int differing = 0;
+        for (int y = 0; y < png.height(); ++y)
+            for (int x = 0; x < png.width(); ++x)
+                differing += png.pixel(x, y) != editor.canvas().pixel(x / scale, y / scale);
+        EXPECT_EQ(differing, 0) << scale;
+    }
+}
+
+// The ending typed wins; a name without one gets the filter's.
+TEST_F(Export, TheFormatComesFromTheTypedEndingElseFromTheFilter) {
+    struct Case {
+        const char *typed;
+        Filter filter;
+        const char *written;
+        const char *starts;
+    };
+    const Case cases[] = {
+        {"a", Png, "a.png", "\x89PNG"},         {"b", Svg, "b.svg", "<?xml"},
+        {"c", Pdf, "c.pdf", "%PDF-"},           {"d.SVG", Png, "d.SVG", "<?xml"},
+        {"e.pdf", Svg, "e.pdf", "%PDF-"},       {"F.", Svg, "F.svg", "<?xml"},
+        {"g.txt", Png, "g.txt.png", "\x89PNG"},
+    };
+    show(Examples[0]);
+    for (const Case &c : cases) {
+        window.exportAnswers.push_back(ExportChoice{file(c.typed), c.filter, 1});
+        editor.exportScheme();
+        std::string path = folder.file(c.written);
+        ASSERT_TRUE(std::filesystem::exists(path)) << c.typed;
+        EXPECT_EQ(testing_support::fileBytes(path).rfind(c.starts, 0), 0u) << c.typed;
+    }
+    EXPECT_TRUE(window.errors.isEmpty());
+}
+
+TEST_F(Export, TheDialogSuggestsTheSchemesNameAndOffersTheLastFormatAgain) {
+    window.exportAnswers.push_back(std::nullopt);
+    editor.exportScheme();
+    probe.location().SchemePath = QString::fromStdString(folder.path()) + "/";
+    probe.location().SchemeName = "AMP.";
+    exportAs("amp drawing", Pdf, 4);
+    window.exportAnswers.push_back(std::nullopt);
+    editor.exportScheme();
+    ASSERT_EQ(window.exportDialogs.size(), 3u);
+    const auto &first = window.exportDialogs[0];
+    EXPECT_EQ(first.suggested, QDir::current().absoluteFilePath("scheme.png"));
+    EXPECT_EQ(first.filters,
+              QStringList({"PNG image (*.png)", "SVG drawing (*.svg)", "PDF document (*.pdf)"}));
+    EXPECT_EQ(first.initial.filter, Png);
+    EXPECT_EQ(first.initial.scale, 1);
+    EXPECT_EQ(window.exportDialogs[1].suggested, file("AMP.png"));
+    const auto &last = window.exportDialogs[2];
+    EXPECT_EQ(last.suggested, file("AMP.pdf"));
+    EXPECT_EQ(last.initial.filter, Pdf);
+    EXPECT_EQ(last.initial.scale, 4);
+    EXPECT_TRUE(std::filesystem::exists(folder.file("amp drawing.pdf")));
+}
+
+// Whatever fails, the error box shows the file's message; nothing is left beside the file,
+// an old file keeps its bytes, and the scheme and the canvas stay as they were.
+TEST_F(Export, AFailureIsReportedWithTheFilesMessageAndChangesNothing) {
+    struct Case {
+        const char *name;
+        const char *error;
+    };
+    std::filesystem::create_directory(folder.file("dir.png"));
+    testing_support::writeFileBytes(folder.file("old.png"), "old bytes");
+    std::filesystem::create_symlink(folder.file("old.png"), folder.file("link.png"));
+    const Case cases[] = {
+        {"no such folder/x.png", "Invalid filename."},
+        {"dir.png", "File access denied."},
+        {"link.png", ""},
+    };
+    show(Examples[0]);
+    model::Scheme before = editor.scheme();
+    Bitmap canvas = editor.canvas();
+    auto names = [&] {
+        std::set<std::string> all;
+        for (const auto &entry : std::filesystem::directory_iterator(folder.path()))
+            all.insert(entry.path().filename().string());
+        return all;
+    };
+    std::set<std::string> namesBefore = names();
+    for (const Case &c : cases) {
+        window.errors.clear();
+        window.exportAnswers.push_back(ExportChoice{file(c.name), Png, 1});
+        editor.exportScheme();
+        ASSERT_EQ(window.errors.size(), 1) << c.name;
+        if (*c.error)
+            EXPECT_EQ(window.errors[0], c.error) << c.name;
+        else
+            EXPECT_TRUE(window.errors[0].contains("symbolic link")) << c.name;
+        EXPECT_EQ(names(), namesBefore) << c.name;
+    }
+    EXPECT_EQ(testing_support::fileBytes(folder.file("old.png")), "old bytes");
+    EXPECT_TRUE(sameScheme(editor.scheme(), before));
+    EXPECT_TRUE(editor.canvas() == canvas);
+}
+
+TEST_F(Export, ADrawingThatRaisesAnErrorWritesNoFile) {
+    show(Examples[0]);
+    probe.scheme().Links[1].ToElement = 21;
+    for (Filter filter : {Png, Svg, Pdf}) {
+        window.errors.clear();
+        EXPECT_EQ(exportAs("x", filter), "");
+        EXPECT_EQ(window.errors, QStringList({"Range check error."}));
+    }
+    window.errors.clear();
+    editor.printScheme();
+    EXPECT_EQ(window.errors, QStringList({"Range check error."}));
+    EXPECT_TRUE(window.printJobs.empty());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                            std::filesystem::directory_iterator()),
+              2);
+}
+
+// In the middle of dragging an element, the canvas shows the dotted square; the export shows
+// the scheme without it, leaves the canvas as it is, and the drag goes on to its end.
+TEST_F(Export, ADragInProgressIsNeitherExportedNorDisturbed) {
+    show(Examples[0]);
+    Bitmap plain = editor.canvas();
+    editor.canvasPressed(app::MouseButton::Left, {100, 100});
+    editor.canvasMoved({160, 150});
+    Bitmap dragging = editor.canvas();
+    ASSERT_FALSE(dragging == plain);
+    model::Scheme during = editor.scheme();
+    EXPECT_TRUE(decoded(exportAs("x.png", Png)) == plain);
+    EXPECT_TRUE(editor.canvas() == dragging);
+    EXPECT_TRUE(sameScheme(editor.scheme(), during));
+    editor.canvasReleased(app::MouseButton::Left, {160, 150});
+    EXPECT_NE(editor.scheme().Elements[1].X, 100);
+    EXPECT_TRUE(window.errors.isEmpty());
+}
+
+TEST_F(Export, AMissingPictureIsReportedOnceAndDrawnAsItsEmptyFrame) {
+    Example missing{"missing", {{100, 100}}, {"none.bmp"}, {}};
+    show(missing);
+    ASSERT_EQ(window.errors.size(), 1);
+    EXPECT_TRUE(decoded(exportAs("x.png", Png)) == editor.canvas());
+    EXPECT_EQ(window.errors.size(), 1) << "reported by the canvas already";
+}
+
+#ifdef SCHEME_RENDER_PROGRAM
+// scheme-render, started as over ssh: no display, no Qt platform, a home of its own.
+int runSchemeRender(const TempFolder &folder, const QStringList &arguments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME",
+                             "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+        std::filesystem::create_directories(folder.file(name));
+        environment.insert(name, QString::fromStdString(folder.file(name)));
+    }
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(QString::fromStdString(folder.path()));
+    process.start(SCHEME_RENDER_PROGRAM, arguments);
+    if (!process.waitForFinished(20000)) {
+        process.kill();
+        process.waitForFinished();
+        return -1;
+    }
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+TEST_F(Export, TheCommandLineRendererDrawsAPairAsTheEditorExportsIt) {
+    for (const Example &example : Examples) {
+        show(example);
+        window.saveAnswers.push_back(file("pair.sch"));
+        editor.saveSchemeAs();
+        std::string exported = exportAs("editor.png", Png);
+        QStringList arguments{"--force", "-o", "tool.png", "PAIR.ob"};
+        if (example.grid)
+            arguments.prepend("--grid");
+        ASSERT_EQ(runSchemeRender(folder, arguments), 0) << example.name;
+        EXPECT_TRUE(decoded(testing_support::fileBytes(folder.file("tool.png"))) ==
+                    decoded(exported))
+            << example.name;
+    }
+    EXPECT_TRUE(window.errors.isEmpty());
+}
+#endif
+
+// Renders the first page of a PDF with poppler's pdftoppm.
+QImage pdfPage(const QString &pdf, const QString &prefix) {
+    QProcess process;
+    process.start("pdftoppm", {"-r", "100", "-png", "-singlefile", pdf, prefix});
+    if (!process.waitForFinished(20000) || process.exitCode() != 0)
+        return {};
+    return QImage(prefix + ".png").convertToFormat(QImage::Format_RGB32);
+}
+
+// Printed on an A4 printer with the PDF export's margins, the page looks like the PDF.
+TEST_F(Export, APrintedPageIsThePdfExport) {
+    show(Examples[4]);
+    probe.location().SchemeName = "AMP.";
+    exportAs("x.pdf", Pdf);
+    editor.printScheme(true);
+    ASSERT_EQ(window.printJobs.size(), 1u);
+    EXPECT_EQ(window.printJobs[0].title, "AMP");
+    EXPECT_TRUE(window.printJobs[0].preview);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file("printed.pdf"));
+    printer.setPageLayout(render::pdfPageLayout());
+    {
+        QPainter painter(&printer);
+        window.printJobs[0].paintPage(painter, QRectF(painter.viewport()));
+    }
+    QImage exported = pdfPage(file("x.pdf"), file("exported"));
+    QImage printed = pdfPage(file("printed.pdf"), file("printed"));
+    ASSERT_FALSE(exported.isNull()) << "pdftoppm (poppler-utils) is needed";
+    ASSERT_EQ(printed.size(), exported.size());
+    int differing = 0, inked = 0;
+    for (int y = 0; y < exported.height(); ++y)
+        for (int x = 0; x < exported.width(); ++x) {
+            QRgb a = exported.pixel(x, y), b = printed.pixel(x, y);
+            inked += qGray(a) < 200;
+            differing += std::abs(qGray(a) - qGray(b)) > 64;
+        }
+    EXPECT_GT(inked, 1000);
+    EXPECT_LT(differing, inked / 50);
+}
+
+} // namespace

@@ -1,0 +1,214 @@
+#include "app/editor.h"
+#include "app/recovery.h"
+
+#include "model/scheme_files.h"
+#include "support/child_process.h"
+#include "support/editor_probe.h"
+#include "support/fake_window_system.h"
+#include "support/library_folder.h"
+#include "support/record_bytes.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <memory>
+
+#include <unistd.h>
+
+namespace {
+
+using app::MouseButton;
+using platform::SaveChoice;
+using testing_support::FakeWindowSystem;
+
+struct FolderCase {
+    const char *what;
+    const char *home;
+    const char *state;
+    const char *expected;
+};
+
+TEST(RecoveryFolder, FollowsTheStateHome) {
+    const FolderCase cases[] = {
+        {"state home", "/h", "/s", "/s/scheme-editor/recovery"},
+        {"relative state home", "/h", "s", "/h/.local/state/scheme-editor/recovery"},
+        {"home only", "/h", nullptr, "/h/.local/state/scheme-editor/recovery"},
+        {"neither", nullptr, nullptr, ""},
+    };
+    for (const FolderCase &c : cases) {
+        QProcessEnvironment environment;
+        if (c.home)
+            environment.insert("HOME", c.home);
+        if (c.state)
+            environment.insert("XDG_STATE_HOME", c.state);
+        EXPECT_EQ(app::recoveryFolder(environment), QString(c.expected)) << c.what;
+    }
+}
+
+// Editors over one library, each with the recovery folder "state" and a process id of its
+// own choosing; schemes are saved in the folder "sub".
+class Recovery : public ::testing::Test {
+public:
+    Recovery() {
+        library.writeLibrary(2);
+        std::filesystem::create_directory(library.file("sub"));
+    }
+
+    struct Session {
+        FakeWindowSystem windows;
+        app::Editor editor{windows};
+        app::EditorProbe probe{editor};
+    };
+
+    std::unique_ptr<Session> start(std::int64_t pid) {
+        auto session = std::make_unique<Session>();
+        session->editor.startUp();
+        session->editor.enableRecovery(folder(), pid);
+        return session;
+    }
+
+    // A few steps of each kind, the same every time; the scheme saved as "sub/AMP" halfway.
+    static void edit(Session &s, const QString &saveAs) {
+        s.probe.state().DragIndex = 0;
+        s.editor.canvasDropped({96, 96});
+        s.windows.saveAnswers.push_back(saveAs);
+        s.editor.saveSchemeAs();
+        s.probe.state().DragIndex = 1;
+        s.editor.canvasDropped({304, 200});
+        s.editor.chooseAddMode();
+        s.editor.canvasPressed(MouseButton::Left, {96, 96});
+        s.editor.canvasReleased(MouseButton::Left, {304, 200});
+        s.editor.chooseMoveMode();
+        s.editor.canvasPressed(MouseButton::Left, {304, 200});
+        s.editor.canvasReleased(MouseButton::Left, {330, 260});
+    }
+
+    QString folder() const { return QString::fromStdString(library.file("state")); }
+    QString saveAsName() const { return QString::fromStdString(library.file("sub/amp.sch")); }
+    bool has(std::int64_t pid) const {
+        return QFile::exists(folder() + QStringLiteral("/P%1.txt").arg(pid)) &&
+               QFile::exists(folder() + QStringLiteral("/P%1.ob").arg(pid));
+    }
+    int files() const { return QDir(folder()).entryList(QDir::Files | QDir::Hidden).size(); }
+
+    // The scheme after edit(), built in this process without recovery.
+    model::Scheme expected() {
+        Session s;
+        s.editor.startUp();
+        edit(s, saveAsName());
+        return s.editor.scheme();
+    }
+
+    // A child editor makes the changes, waits for its recovery to be on disk and is killed.
+    void crashingChild() {
+        int ended = testing_support::runInChild([this] {
+            auto session = start(::getpid());
+            edit(*session, saveAsName());
+            session->editor.flushRecovery();
+            ::raise(SIGKILL);
+        });
+        ASSERT_EQ(ended, -SIGKILL);
+        ASSERT_EQ(files(), 3);
+    }
+
+    testing_support::LibraryFolder library;
+};
+
+// The records in use, as Save writes them.
+std::string pairBytes(const model::Scheme &scheme) {
+    testing_support::TempFolder out;
+    model::SaveScheme({QString::fromStdString(out.path() + "/"), "X."}, scheme);
+    return testing_support::fileBytes(out.file("X.ob")) + "|" +
+           testing_support::fileBytes(out.file("X.lin"));
+}
+
+TEST_F(Recovery, AKilledEditorsSchemeIsRestoredByteForByte) {
+    const model::Scheme wanted = expected();
+    crashingChild();
+    auto next = start(::getpid());
+    next->editor.offerRecovery();
+    ASSERT_EQ(next->windows.questions.size(), 1);
+    EXPECT_TRUE(next->windows.questions[0].startsWith("Restore the unsaved scheme from "));
+    EXPECT_TRUE(next->windows.questions[0].endsWith("?"));
+    EXPECT_TRUE(next->windows.errors.isEmpty());
+    EXPECT_EQ(pairBytes(next->editor.scheme()), pairBytes(wanted));
+    EXPECT_TRUE(next->editor.isModified());
+    EXPECT_EQ(next->editor.documentName(), "AMP.ob");
+    EXPECT_EQ(next->editor.location().SchemePath, QString::fromStdString(library.file("sub/")));
+    // The restored scheme is this process's recovery now, and the child's files are gone.
+    next->editor.flushRecovery();
+    EXPECT_TRUE(has(::getpid()));
+    EXPECT_EQ(files(), 3);
+    next->editor.saveScheme();
+    next->editor.flushRecovery();
+    EXPECT_EQ(files(), 0);
+}
+
+TEST_F(Recovery, NoRemovesIt) {
+    crashingChild();
+    auto next = start(::getpid());
+    next->windows.yesNoAnswers = {false};
+    next->editor.offerRecovery();
+    EXPECT_EQ(next->windows.questions.size(), 1);
+    EXPECT_EQ(next->editor.scheme().ElementCount, 0);
+    EXPECT_EQ(files(), 0);
+    start(::getpid())->editor.offerRecovery(); // nothing left to offer
+}
+
+TEST_F(Recovery, ADamagedPairShowsTheOpenErrorAndIsRemoved) {
+    crashingChild();
+    for (const QString &name : QDir(folder()).entryList({"P*.ob"}))
+        testing_support::writeFileBytes((folder() + "/" + name).toStdString(), "short");
+    auto next = start(::getpid());
+    next->editor.offerRecovery();
+    EXPECT_EQ(next->windows.errors.size(), 1);
+    EXPECT_EQ(next->editor.scheme().ElementCount, 0);
+    EXPECT_FALSE(next->editor.isModified());
+    EXPECT_EQ(files(), 0);
+}
+
+// The copy follows the scheme: written within two seconds of a change, gone once the scheme
+// is back where it was saved, and gone after Discard on closing.
+TEST_F(Recovery, IsWrittenSoonAfterAChangeAndRemovedWhenNotNeeded) {
+    auto s = start(::getpid());
+    s->probe.state().DragIndex = 0;
+    QElapsedTimer clock;
+    clock.start();
+    s->editor.canvasDropped({96, 96});
+    while (!has(::getpid()) && clock.elapsed() < 2000)
+        QThread::msleep(5);
+    EXPECT_TRUE(has(::getpid()));
+    s->editor.undo();
+    s->editor.flushRecovery();
+    EXPECT_EQ(files(), 0);
+    s->editor.redo();
+    s->windows.saveChoices = {SaveChoice::Discard};
+    EXPECT_TRUE(s->editor.closeRequested());
+    EXPECT_EQ(files(), 0);
+}
+
+// Two editors at once: neither is offered the other's copy, and each removes only its own.
+TEST_F(Recovery, TwoLiveEditorsKeepApart) {
+    auto first = start(::getpid());
+    edit(*first, saveAsName());
+    first->editor.flushRecovery();
+    auto second = start(::getppid()); // another running process
+    second->editor.offerRecovery();
+    EXPECT_TRUE(second->windows.questions.isEmpty());
+    second->probe.state().DragIndex = 0;
+    second->editor.canvasDropped({50, 50});
+    second->editor.flushRecovery();
+    EXPECT_TRUE(has(::getpid()));
+    EXPECT_TRUE(has(::getppid()));
+    first->editor.saveScheme();
+    first->editor.flushRecovery();
+    EXPECT_FALSE(has(::getpid()));
+    EXPECT_TRUE(has(::getppid()));
+}
+
+} // namespace
