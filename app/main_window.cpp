@@ -2,27 +2,18 @@
 
 #include "app/command_actions.h"
 #include "app/commands.h"
-#include "app/export_dialogs.h"
 #include "app/image_control.h"
 #include "app/recent_schemes.h"
 #include "app/settings.h"
 #include "app/status_strip.h"
 #include "app/zoom_layout.h"
-#include "render/palette_painter.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDrag>
-#include <QDragEnterEvent>
 #include <QEvent>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QMimeData>
-#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -30,31 +21,10 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
-#include <QWheelEvent>
 
 namespace app {
 
 namespace {
-
-void offerSchemeFile(QDropEvent *event) {
-    if (droppedSchemeFile(event->mimeData()).isEmpty())
-        event->ignore();
-    else
-        event->acceptProposedAction();
-}
-
-std::optional<MouseButton> buttonOf(Qt::MouseButton button) {
-    switch (button) {
-    case Qt::LeftButton:
-        return MouseButton::Left;
-    case Qt::RightButton:
-        return MouseButton::Right;
-    case Qt::MiddleButton:
-        return MouseButton::Middle;
-    default:
-        return std::nullopt;
-    }
-}
 
 Qt::CursorShape cursorShape(edit::PointerShape shape) {
     switch (shape) {
@@ -77,25 +47,6 @@ QPushButton *pushButton(QWidget *client, const char *name, const char *caption, 
     button->setObjectName(name);
     button->setGeometry(place);
     return button;
-}
-
-std::optional<QString> chooseFile(QWidget *parent, QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    // The dialogs start in the folder they last used.
-    if (QString folder = settings::lastFolder(); !folder.isEmpty() && QFileInfo(folder).isDir())
-        dialog.setDirectory(folder);
-    bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    // Without a window manager nothing gives the window back its keys.
-    parent->activateWindow();
-    if (!chosen)
-        return std::nullopt;
-    QString file = dialog.selectedFiles().first();
-    settings::setLastFolder(QFileInfo(file).absolutePath());
-    return file;
 }
 
 } // namespace
@@ -277,84 +228,6 @@ void MainWindow::closeEvent(QCloseEvent *event) {
         event->ignore();
 }
 
-void MainWindow::wireCanvas() {
-    canvas_->onPress = [this](Qt::MouseButton button, QPoint at) {
-        if (auto b = buttonOf(button))
-            editor_->canvasPressed(*b, {at.x(), at.y()});
-    };
-    canvas_->onMove = [this](QPoint at) {
-        editor_->canvasMoved({at.x(), at.y()});
-        pointerMoved(at);
-    };
-    canvas_->onLeave = [this] { pointerMoved(std::nullopt); };
-    canvas_->onRelease = [this](Qt::MouseButton button, QPoint at) {
-        if (auto b = buttonOf(button))
-            editor_->canvasReleased(*b, {at.x(), at.y()});
-    };
-    canvas_->onContextMenu = [this](QPoint global) {
-        if (popupArmed_)
-            canvasMenu_->exec(global);
-    };
-    canvas_->onDragOver = [this](QPoint at, DragState state) {
-        if (state == DragState::Enter)
-            pressEnterPending_ = false;
-        return editor_->canvasDragOver({at.x(), at.y()}, state);
-    };
-    canvas_->onDrop = [this](QPoint at) { editor_->canvasDropped({at.x(), at.y()}); };
-}
-
-void MainWindow::wirePalette() {
-    palette_->onPress = [this](Qt::MouseButton button, QPoint at) {
-        if (button == Qt::LeftButton)
-            startPaletteDrag(at);
-    };
-    palette_->onDragOver = [this](QPoint at, DragState state) {
-        if (state == DragState::Enter && pressEnterPending_) {
-            pressEnterPending_ = false;
-            return true;
-        }
-        if (state == DragState::Leave)
-            pressEnterPending_ = false;
-        editor_->paletteDragOver({at.x(), at.y()}, state);
-        return true;
-    };
-}
-
-// The palette starts a drag on the press itself; the drag enters the palette first, at the
-// press point. The window system's own first enter, where the pointer is as the drag starts,
-// is that same entry. The drag shows the picked cell under the pointer.
-void MainWindow::startPaletteDrag(QPoint pressPoint) {
-    editor_->paletteDragOver({pressPoint.x(), pressPoint.y()}, DragState::Enter);
-    QPointer<QDrag> drag = new QDrag(palette_);
-    auto *data = new QMimeData;
-    data->setData(PaletteDragType, paletteDragMark());
-    drag->setMimeData(data);
-    if (QPixmap picture = pickedPicture(); !picture.isNull()) {
-        drag->setPixmap(picture);
-        drag->setHotSpot(picture.rect().center());
-    }
-    pressEnterPending_ = true;
-    QTimer::singleShot(0, this, [this] { pressEnterPending_ = false; });
-    drag->exec(Qt::CopyAction);
-    pressEnterPending_ = false;
-    if (drag)
-        drag->deleteLater();
-}
-
-// The picked cell's frame and picture as the palette shows them; none when the pick is not a
-// loaded entry among the cells shown.
-QPixmap MainWindow::pickedPicture() const {
-    const edit::EditorState &state = editor_->state();
-    int cell = state.DragIndex - state.PaletteTop;
-    if (state.DragIndex >= editor_->library().LibraryCount || cell < 0 ||
-        cell >= render::PaletteCells)
-        return {};
-    render::CellPlaces at = render::cellPlaces(cell);
-    QRect frame(QPoint(at.frameLeft, at.frameTop), QPoint(at.frameRight - 1, at.frameBottom - 1));
-    QImage palette = editor_->palette().toImage();
-    return QPixmap::fromImage(palette.copy(frame & palette.rect()));
-}
-
 void MainWindow::startUp() {
     if (started_)
         return;
@@ -404,125 +277,6 @@ void MainWindow::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
     applyZoom(zoom_->zoom());
     QTimer::singleShot(0, this, [this] { startUp(); });
-}
-
-std::optional<QString> MainWindow::openFileName() {
-    return chooseFile(this, QFileDialog::AcceptOpen);
-}
-
-std::optional<QString> MainWindow::saveFileName() {
-    return chooseFile(this, QFileDialog::AcceptSave);
-}
-
-bool MainWindow::confirm(const QString &question) {
-    QMessageBox box(QMessageBox::NoIcon, QString(), question, QMessageBox::Ok | QMessageBox::Cancel,
-                    this);
-    box.setDefaultButton(QMessageBox::Ok);
-    return box.exec() == QMessageBox::Ok;
-}
-
-platform::SaveChoice MainWindow::askSaveChanges(const QString &question) {
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(AppTitle), question,
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    // Each answer has its own letter, so that a key press picks it.
-    box.button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Discard"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancel"));
-    box.setDefaultButton(QMessageBox::Save);
-    box.setEscapeButton(QMessageBox::Cancel);
-    switch (box.exec()) {
-    case QMessageBox::Save:
-        return platform::SaveChoice::Save;
-    case QMessageBox::Discard:
-        return platform::SaveChoice::Discard;
-    default:
-        return platform::SaveChoice::Cancel;
-    }
-}
-
-bool MainWindow::askYesNo(const QString &question) {
-    QMessageBox box(QMessageBox::Question, QString::fromUtf8(AppTitle), question,
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
-}
-
-void MainWindow::showMessage(const QString &text) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(AppTitle), text, QMessageBox::Ok, this);
-    box.exec();
-}
-
-void MainWindow::showError(const QString &text) {
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(AppTitle), text, QMessageBox::Ok,
-                    this);
-    box.exec();
-}
-
-std::optional<platform::ExportChoice>
-MainWindow::exportFileName(const QString &suggested, const QStringList &filters,
-                           const platform::ExportChoice &initial) {
-    return chooseExportFile(this, suggested, filters, initial);
-}
-
-void MainWindow::print(const QString &title, const platform::PagePainter &paintPage, bool preview) {
-    printPage(this, title, paintPage, preview);
-}
-
-void MainWindow::releaseMouseCapture() {
-    if (QWidget *grabber = QWidget::mouseGrabber())
-        grabber->releaseMouse();
-}
-
-void MainWindow::setSaveEnabled(bool enabled) {
-    commands_->action("saveAction")->setEnabled(enabled);
-}
-
-void MainWindow::setPopupArmed(bool armed) {
-    popupArmed_ = armed;
-}
-
-void MainWindow::dragEnterEvent(QDragEnterEvent *event) {
-    offerSchemeFile(event);
-}
-
-void MainWindow::dragMoveEvent(QDragMoveEvent *event) {
-    offerSchemeFile(event);
-}
-
-// The drop ends first; the pair opens afterwards, so that a box it shows does not hold up the
-// file manager's drag.
-void MainWindow::dropEvent(QDropEvent *event) {
-    QString file = droppedSchemeFile(event->mimeData());
-    if (file.isEmpty()) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    QTimer::singleShot(0, this, [this, file] { editor_->openSchemeFile(file); });
-}
-
-void MainWindow::closeWindow() {
-    close();
-}
-
-void MainWindow::setPalettePosition(int position) {
-    paletteScrollBar_->setValue(position);
-}
-
-// The wheel over the palette or its scroll bar moves one row of the palette per notch.
-bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() != QEvent::Wheel || (watched != palette_ && watched != paletteScrollBar_))
-        return QMainWindow::eventFilter(watched, event);
-    wheelRest_ += static_cast<QWheelEvent *>(event)->angleDelta().y();
-    int notches = wheelRest_ / QWheelEvent::DefaultDeltasPerStep;
-    wheelRest_ -= notches * QWheelEvent::DefaultDeltasPerStep;
-    if (notches != 0)
-        editor_->scrollPaletteBy(-notches * render::PaletteColumns);
-    return true;
-}
-
-bool MainWindow::gridChecked() const {
-    return viewGridAction_->isChecked();
 }
 
 } // namespace app
