@@ -127,11 +127,14 @@ void MainWindow::pointerMoved(std::optional<QPoint> at) {
     showPointerShape();
 }
 
-// The pointer's shape over the canvas; a drag keeps the shape its press showed.
+// The pointer's shape over the canvas; a drag keeps the shape its press showed. Only a change
+// reaches the window system.
 void MainWindow::showPointerShape() {
     if (!pointer_ || editor_->state().Tracking)
         return;
-    canvas_->setCursor(cursorShape(editor_->pointerShape({pointer_->x(), pointer_->y()})));
+    Qt::CursorShape shape = cursorShape(editor_->pointerShape({pointer_->x(), pointer_->y()}));
+    if (canvas_->cursor().shape() != shape)
+        canvas_->setCursor(shape);
 }
 
 void MainWindow::buildButtons(QWidget *client) {
