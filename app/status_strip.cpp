@@ -2,13 +2,27 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 
 namespace app {
 
 namespace {
 
+// A label whose text, when too long for it, ends in an ellipsis rather than being cut.
+class ElidedLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+        painter.drawText(contentsRect(), static_cast<int>(alignment()), shown);
+    }
+};
+
 QLabel *label(QWidget *parent, const char *name) {
-    auto *text = new QLabel(parent);
+    auto *text = new ElidedLabel(parent);
     text->setObjectName(name);
     text->setTextFormat(Qt::PlainText);
     return text;
