@@ -211,11 +211,14 @@ void MainWindow::buildMenus() {
 // document; a handler that changed nothing, such as a pointer move, costs nothing here.
 void MainWindow::showDocument() {
     shownRevision_ = editor_->revision();
-    setWindowTitle(editor_->windowTitle());
+    // An untitled scheme's title is the plain application title, with no mark.
+    const QString title = editor_->windowTitle();
+    setWindowTitle(title);
+    const bool marked = editor_->isModified() && title.contains(QStringLiteral("[*]"));
     // Setting the mark, even unchanged, sets the title on the screen again: only a change is
     // passed on, so that a pointer move costs the window system nothing.
-    if (isWindowModified() != editor_->isModified())
-        setWindowModified(editor_->isModified());
+    if (isWindowModified() != marked)
+        setWindowModified(marked);
     QAction *undo = commands_->action("undoAction");
     undo->setText(editor_->undoText());
     undo->setEnabled(editor_->canUndo());

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "support/editor_probe.h"
 #include "support/library_folder.h"
 
 #include <QAbstractButton>
@@ -173,10 +174,18 @@ TEST_F(MainWindowTest, TheTitleAndTheEditItemsShowTheHistory) {
     auto *undo = window.findChild<QAction *>("undoAction");
     auto *redo = window.findChild<QAction *>("redoAction");
     changeScheme(window);
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Тарвил"));
+    EXPECT_FALSE(window.isWindowModified()) << "an untitled scheme has no mark";
+    app::EditorProbe probe(window.editor());
+    probe.location().SchemeName = "AMP.";
+    probe.located() = true;
+    changeScheme(window);
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Тарвил — AMP.ob[*]"));
     EXPECT_TRUE(window.isWindowModified());
     EXPECT_EQ(undo->text(), "Undo new");
     EXPECT_TRUE(undo->isEnabled());
     EXPECT_FALSE(redo->isEnabled());
+    undo->trigger();
     undo->trigger();
     EXPECT_FALSE(window.isWindowModified());
     EXPECT_FALSE(undo->isEnabled());

@@ -203,7 +203,7 @@ TEST_F(RealWindowTest, UndoAndRedoKeysTakeBackALinkAndDoItAgain) {
 // Ctrl+Q with a change asks first: Escape keeps the window, D discards the change and closes.
 TEST_F(RealWindowTest, QuitWithAChangeAsksFirst) {
     ASSERT_TRUE(drag(control("palette"), {26, 26}, control("canvas"), {200, 200}));
-    ASSERT_TRUE(window.isWindowModified());
+    ASSERT_TRUE(window.editor().isModified());
     QStringList asked; // the text of each question box, once while it shows
     bool showing = false;
     QTimer poll;
