@@ -115,7 +115,7 @@ QPixmap MainWindow::pickedPicture() const {
         return {};
     render::CellPlaces at = render::cellPlaces(cell);
     QRect frame(QPoint(at.frameLeft, at.frameTop), QPoint(at.frameRight - 1, at.frameBottom - 1));
-    QImage palette = editor_->palette().toImage();
+    QImage palette = editor_->palette().view();
     return QPixmap::fromImage(palette.copy(frame & palette.rect()));
 }
 
