@@ -36,34 +36,13 @@ void readExactly(int fd, char *buffer, std::size_t size, const std::string &path
     }
 }
 
-void writeAll(int fd, std::string_view bytes, const std::string &path) {
-    ssize_t put;
-    do
-        put = fileCalls().write(fd, bytes.data(), bytes.size());
-    while (put < 0 && errno == EINTR);
-    if (put < 0)
-        raiseIoError(errno, path);
-    if (static_cast<std::size_t>(put) < bytes.size())
-        throw RunError(DiskFull);
-}
-
-// Flushes a file to disk; a file system that cannot flush has nothing more to store.
-void flush(int fd, const std::string &path) {
-    if (fileCalls().fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
-        raiseIoError(errno, path);
-}
-
 void writeFile(const std::string &path, std::string_view bytes,
                const std::optional<FileOwner> &owner) {
     Descriptor file = openFile(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0666);
-    if (owner) {
-        // Some file systems keep neither owners nor permission bits; the contents matter.
-        [[maybe_unused]] int ignored = ::fchown(file.get(), owner->user, owner->group);
-        ::fchmod(file.get(), owner->mode & 07777);
-    }
-    if (!bytes.empty())
-        writeAll(file.get(), bytes, path);
-    flush(file.get(), path);
+    if (owner)
+        takeOwner(file.get(), *owner);
+    writeBytes(file.get(), bytes, path);
+    flushFile(file.get(), path);
     if (file.close() != 0)
         raiseIoError(errno, path);
 }
@@ -110,6 +89,30 @@ void writeNewFile(const std::string &path, std::string_view bytes,
     }
 }
 
+void writeBytes(int fd, std::string_view bytes, const std::string &path) {
+    if (bytes.empty())
+        return;
+    ssize_t put;
+    do
+        put = fileCalls().write(fd, bytes.data(), bytes.size());
+    while (put < 0 && errno == EINTR);
+    if (put < 0)
+        raiseIoError(errno, path);
+    if (static_cast<std::size_t>(put) < bytes.size())
+        throw RunError(DiskFull);
+}
+
+void flushFile(int fd, const std::string &path) {
+    if (fileCalls().fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
+        raiseIoError(errno, path);
+}
+
+void takeOwner(int fd, const FileOwner &owner) {
+    // Some file systems keep neither owners nor permission bits; the contents matter.
+    [[maybe_unused]] int ignored = ::fchown(fd, owner.user, owner.group);
+    ::fchmod(fd, owner.mode & 07777);
+}
+
 void renameFile(const std::string &from, const std::string &to) {
     if (fileCalls().rename(from.c_str(), to.c_str()) != 0)
         raiseIoError(errno, to);
@@ -118,7 +121,7 @@ void renameFile(const std::string &from, const std::string &to) {
 void flushFolder(const std::string &folder) {
     Descriptor handle =
         openFile(folder.empty() ? std::string(".") : folder, O_RDONLY | O_DIRECTORY);
-    flush(handle.get(), folder);
+    flushFile(handle.get(), folder);
 }
 
 std::string linkedFileMessage(const std::string &path) {

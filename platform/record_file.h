@@ -41,6 +41,17 @@ std::optional<FileOwner> checkWritable(const std::string &path);
 void writeNewFile(const std::string &path, std::string_view bytes,
                   const std::optional<FileOwner> &owner);
 
+// Writes bytes at an open file's position; a write that stores fewer gives "Disk full", as
+// only a full disk makes a regular file take less.
+void writeBytes(int fd, std::string_view bytes, const std::string &path);
+
+// Flushes an open file to disk; a file system that cannot flush has nothing more to store.
+void flushFile(int fd, const std::string &path);
+
+// Gives an open file the owner and permission bits of the file it is to replace, as far as
+// the file system keeps them.
+void takeOwner(int fd, const FileOwner &owner);
+
 // Renames a file over another in the same folder, in one step.
 void renameFile(const std::string &from, const std::string &to);
 

@@ -1,9 +1,12 @@
 #include "app/files_fixture.h"
 
+#include "platform/run_error.h"
 #include "support/file_faults.h"
 
 #include <csignal>
 #include <functional>
+#include <stdexcept>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -34,7 +37,15 @@ void limit(int resource, rlim_t value) {
     ::setrlimit(resource, &limit);
 }
 
+// No descriptor is left. Under UndefinedBehaviorSanitizer, the check of an object's type
+// probes its memory through a pipe the first time it meets that type, and takes an object it
+// cannot probe for a wrong one: it meets the run-time error here, while a pipe can be made.
 void tooManyOpenFiles() {
+    try {
+        throw platform::RunError("Too many open files");
+    } catch (const std::runtime_error &error) {
+        EXPECT_STREQ(error.what(), "Too many open files");
+    }
     int lowest = ::dup(0);
     ::close(lowest);
     limit(RLIMIT_NOFILE, static_cast<rlim_t>(lowest));
@@ -72,6 +83,12 @@ std::string oneLink(int from, int to) {
 class FailingCommand : public FileCommandsTest, public testing::WithParamInterface<Failure> {
 protected:
     void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+        // The sanitizers' own checks open a pipe, so with no descriptor left they report a
+        // fault of their own instead of the program's.
+        if (std::string_view(GetParam().what) == "TooManyOpenFiles")
+            GTEST_SKIP() << "the sanitizers need a free file descriptor";
+#endif
         probe.scheme() = sample(5, 4);
         saveAs("A.ob");
         probe.scheme() = model::Scheme();
@@ -85,7 +102,9 @@ protected:
         filesBefore = folderContents();
     }
 
-    void TearDown() override { testing_support::openToEveryone(folder.path(), true); }
+    void TearDown() override {
+        testing_support::openToEveryone(folder.path(), true);
+    }
 
     // Runs the command, in a process of its own when the cause needs one, and checks in it
     // that the editor shows the message and keeps its scheme and state.

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "support/editor_probe.h"
 #include "support/library_folder.h"
 
 #include <QAbstractButton>
@@ -73,17 +74,23 @@ TEST_F(MainWindowTest, TheClientAreaHoldsEveryControlWhole) {
 TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder) {
     app::MainWindow window;
     QList<QAction *> top = window.menuBar()->actions();
-    ASSERT_EQ(top.size(), 2);
+    ASSERT_EQ(top.size(), 4);
     EXPECT_EQ(top[0]->text(), "File");
     EXPECT_EQ(top[1]->text(), "Edit");
+    EXPECT_EQ(top[2]->text(), "Scheme");
+    EXPECT_EQ(top[3]->text(), "View");
     auto texts = [](QMenu *menu) {
         QStringList items;
         for (QAction *action : menu->actions())
             items << action->text();
         return items;
     };
-    EXPECT_EQ(texts(top[0]->menu()), QStringList({"View Grid", "n1", "n2", "n3", "n5", "", "Export…",
-                                                  "Print…", "Print Preview…", "", "Quit"}));
+    // File begins with its own items in their order; the file commands follow.
+    EXPECT_EQ(
+        texts(top[0]->menu()),
+        QStringList({"View Grid", "n1", "n2", "n3", "n5", "", "New", "Open…", "Save", "Save as…",
+                     "Recent schemes", "", "Export…", "Print…", "Print Preview…", "", "Quit"}));
+    EXPECT_EQ(texts(top[2]->menu()), QStringList({"Move", "Add", "Delete", "Cancel drag"}));
     EXPECT_EQ(texts(top[1]->menu()), QStringList({"Undo", "Redo"}));
     for (QAction *action : top[1]->menu()->actions())
         EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
@@ -167,18 +174,27 @@ TEST_F(MainWindowTest, TheTitleAndTheEditItemsShowTheHistory) {
     auto *undo = window.findChild<QAction *>("undoAction");
     auto *redo = window.findChild<QAction *>("redoAction");
     changeScheme(window);
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Тарвил"));
+    EXPECT_FALSE(window.isWindowModified()) << "an untitled scheme has no mark";
+    app::EditorProbe probe(window.editor());
+    probe.location().SchemeName = "AMP.";
+    probe.located() = true;
+    changeScheme(window);
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Тарвил — AMP.ob[*]"));
     EXPECT_TRUE(window.isWindowModified());
     EXPECT_EQ(undo->text(), "Undo new");
     EXPECT_TRUE(undo->isEnabled());
     EXPECT_FALSE(redo->isEnabled());
+    undo->trigger();
     undo->trigger();
     EXPECT_FALSE(window.isWindowModified());
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_EQ(redo->text(), "Redo new");
     EXPECT_EQ(window.editor().scheme().ElementCount, 1);
     EXPECT_EQ(undo->shortcut(), QKeySequence("Ctrl+Z"));
-    EXPECT_EQ(redo->shortcuts(),
-              QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
+    // Qt's standard keys for Redo on this platform, these two among them.
+    EXPECT_TRUE(redo->shortcuts().contains(QKeySequence("Ctrl+Shift+Z")));
+    EXPECT_TRUE(redo->shortcuts().contains(QKeySequence("Ctrl+Y")));
 }
 
 // Closing with changes asks; the answer's key decides whether the window closes.

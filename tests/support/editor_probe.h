@@ -12,6 +12,7 @@ public:
 
     model::Scheme &scheme() { return editor_.document_.scheme; }
     model::SchemeLocation &location() { return editor_.document_.location; }
+    bool &located() { return editor_.document_.located; }
     model::Library &library() { return editor_.library_; }
     edit::EditorState &state() { return editor_.state_; }
     platform::Bitmap &canvas() { return editor_.canvasBitmap_; }

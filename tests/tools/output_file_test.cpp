@@ -2,7 +2,6 @@
 
 #include "cli/pair_output.h"
 #include "cli/report.h"
-#include "cli/staged_file.h"
 #include "platform/file_calls.h"
 #include "platform/run_error.h"
 #include "support/child_process.h"
@@ -19,7 +18,7 @@
 
 namespace {
 
-using cli::Staging;
+using platform::Staging;
 using testing_support::fileBytes;
 using testing_support::TempFolder;
 using testing_support::writeFileBytes;
@@ -122,6 +121,14 @@ INSTANTIATE_TEST_SUITE_P(
                std::get<1>(info.param).what;
     });
 
+std::string createdMeanwhile;
+
+// Flushes the new contents after another program has created the file they are meant for.
+int fsyncAfterAnotherCreates(int fd) {
+    writeFileBytes(createdMeanwhile, "theirs");
+    return ::fsync(fd);
+}
+
 // Another program may create the file while the new contents are written: it is left alone,
 // however the contents are staged, also where the file system has no hard links and the
 // temporary file is renamed into place instead.
@@ -131,19 +138,14 @@ TEST_P(OutputFile, NeverReplacesAFileCreatedMeanwhile) {
         if (!hardLinks)
             noLinks.emplace(testing_support::FileFault{testing_support::FaultCall::Link, 1,
                                                        testing_support::FaultEffect::Error, EPERM});
-        std::string path = folder.file(hardLinks ? "linked.png" : "renamed.png");
-        {
-            cli::StagedFile staged(path, "new", GetParam());
-            writeFileBytes(path, "theirs");
-            try {
-                staged.publishNew();
-                ADD_FAILURE() << "replaced " << path;
-            } catch (const platform::RunError &error) {
-                EXPECT_STREQ(error.what(), cli::AlreadyExists);
-            }
-        }
-        EXPECT_EQ(fileBytes(path), "theirs");
+        createdMeanwhile = folder.file(hardLinks ? "linked.png" : "renamed.png");
+        platform::fileCalls().fsync = fsyncAfterAnotherCreates;
+        EXPECT_EQ(
+            failureOf([&] { cli::writeOutputFile(createdMeanwhile, "new", false, GetParam()); }),
+            cli::AlreadyExists);
+        platform::fileCalls() = platform::systemFileCalls();
         noLinks.reset();
+        EXPECT_EQ(fileBytes(createdMeanwhile), "theirs");
     }
     EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"linked.png", "renamed.png"}));
 }

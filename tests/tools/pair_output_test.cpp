@@ -14,7 +14,7 @@
 
 namespace {
 
-using cli::Staging;
+using platform::Staging;
 using testing_support::fileBytes;
 using testing_support::TempFolder;
 using testing_support::writeFileBytes;

@@ -1,7 +1,6 @@
 #include "cli/output_file.h"
 
 #include "cli/report.h"
-#include "cli/staged_file.h"
 #include "platform/io_error.h"
 #include "platform/record_file.h"
 #include "platform/run_error.h"
@@ -20,14 +19,18 @@ bool isFolder(const std::string &path) {
 
 } // namespace
 
-void writeOutputFile(const std::string &path, std::string_view bytes, bool force, Staging staging) {
+void writeOutputFile(const std::string &path, std::string_view bytes, bool force,
+                     platform::Staging staging) {
     try {
         if (isFolder(path))
             platform::raiseIoError(EISDIR, path);
         if (!force && platform::fileExists(path))
             throw platform::RunError(AlreadyExists);
-        StagedFile staged(path, bytes, staging);
-        force ? staged.publishOver() : staged.publishNew();
+        platform::StagedFile staged(path, bytes, staging);
+        if (force)
+            staged.publishOver();
+        else if (!staged.publishNew())
+            throw platform::RunError(AlreadyExists);
     } catch (const platform::RunError &error) {
         throw FileFailure(path, error.what());
     }
@@ -37,7 +40,7 @@ void writeOutputFile(const std::string &path, std::string_view bytes, bool force
 void flushFolderAfter(const std::string &path) {
     // The file is in place; a folder that cannot be flushed keeps it all the same.
     try {
-        platform::flushFolder(folderOf(path));
+        platform::flushFolder(platform::folderOf(path));
     } catch (const platform::RunError &) {
     }
 }

@@ -1,12 +1,12 @@
 #include "cli/pair_output.h"
 
 #include "cli/report.h"
-#include "cli/signal_cleanup.h"
-#include "cli/staged_file.h"
 #include "model/scheme_files.h"
 #include "platform/file_calls.h"
 #include "platform/record_file.h"
 #include "platform/run_error.h"
+#include "platform/signal_cleanup.h"
+#include "platform/staged_file.h"
 
 #include <QFile>
 
@@ -17,18 +17,20 @@ namespace {
 // Both files appear, or neither: the first is taken back when the second cannot be put in
 // place, or when a signal stops the process between the two.
 void writeNewPair(const PairPaths &paths, const std::string &elements, const std::string &links,
-                  Staging staging) {
+                  platform::Staging staging) {
     std::string failing = paths.elements;
     try {
-        StagedFile stagedElements(paths.elements, elements, staging);
+        platform::StagedFile stagedElements(paths.elements, elements, staging);
         failing = paths.links;
-        StagedFile stagedLinks(paths.links, links, staging);
+        platform::StagedFile stagedLinks(paths.links, links, staging);
         failing = paths.elements;
-        stagedElements.publishNew();
-        RemovedOnSignal unfinished(paths.elements);
+        if (!stagedElements.publishNew())
+            throw platform::RunError(AlreadyExists);
+        platform::RemovedOnSignal unfinished(paths.elements);
         failing = paths.links;
         try {
-            stagedLinks.publishNew();
+            if (!stagedLinks.publishNew())
+                throw platform::RunError(AlreadyExists);
         } catch (const platform::RunError &) {
             platform::fileCalls().unlink(paths.elements.c_str());
             throw;
@@ -62,7 +64,7 @@ PairPaths pairPaths(const model::SchemeLocation &location) {
 }
 
 void writePair(const model::SchemeLocation &location, const std::optional<std::string> &elements,
-               const std::optional<std::string> &links, bool force, Staging staging) {
+               const std::optional<std::string> &links, bool force, platform::Staging staging) {
     PairPaths paths = pairPaths(location);
     if (!elements || !links) {
         if (elements)

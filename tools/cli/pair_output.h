@@ -24,6 +24,6 @@ PairPaths pairPaths(const model::SchemeLocation &location);
 // wholly old or wholly new whatever fails. Failures raise FileFailure.
 void writePair(const model::SchemeLocation &location, const std::optional<std::string> &elements,
                const std::optional<std::string> &links, bool force,
-               Staging staging = Staging::Unnamed);
+               platform::Staging staging = platform::Staging::Unnamed);
 
 } // namespace cli

@@ -1,37 +1,16 @@
-#include "cli/staged_file.h"
+#include "platform/staged_file.h"
 
 #include "platform/file_calls.h"
 #include "platform/io_error.h"
-#include "platform/record_file.h"
-#include "platform/run_error.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace cli {
+namespace platform {
 
 namespace {
-
-void writeAll(int fd, std::string_view bytes, const std::string &path) {
-    while (!bytes.empty()) {
-        ssize_t put = platform::fileCalls().write(fd, bytes.data(), bytes.size());
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put < 0)
-            platform::raiseIoError(errno, path);
-        if (put == 0)
-            throw platform::RunError(platform::DiskFull);
-        bytes.remove_prefix(static_cast<std::size_t>(put));
-    }
-}
-
-// A file system that cannot flush has nothing more to store.
-void flush(int fd, const std::string &path) {
-    if (platform::fileCalls().fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
-        platform::raiseIoError(errno, path);
-}
 
 bool unnamedUnsupported(int error) {
     return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
@@ -56,7 +35,7 @@ bool withoutHardLinks(int error) {
 // the file system has no hard links the file is renamed instead, still refusing a name that
 // is taken.
 bool linkNew(const std::string &from, const std::string &to) {
-    if (platform::fileCalls().link(from.c_str(), to.c_str()) == 0)
+    if (fileCalls().link(from.c_str(), to.c_str()) == 0)
         return true;
     if (!withoutHardLinks(errno))
         return false;
@@ -64,11 +43,11 @@ bool linkNew(const std::string &from, const std::string &to) {
         return true;
     if (errno != EINVAL && errno != ENOSYS)
         return false;
-    if (platform::fileExists(to)) {
+    if (fileExists(to)) {
         errno = EEXIST;
         return false;
     }
-    return platform::fileCalls().rename(from.c_str(), to.c_str()) == 0;
+    return fileCalls().rename(from.c_str(), to.c_str()) == 0;
 }
 
 std::string baseOf(const std::string &path) {
@@ -81,15 +60,18 @@ std::string folderOf(const std::string &path) {
     return path.substr(0, path.rfind('/') + 1);
 }
 
-StagedFile::StagedFile(const std::string &path, std::string_view bytes, Staging staging)
+StagedFile::StagedFile(const std::string &path, std::string_view bytes, Staging staging,
+                       const std::optional<FileOwner> &owner)
     : path_(path) {
     try {
         if (staging == Staging::Unnamed)
             openUnnamed(folderOf(path), staging);
         if (staging == Staging::Named)
             openNamed();
-        writeAll(fd_, bytes, path_);
-        flush(fd_, path_);
+        if (owner)
+            takeOwner(fd_, *owner);
+        writeBytes(fd_, bytes, path_);
+        flushFile(fd_, path_);
     } catch (...) {
         removeTemporary();
         if (fd_ >= 0)
@@ -109,7 +91,7 @@ void StagedFile::openUnnamed(const std::string &folder, Staging &staging) {
     if (fd_ >= 0)
         return;
     if (!unnamedUnsupported(errno))
-        platform::raiseIoError(errno, path_);
+        raiseIoError(errno, path_);
     staging = Staging::Named;
 }
 
@@ -125,46 +107,47 @@ void StagedFile::openNamed() {
             ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         // Only a killed earlier process of the same number can have left this name.
         if (fd_ < 0 && errno == EEXIST && attempt == 0)
-            platform::fileCalls().unlink(temporary_.c_str());
+            fileCalls().unlink(temporary_.c_str());
     }
     if (fd_ < 0) {
         int error = errno;
         guard_.reset();
         temporary_.clear();
-        platform::raiseIoError(error, path_);
+        raiseIoError(error, path_);
     }
 }
 
 void StagedFile::removeTemporary() {
     if (!temporary_.empty())
-        platform::fileCalls().unlink(temporary_.c_str());
+        fileCalls().unlink(temporary_.c_str());
     temporary_.clear();
     guard_.reset();
 }
 
-void StagedFile::publishNew() {
+bool StagedFile::publishNew() {
     bool linked = temporary_.empty() ? linkUnnamed(fd_, path_) : linkNew(temporary_, path_);
     if (!linked && errno == EEXIST)
-        throw platform::RunError(AlreadyExists);
+        return false;
     if (!linked)
-        platform::raiseIoError(errno, path_);
+        raiseIoError(errno, path_);
     removeTemporary();
+    return true;
 }
 
 void StagedFile::publishOver() {
     if (temporary_.empty()) {
         nameTemporary();
-        platform::fileCalls().unlink(temporary_.c_str());
+        fileCalls().unlink(temporary_.c_str());
         if (!linkUnnamed(fd_, temporary_)) {
             int error = errno;
             removeTemporary();
-            platform::raiseIoError(error, path_);
+            raiseIoError(error, path_);
         }
     }
-    if (platform::fileCalls().rename(temporary_.c_str(), path_.c_str()) != 0)
-        platform::raiseIoError(errno, path_);
+    if (fileCalls().rename(temporary_.c_str(), path_.c_str()) != 0)
+        raiseIoError(errno, path_);
     temporary_.clear();
     guard_.reset();
 }
 
-} // namespace cli
+} // namespace platform

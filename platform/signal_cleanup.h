@@ -2,11 +2,12 @@
 
 #include <string>
 
-namespace cli {
+namespace platform {
 
 // A file that this process has made and that must not outlive it if it is stopped by a
 // signal it can catch (interrupt, termination, hang-up, quit) before the file is released.
-// The signal then removes the file and ends the process as it would have anyway.
+// The signal then removes the file and ends the process as it would have anyway. Any thread
+// may hold one.
 class RemovedOnSignal {
 public:
     explicit RemovedOnSignal(const std::string &path);
@@ -21,4 +22,4 @@ private:
     int slot_ = -1;
 };
 
-} // namespace cli
+} // namespace platform
