@@ -27,13 +27,16 @@ void describe(QCommandLineParser &parser) {
     parser.addOption(UserLibraryOption);
     parser.addOption(HelpOption);
     parser.addOption(VersionOption);
+    parser.addPositionalArgument(
+        "FILE", "Opens the pair of FILE, its .ob or .lin file, as Open does.", "[FILE]");
 }
 
 // The parser's usage line names whatever program holds the application object, or none; the
 // editor reads its command line before it has one.
 QString helpText(const QCommandLineParser &parser) {
     const QString text = parser.helpText();
-    return QString("Usage: %1 [options]\n").arg(ProgramName) + text.mid(text.indexOf('\n') + 1);
+    return QString("Usage: %1 [options] [FILE]\n").arg(ProgramName) +
+           text.mid(text.indexOf('\n') + 1);
 }
 
 CommandLine usageError(const QCommandLineParser &parser, const QString &problem) {
@@ -61,9 +64,9 @@ CommandLine readCommandLine(const QStringList &arguments) {
     } else if (parser.isSet(VersionOption)) {
         line.exitCode = 0;
         line.output = QString("%1 %2\n").arg(ProgramName, programVersion());
-    } else if (!parser.positionalArguments().isEmpty()) {
+    } else if (parser.positionalArguments().size() > 1) {
         return usageError(
-            parser, QString("unexpected argument '%1'.").arg(parser.positionalArguments()[0]));
+            parser, QString("unexpected argument '%1'.").arg(parser.positionalArguments()[1]));
     } else if (parser.isSet(LibraryOption) && parser.isSet(UserLibraryOption)) {
         return usageError(parser, "--library and --user-library name two folders; give one.");
     } else if (parser.values(LibraryOption).size() > 1) {
@@ -72,6 +75,8 @@ CommandLine readCommandLine(const QStringList &arguments) {
     if (parser.isSet(LibraryOption))
         line.options.libraryFolder = parser.value(LibraryOption);
     line.options.userLibrary = parser.isSet(UserLibraryOption);
+    if (!parser.positionalArguments().isEmpty())
+        line.options.schemeFile = parser.positionalArguments()[0];
     return line;
 }
 

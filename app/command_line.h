@@ -13,6 +13,8 @@ struct StartOptions {
     std::optional<QString> libraryFolder;
     // --user-library: work in the user's own library folder, made on first use.
     bool userLibrary = false;
+    // FILE: either file of a pair to open at start-up, as given.
+    std::optional<QString> schemeFile;
 };
 
 // The command line read: either the options to start with, or the exit code of a run that
@@ -27,7 +29,7 @@ struct CommandLine {
 inline constexpr int UsageExitCode = 2;
 
 // Reads the arguments, the program's name first. --help and --version end the run with 0,
-// an unknown option or a stray argument with the usage on standard error and 2.
+// an unknown option or a second file with the usage on standard error and 2.
 CommandLine readCommandLine(const QStringList &arguments);
 
 // The program's version, as the build sets it.

@@ -21,6 +21,14 @@ void Editor::setChangeListener(std::function<void(const Changes &)> listener) {
     changed_ = std::move(listener);
 }
 
+void Editor::setStoredListener(std::function<void(const QString &)> listener) {
+    stored_ = std::move(listener);
+}
+
+edit::PointerShape Editor::pointerShape(model::Point at) const {
+    return edit::pointerShape(state_, document_.scheme, at);
+}
+
 void Editor::startUp() {
     dispatch([this] {
         state_.DragIndex = -1;
@@ -33,6 +41,10 @@ void Editor::startUp() {
         DrawPalette();
         DrawScheme();
     });
+}
+
+void Editor::quit() {
+    dispatch([this] { windowSystem_.closeWindow(); });
 }
 
 void Editor::chooseMoveMode() {

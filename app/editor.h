@@ -4,6 +4,7 @@
 #include "edit/edit_context.h"
 #include "edit/editor_state.h"
 #include "edit/history.h"
+#include "edit/pointer_shape.h"
 #include "model/document.h"
 #include "model/geometry.h"
 #include "model/scheme.h"
@@ -58,19 +59,30 @@ public:
     // the document may have changed too.
     void setChangeListener(std::function<void(const Changes &)> listener);
 
+    // Called after each successful Open, Save and Save as with the elements file's absolute
+    // name.
+    void setStoredListener(std::function<void(const QString &)> listener);
+
     // Start-up: reset the state, create the image object, read the library, paint.
     void startUp();
 
     void newScheme();
     void openScheme();
+    // Open of the pair of a file named without the dialog: on the command line, dropped, or
+    // chosen among the recent schemes.
+    void openSchemeFile(const QString &chosen);
     void saveScheme();
     void saveSchemeAs();
+    // Quit: the window closes, after the question when the scheme is modified.
+    void quit();
     // Writes the scheme as a PNG, SVG or PDF file chosen in the export dialog, whole or not
     // at all; the scheme and the canvas stay as they are.
     void exportScheme();
     // Prints the scheme on one page as the PDF export draws it, through the print dialog or
     // the print preview.
     void printScheme(bool preview = false);
+    void print() { printScheme(false); }
+    void printPreview() { printScheme(true); }
     void chooseMoveMode();
     void chooseAddMode();
     // After the question, deletes what the last press on the canvas reached.
@@ -86,8 +98,20 @@ public:
     void canvasDropped(model::Point at);
     void paletteDragOver(model::Point at, DragState state);
     void paletteScrolled(int position);
+    // Moves the palette's scroll bar so that the palette moves by a number of entries, negative
+    // upwards, through the scroll bar's own mapping.
+    void scrollPaletteBy(int entries);
+    void palettePageUp();
+    void palettePageDown();
+    // The tooltip of the palette cell under a point: the caption and the picture's file name.
+    QString paletteToolTip(model::Point at) const;
     // Ends the gesture in progress on the canvas with no change, its feedback erased.
     void cancelGesture();
+
+    // What the canvas pointer shows at a point: the mode and what a press there would grab.
+    edit::PointerShape pointerShape(model::Point at) const;
+    // What the last file command did, for the status bar; empty after a failure.
+    const QString &lastResult() const { return lastResult_; }
 
     // Undo and redo: the gesture in progress is cancelled first; the tables become the
     // history's copy byte for byte and the canvas is repainted. Mode, the palette position
@@ -148,6 +172,13 @@ private:
     void ReadLibrary();
     void DrawScheme();
     void DrawPalette();
+    void openFile(const QString &chosen);
+    void saveAs(const QString &chosen);
+    // After a successful Save or Save as: the saved mark, the result, the recent schemes.
+    void saved();
+    QString elementsFilePath() const;
+    QString elementsFileName() const;
+    void stored();
     QString suggestedExportName(render::ExportFormat format) const;
     QString drawingTitle() const;
     void reportError(const std::string &message);
@@ -173,6 +204,8 @@ private:
 
     platform::WindowSystem &windowSystem_;
     std::function<void(const Changes &)> changed_;
+    std::function<void(const QString &)> stored_;
+    QString lastResult_;
     model::Document document_;
     model::Library library_;
     edit::EditorState state_;

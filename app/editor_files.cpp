@@ -3,40 +3,70 @@
 #include "app/editor.h"
 
 #include "app/recovery.h"
+#include "model/scheme_location.h"
+
+#include <QFileInfo>
 
 namespace app {
+
+namespace {
+
+QString counted(int count, const char *one, const char *many) {
+    return QString("%1 %2").arg(count).arg(count == 1 ? one : many);
+}
+
+} // namespace
 
 // New: an empty scheme, no question, one step that undo takes back; the location stays.
 void Editor::newScheme() {
     dispatch([this] {
+        lastResult_.clear();
         endPendingGesture();
         changeTables(edit::StepKind::New, document_.scheme, [this] { document_.clear(); });
         DrawScheme();
+        lastResult_ = "New scheme";
     });
 }
 
-// An Open that succeeds starts a fresh history, saved where it stands.
 void Editor::openScheme() {
     dispatch([this] {
         if (!settleChanges())
             return;
         std::optional<QString> chosen = windowSystem_.openFileName();
-        if (!chosen)
-            return;
-        mouse_.cancel();
-        gestureStart_.reset();
-        document_.open(*chosen);
-        history_.reset(document_.scheme);
-        touched();
-        DrawScheme();
+        if (chosen)
+            openFile(*chosen);
     });
+}
+
+void Editor::openSchemeFile(const QString &chosen) {
+    dispatch([&] {
+        if (settleChanges())
+            openFile(chosen);
+    });
+}
+
+// An Open that succeeds starts a fresh history, saved where it stands.
+void Editor::openFile(const QString &chosen) {
+    lastResult_.clear();
+    mouse_.cancel();
+    gestureStart_.reset();
+    document_.open(chosen);
+    history_.reset(document_.scheme);
+    touched();
+    DrawScheme();
+    lastResult_ =
+        QString("Opened %1: %2, %3")
+            .arg(elementsFileName(), counted(document_.scheme.ElementCount, "element", "elements"),
+                 counted(document_.scheme.LinkCount, "link", "links"));
+    stored();
 }
 
 // Save: no question, no repaint.
 void Editor::saveScheme() {
     dispatch([this] {
+        lastResult_.clear();
         document_.save();
-        markSaved();
+        saved();
     });
 }
 
@@ -45,12 +75,36 @@ void Editor::saveSchemeAs() {
         std::optional<QString> chosen = windowSystem_.saveFileName();
         if (!chosen)
             return;
-        // The new location holds nothing of this scheme until the save succeeds.
-        history_.forgetSaved();
-        touched();
-        document_.saveAs(*chosen);
-        markSaved();
+        saveAs(*chosen);
     });
+}
+
+void Editor::saveAs(const QString &chosen) {
+    lastResult_.clear();
+    // The new location holds nothing of this scheme until the save succeeds.
+    history_.forgetSaved();
+    touched();
+    document_.saveAs(chosen);
+    saved();
+}
+
+void Editor::saved() {
+    markSaved();
+    lastResult_ = "Saved " + elementsFileName();
+    stored();
+}
+
+QString Editor::elementsFilePath() const {
+    return QString::fromStdString(model::pairFileName(document_.location, "ob"));
+}
+
+QString Editor::elementsFileName() const {
+    return QFileInfo(elementsFilePath()).fileName();
+}
+
+void Editor::stored() {
+    if (stored_)
+        stored_(QFileInfo(elementsFilePath()).absoluteFilePath());
 }
 
 bool Editor::closeRequested() {
@@ -83,23 +137,21 @@ bool Editor::settleChanges() {
 
 // A failed save shows its error here and keeps everything open.
 bool Editor::saveForQuestion() {
-    bool saved = false;
+    bool done = false;
     dispatch([&] {
         if (document_.located) {
+            lastResult_.clear();
             document_.save();
-            markSaved();
+            saved();
         } else {
             std::optional<QString> chosen = windowSystem_.saveFileName();
             if (!chosen)
                 return;
-            history_.forgetSaved();
-            touched();
-            document_.saveAs(*chosen);
-            markSaved();
+            saveAs(*chosen);
         }
-        saved = true;
+        done = true;
     });
-    return saved;
+    return done;
 }
 
 } // namespace app

@@ -3,6 +3,8 @@
 
 #include "edit/palette_scroll.h"
 #include "edit/placing.h"
+#include "platform/code_page.h"
+#include "render/palette_painter.h"
 
 namespace app {
 
@@ -11,6 +13,32 @@ void Editor::paletteScrolled(int position) {
         if (edit::scrollPalette(state_, library_.LibraryCount, position))
             DrawPalette();
     });
+}
+
+void Editor::scrollPaletteBy(int entries) {
+    dispatch([&] {
+        std::optional<int> position =
+            edit::positionMovedBy(library_.LibraryCount, state_.PaletteTop, entries);
+        if (position)
+            windowSystem_.setPalettePosition(*position);
+    });
+}
+
+void Editor::palettePageUp() {
+    scrollPaletteBy(-render::PaletteCells);
+}
+
+void Editor::palettePageDown() {
+    scrollPaletteBy(render::PaletteCells);
+}
+
+QString Editor::paletteToolTip(model::Point at) const {
+    std::optional<int> entry = edit::paletteEntryAt(library_.LibraryCount, state_.PaletteTop, at);
+    if (!entry)
+        return {};
+    const model::TLibraryEntry &e = library_.LibraryTable[*entry];
+    return QString("%1\n%2").arg(platform::toUnicode(e.Caption.view()),
+                                 platform::toUnicode(e.FileName.view()));
 }
 
 // Each time a drag enters the palette, the entry under the pointer is picked afresh.

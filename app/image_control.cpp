@@ -3,10 +3,16 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
+#include <QTransform>
+#include <QUrl>
+
+#include <cmath>
 
 namespace app {
 
@@ -18,11 +24,31 @@ bool isPaletteDrag(const QMimeData *data) {
     return data && data->data(PaletteDragType) == paletteDragMark();
 }
 
+QString droppedSchemeFile(const QMimeData *data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls()[0].isLocalFile())
+        return {};
+    QString file = data->urls()[0].toLocalFile();
+    QString ending = QFileInfo(file).suffix().toLower();
+    return ending == "ob" || ending == "lin" ? file : QString();
+}
+
 ImageControl::ImageControl(const platform::Bitmap &bitmap, QWidget *parent)
     : QWidget(parent), bitmap_(bitmap) {
     setFixedSize(bitmap.width(), bitmap.height());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAcceptDrops(true);
+}
+
+bool ImageControl::event(QEvent *event) {
+    if (event->type() != QEvent::ToolTip || !toolTipAt)
+        return QWidget::event(event);
+    auto *help = static_cast<QHelpEvent *>(event);
+    QString text = toolTipAt(bitmapPixel(help->pos()));
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), text, this);
+    return true;
 }
 
 // Each box of a region costs the window system a request of its own; the thin boxes of a
@@ -31,30 +57,47 @@ void ImageControl::showChanges(const QRegion &pixels) {
     constexpr int MaxBoxes = 4;
     if (pixels.isEmpty())
         return;
-    update(pixels.rectCount() > MaxBoxes ? QRegion(pixels.boundingRect()) : pixels);
+    QRegion shown = pixels.rectCount() > MaxBoxes ? QRegion(pixels.boundingRect()) : pixels;
+    update(scale_ == 1 ? shown : QTransform::fromScale(scale_, scale_).map(shown));
 }
 
-// Only the parts asked for are drawn, each straight from the bitmap's pixels.
+void ImageControl::setScale(int scale) {
+    scale_ = scale;
+    setFixedSize(bitmap_.width() * scale, bitmap_.height() * scale);
+    update();
+}
+
+QPoint ImageControl::bitmapPixel(QPointF at) const {
+    return {static_cast<int>(std::floor(at.x() / scale_)),
+            static_cast<int>(std::floor(at.y() / scale_))};
+}
+
+// Only the parts asked for are drawn, each straight from the bitmap's pixels; a larger scale
+// repeats each pixel, with no smoothing.
 void ImageControl::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.scale(scale_, scale_);
     QImage shown = bitmap_.view();
-    for (const QRect &box : event->region())
-        painter.drawImage(box.topLeft(), shown, box);
+    for (const QRect &box : event->region()) {
+        QRect pixels(bitmapPixel(box.topLeft()), bitmapPixel(box.bottomRight()));
+        painter.drawImage(pixels.topLeft(), shown, pixels);
+    }
 }
 
 void ImageControl::mousePressEvent(QMouseEvent *event) {
     if (onPress)
-        onPress(event->button(), event->position().toPoint());
+        onPress(event->button(), bitmapPixel(event->position()));
 }
 
 void ImageControl::mouseMoveEvent(QMouseEvent *event) {
     if (onMove)
-        onMove(event->position().toPoint());
+        onMove(bitmapPixel(event->position()));
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent *event) {
     if (onRelease)
-        onRelease(event->button(), event->position().toPoint());
+        onRelease(event->button(), bitmapPixel(event->position()));
 }
 
 void ImageControl::contextMenuEvent(QContextMenuEvent *event) {
@@ -62,9 +105,14 @@ void ImageControl::contextMenuEvent(QContextMenuEvent *event) {
         onContextMenu(event->globalPos());
 }
 
+void ImageControl::leaveEvent(QEvent *) {
+    if (onLeave)
+        onLeave();
+}
+
 bool ImageControl::offerDrag(QDropEvent *event, DragState state) {
     if (!isPaletteDrag(event->mimeData()) || !onDragOver ||
-        !onDragOver(event->position().toPoint(), state)) {
+        !onDragOver(bitmapPixel(event->position()), state)) {
         event->ignore();
         return false;
     }
@@ -91,7 +139,7 @@ void ImageControl::dropEvent(QDropEvent *event) {
         return;
     }
     event->acceptProposedAction();
-    onDrop(event->position().toPoint());
+    onDrop(bitmapPixel(event->position()));
 }
 
 } // namespace app

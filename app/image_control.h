@@ -18,14 +18,24 @@ inline constexpr const char *PaletteDragType = "application/x-scheme-editor-pale
 QByteArray paletteDragMark();
 bool isPaletteDrag(const QMimeData *data);
 
-// An image control: shows a bitmap of the editor 1:1, straight from its pixels, and reports
-// the mouse and drag events that reach it, in its own pixel coordinates.
+// The file of a pair that a drag from outside carries: one local file whose name ends in
+// ".ob" or ".lin", in any case; empty for any other drag.
+QString droppedSchemeFile(const QMimeData *data);
+
+// An image control: shows a bitmap of the editor at a whole scale, each bitmap pixel a square of
+// screen pixels, straight from its pixels, and reports the mouse and drag events that reach it
+// in the bitmap's pixel coordinates: the pixel under the pointer, never a rounded neighbour.
 class ImageControl : public QWidget {
 public:
     ImageControl(const platform::Bitmap &bitmap, QWidget *parent);
 
     // Shows these parts of the bitmap again, given in its own pixels; nothing when empty.
     void showChanges(const QRegion &pixels);
+    // Each bitmap pixel shows as scale by scale pixels of the control; 1 at first.
+    void setScale(int scale);
+    int scale() const { return scale_; }
+    // The bitmap pixel under a point of the control.
+    QPoint bitmapPixel(QPointF at) const;
 
     std::function<void(Qt::MouseButton, QPoint)> onPress;
     std::function<void(QPoint)> onMove;
@@ -33,13 +43,17 @@ public:
     std::function<bool(QPoint, DragState)> onDragOver; // true to accept
     std::function<void(QPoint)> onDrop;
     std::function<void(QPoint)> onContextMenu; // global position
+    std::function<void()> onLeave;             // the pointer has left the control
+    std::function<QString(QPoint)> toolTipAt;  // none or empty: no tooltip there
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void leaveEvent(QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
@@ -49,6 +63,7 @@ private:
     bool offerDrag(QDropEvent *event, DragState state);
 
     const platform::Bitmap &bitmap_;
+    int scale_ = 1;
 };
 
 } // namespace app

@@ -16,6 +16,8 @@ int main(int argc, char **argv) {
     if (QString folder = app::recoveryFolder(QProcessEnvironment::systemEnvironment());
         !folder.isEmpty())
         window.editor().enableRecovery(folder, QCoreApplication::applicationPid());
+    if (options.schemeFile)
+        window.openAtStartUp(*options.schemeFile);
     window.show();
     return application.exec();
 }

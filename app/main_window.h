@@ -16,7 +16,11 @@ class QToolButton;
 
 namespace app {
 
+class CommandActions;
 class ImageControl;
+class RecentSchemesMenu;
+class StatusStrip;
+class ZoomLayout;
 
 // The main window "Тарвил": builds the controls at their places and forwards each of their
 // events to the handler of the editor through its error-box dispatcher. It is also the
@@ -43,46 +47,65 @@ public:
     void setSaveEnabled(bool enabled) override;
     void setPopupArmed(bool armed) override;
     bool gridChecked() const override;
+    void setPalettePosition(int position) override;
+    void closeWindow() override;
 
     // Runs the start-up sequence, once per run.
     void startUp();
+    // After the start-up sequence, opens the pair of this file as Open does.
+    void openAtStartUp(const QString &file) { startFile_ = file; }
 
 protected:
     bool event(QEvent *event) override;
     // While modified, asks whether to save first; stays open on Cancel or a failed save.
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // A pair's file dropped from a file manager, anywhere on the window, opens it; a drag that
+    // the canvas or the palette refuses comes here.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void buildControls(QWidget *client);
     void buildButtons(QWidget *client);
     void buildMenus();
-    void buildEditMenu();
     // The title, the modified mark and the Undo and Redo items, after every handler.
     void showDocument();
-    void buildExportItems(QMenu *fileMenu);
     void wireCanvas();
+    void showChanges(const Changes &changes);
+    void applyZoom(int zoom);
+    void keepOnScreen();
+    void pointerMoved(std::optional<QPoint> at);
+    void showPointerShape();
     void wirePalette();
     void startPaletteDrag(QPoint pressPoint);
     QPixmap pickedPicture() const;
 
     std::unique_ptr<Editor> editor_;
+    std::unique_ptr<CommandActions> commands_;
+    std::unique_ptr<ZoomLayout> zoom_;
     bool started_ = false;
+    std::optional<QString> startFile_;
     // The editor's revision of the document that the title and the history's items show.
     std::uint64_t shownRevision_ = 0;
     bool popupArmed_ = false;
     // A palette drag has started and the window system has not yet sent its own first
     // enter into the palette, which picks nothing: the press has picked.
     bool pressEnterPending_ = false;
+    // Wheel turns not yet a whole notch, in eighths of a degree.
+    int wheelRest_ = 0;
 
     ImageControl *palette_ = nullptr;
     ImageControl *canvas_ = nullptr;
     QScrollBar *paletteScrollBar_ = nullptr;
-    QPushButton *saveButton_ = nullptr;
     QMenu *canvasMenu_ = nullptr;
+    StatusStrip *status_ = nullptr;
+    RecentSchemesMenu *recentMenu_ = nullptr;
+    // Where the pointer is over the canvas, or none when it is elsewhere.
+    std::optional<QPoint> pointer_;
     QAction *viewGridAction_ = nullptr;
-    QAction *undoAction_ = nullptr;
-    QAction *redoAction_ = nullptr;
 };
 
 // The size of the window's client area below the main menu.

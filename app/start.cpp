@@ -2,6 +2,8 @@
 
 #include "app/library_start.h"
 
+#include <QFileInfo>
+
 #include <cstdio>
 
 namespace app {
@@ -36,6 +38,9 @@ std::optional<int> prepareStart(int argc, char **argv, StartOptions &options) {
     if (line.exitCode)
         return line.exitCode;
     options = line.options;
+    // FILE names a file where the editor was started, before it enters its library.
+    if (options.schemeFile)
+        options.schemeFile = QFileInfo(*options.schemeFile).absoluteFilePath();
     const LibraryPlaces places = libraryPlaces();
     const std::optional<QString> folder = chosenFolder(options, places);
     if (!folder)

@@ -10,10 +10,12 @@ schemes=${1:-1000}
 runs=${2:-3}
 tools/install-packages.sh cmake make g++ qt6-base-dev qt6-svg-dev libbenchmark-dev libx11-dev \
     libxtst-dev time util-linux
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-bench -j "$(nproc)" --target scheme-render scheme-bench >/dev/null
-render=$PWD/build-bench/bin/scheme-render
-bench=$PWD/build-bench/bench/scheme-bench
+# The same build folder and job limit as ./bench.sh: $BENCH_BUILD, $JOBS.
+build=${BENCH_BUILD:-$PWD/build-bench}
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target scheme-render scheme-bench >/dev/null
+render=$build/bin/scheme-render
+bench=$build/bench/scheme-bench
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"

@@ -3,6 +3,8 @@
 #include "platform/checked.h"
 #include "render/palette_painter.h"
 
+#include <algorithm>
+
 namespace edit {
 
 std::optional<int> scrolledTop(int libraryCount, int position, int paletteTop) {
@@ -17,6 +19,27 @@ std::optional<int> scrolledTop(int libraryCount, int position, int paletteTop) {
     if (farEnough || newTop == 0 || newTop == lastPage)
         return newTop;
     return std::nullopt;
+}
+
+std::optional<int> positionMovedBy(int libraryCount, int paletteTop, int entries) {
+    int lastPage = libraryCount - render::PaletteCells;
+    if (lastPage <= 0)
+        return std::nullopt;
+    int top = std::clamp(paletteTop + entries, 0, lastPage);
+    if (top == paletteTop)
+        return std::nullopt;
+    return top * (100 / lastPage);
+}
+
+std::optional<int> paletteEntryAt(int libraryCount, int paletteTop, model::Point at) {
+    if (at.x < 0 || at.y < 0)
+        return std::nullopt;
+    int column = at.x / render::PaletteCellSize;
+    int cell = at.y / render::PaletteCellSize * render::PaletteColumns + column;
+    int entry = paletteTop + cell;
+    if (column >= render::PaletteColumns || cell >= render::PaletteCells || entry >= libraryCount)
+        return std::nullopt;
+    return entry;
 }
 
 bool scrollPalette(EditorState &state, int libraryCount, int position) {

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
+#include <cwchar>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -29,31 +29,33 @@ QFont qtFont(const Font &font) {
 
 using Word = Bitmap::Word;
 
+void fillWords(Word *to, std::size_t count, Word value) {
+    if constexpr (sizeof(wchar_t) == sizeof(Word))
+        std::wmemset(reinterpret_cast<wchar_t *>(to), static_cast<wchar_t>(value), count);
+    else
+        std::fill(to, to + count, value);
+}
+
 // A colour in a pen mode, as it changes a stored pixel: copy stores it, not-XOR flips the bits
 // of the pixel where the colour has a zero.
 struct Ink {
     Ink(PenMode mode, Color color)
         : flips(mode == PenMode::NotXor),
-          value(flips ? ~color & 0xFFFFFFu : Bitmap::Opaque | color),
-          sameBytes(!flips && value == (value & 0xFFu) * 0x01010101u) {}
+          value(flips ? ~color & 0xFFFFFFu : Bitmap::Opaque | color) {}
 
     void apply(Word &pixel) const { pixel = flips ? pixel ^ value : value; }
-    // Pixels first..last of a row, already inside it. White, the usual background, has four
-    // equal bytes and is stored by the system's fastest byte fill.
+    // Pixels first..last of a row, already inside it. A copy is stored by the C library's
+    // fill of 32-bit words, which uses the widest stores the processor has.
     void run(Word *row, long long first, long long last) const {
         if (flips)
             for (long long x = first; x <= last; ++x)
                 row[x] ^= value;
-        else if (sameBytes)
-            std::memset(row + first, static_cast<int>(value & 0xFFu),
-                        static_cast<std::size_t>(last - first + 1) * sizeof(Word));
         else
-            std::fill(row + first, row + last + 1, value);
+            fillWords(row + first, static_cast<std::size_t>(last - first + 1), value);
     }
 
     bool flips;
     Word value;
-    bool sameBytes;
 };
 
 // The pixels of one row of an ellipse's box that lie inside it, i from `first` to `last`;

@@ -63,6 +63,10 @@ public:
     virtual void setPopupArmed(bool armed) = 0;
     // The check mark of "View Grid".
     virtual bool gridChecked() const = 0;
+    // Moves the palette's scroll bar to a position, 0 to 100, as the user would.
+    virtual void setPalettePosition(int position) = 0;
+    // Closes the window as its close box does, after the question when the scheme is modified.
+    virtual void closeWindow() = 0;
 };
 
 } // namespace platform

@@ -58,6 +58,8 @@ user=(PATH=/usr/bin:/bin HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME
 version=$(env -i "${user[@]}" "$prefix/bin/scheme-editor" --version)
 [[ $version == "scheme-editor "* ]] || fail "--version printed '$version'"
 exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/io.github.schemeeditor.SchemeEditor.desktop")
+# A file manager hands the file it opens with the editor over as %f.
+[[ $exec_line == *" %f" ]] || fail "the menu entry's command '$exec_line' takes no file (%f)"
 read -r -a command <<<"${exec_line//%f/}"
 env -i "${user[@]}" "$prefix/bin/${command[0]}" "${command[@]:1}" >/dev/null 2>&1 &
 editor=$!

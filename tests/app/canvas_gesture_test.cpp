@@ -1,5 +1,7 @@
 #include "app/main_window.h"
+#include "support/box_watcher.h"
 #include "support/pixels.h"
+#include "support/scheme_slots.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,44 +19,8 @@
 
 namespace {
 
+using testing_support::BoxWatcher;
 using testing_support::TempFolder;
-
-// Answers the boxes and menus that open while a test drives the window, and records them:
-// a menu gets its chosen item (or is closed), a message box its OK.
-class BoxWatcher {
-public:
-    BoxWatcher() {
-        timer_.setInterval(20);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
-        timer_.start();
-    }
-
-    QStringList seen;
-    QStringList titles;      // of the message boxes
-    std::vector<bool> plain; // a box without an icon and with OK as its default
-    QString chooseInMenu;    // objectName of the item to choose in the next menu
-
-private:
-    void look() {
-        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            seen << menu->objectName();
-            QAction *chosen = menu->findChild<QAction *>(chooseInMenu);
-            chooseInMenu.clear();
-            menu->close();
-            // Chosen after the menu's own loop has ended, as a click on the item would.
-            if (chosen)
-                QMetaObject::invokeMethod(chosen, &QAction::trigger, Qt::QueuedConnection);
-        } else if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            seen << box->text();
-            titles << box->windowTitle();
-            plain.push_back(box->icon() == QMessageBox::NoIcon &&
-                            box->defaultButton() == box->button(QMessageBox::Ok));
-            box->button(QMessageBox::Ok)->click();
-        }
-    }
-
-    QTimer timer_;
-};
 
 // The real window over a library of one picture in the working folder. The mouse is driven
 // at the window's level, so Qt routes the events as it does the user's, with the canvas
@@ -198,6 +164,54 @@ TEST_F(CanvasGesture, TheMenuOpensOnlyOnWhatThePressHit) {
     EXPECT_EQ(boxes.plain, std::vector<bool>{true});
     EXPECT_EQ(scheme().ElementCount, 1);
     EXPECT_TRUE(save->isEnabled());
+}
+
+struct EscapeCase {
+    const char *name;
+    bool addMode;
+    int x, y;     // the press
+    int toX, toY; // the pointer when Esc is pressed
+};
+
+// Esc mid-drag, one row for each kind of gesture: the tables are byte for byte and the canvas
+// pixel for pixel as before the press, no step is kept, and the release that follows changes
+// nothing.
+TEST_F(CanvasGesture, EscCancelsEveryKindOfDrag) {
+    const EscapeCase cases[] = {
+        {"element move", false, 100, 100, 250, 300},
+        {"middle segment", false, 200, 150, 260, 150},
+        {"first segment turning the link", false, 150, 100, 150, 180},
+        {"link creation", true, 100, 100, 290, 210},
+        {"add-mode press on a link", true, 200, 150, 300, 300},
+    };
+    build({{100, 100}, {300, 200}});
+    link(1, 2, 1, 200);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (const EscapeCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTest::mouseClick(
+            window.findChild<QAbstractButton *>(c.addMode ? "addButton" : "moveButton"),
+            Qt::LeftButton);
+        const model::Scheme before = scheme();
+        const platform::Bitmap drawn = shown();
+        const QString undoBefore = window.editor().undoText();
+        const bool modifiedBefore = window.editor().isModified();
+        press(Qt::LeftButton, c.x, c.y);
+        EXPECT_TRUE(window.editor().state().Tracking);
+        move(c.toX, c.toY);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        EXPECT_FALSE(window.editor().state().Tracking);
+        EXPECT_TRUE(testing_support::sameSlots(scheme(), before));
+        EXPECT_TRUE(shown() == drawn) << "the feedback is erased";
+        EXPECT_EQ(window.editor().canvasPen().mode, platform::PenMode::Copy);
+        release(Qt::LeftButton, c.toX, c.toY);
+        EXPECT_TRUE(testing_support::sameSlots(scheme(), before));
+        EXPECT_FALSE(save->isEnabled()) << "nothing changed";
+        EXPECT_EQ(window.editor().undoText(), undoBefore) << "no step";
+        EXPECT_EQ(window.editor().isModified(), modifiedBefore);
+    }
+    EXPECT_TRUE(boxes.seen.isEmpty()) << boxes.seen.join(", ").toStdString();
 }
 
 } // namespace

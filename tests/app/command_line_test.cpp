@@ -55,7 +55,16 @@ const CommandLineCase Cases[] = {
      "Missing value after '--library'",
      std::nullopt,
      false},
-    {"StrayArgument", {"AMP.ob"}, 2, "", "unexpected argument 'AMP.ob'", std::nullopt, false},
+    {"SchemeFile", {"AMP.ob"}, std::nullopt, "", "", std::nullopt, false},
+    {"SchemeFileInALibrary", {"--library", "a", "x.lin"}, std::nullopt, "", "", "a", false},
+    {"TwoSchemeFiles", {"a.ob", "b.ob"}, 2, "", "unexpected argument 'b.ob'", std::nullopt, false},
+    {"HelpNamesTheFile",
+     {"--help"},
+     0,
+     "Usage: scheme-editor [options] [FILE]",
+     "",
+     std::nullopt,
+     false},
     {"TwoLibraries",
      {"--library", "a", "--library", "b"},
      2,
@@ -90,6 +99,23 @@ TEST_P(CommandLineTest, ReadsTheArguments) {
         EXPECT_EQ(line.options.libraryFolder, c.libraryFolder);
         EXPECT_EQ(line.options.userLibrary, c.userLibrary);
     }
+}
+
+TEST(CommandLine, TakesOneSchemeFileAsGiven) {
+    struct Case {
+        QStringList arguments;
+        std::optional<QString> schemeFile;
+    } cases[] = {
+        {{}, std::nullopt},
+        {{"AMP.ob"}, "AMP.ob"},
+        {{"--user-library", "/tmp/x y/amp.lin"}, "/tmp/x y/amp.lin"},
+        {{"--", "--odd.ob"}, "--odd.ob"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(
+            app::readCommandLine(QStringList{"scheme-editor"} + c.arguments).options.schemeFile,
+            c.schemeFile)
+            << c.arguments.join(' ').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineTest, testing::ValuesIn(Cases),

@@ -35,9 +35,10 @@ void answer(QFileDialog *dialog, const QString &folder, const QString &typed) {
 // Enter, or presses Escape when there is no name. A question box before it, when expected, gets
 // the key of the given answer. Any other box that opens (a question before overwriting, an
 // error) fails the test and is closed, so that the test never waits for it.
+QTimer *poll = nullptr;
+
 void answerNextDialog(const QString &folder, const QString &typed = {},
                       std::optional<Qt::Key> question = std::nullopt) {
-    static QTimer *poll = nullptr;
     delete poll;
     poll = new QTimer(qApp);
     QObject::connect(
@@ -63,6 +64,12 @@ void answerNextDialog(const QString &folder, const QString &typed = {},
 
 class FileDialogs : public testing::Test {
 protected:
+    // The watch ends with the test, so that it answers no box of a later test.
+    ~FileDialogs() override {
+        delete poll;
+        poll = nullptr;
+    }
+
     TempFolder folder;
     app::MainWindow window;
     QString started = QDir::currentPath();

@@ -74,18 +74,23 @@ TEST_F(MainWindowTest, TheClientAreaHoldsEveryControlWhole) {
 TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder) {
     app::MainWindow window;
     QList<QAction *> top = window.menuBar()->actions();
-    ASSERT_EQ(top.size(), 2);
+    ASSERT_EQ(top.size(), 4);
     EXPECT_EQ(top[0]->text(), "File");
     EXPECT_EQ(top[1]->text(), "Edit");
+    EXPECT_EQ(top[2]->text(), "Scheme");
+    EXPECT_EQ(top[3]->text(), "View");
     auto texts = [](QMenu *menu) {
         QStringList items;
         for (QAction *action : menu->actions())
             items << action->text();
         return items;
     };
-    EXPECT_EQ(texts(top[0]->menu()),
-              QStringList({"View Grid", "n1", "n2", "n3", "n5", "", "Export…", "Print…",
-                           "Print Preview…", "", "Quit"}));
+    // File begins with its own items in their order; the file commands follow.
+    EXPECT_EQ(
+        texts(top[0]->menu()),
+        QStringList({"View Grid", "n1", "n2", "n3", "n5", "", "New", "Open…", "Save", "Save as…",
+                     "Recent schemes", "", "Export…", "Print…", "Print Preview…", "", "Quit"}));
+    EXPECT_EQ(texts(top[2]->menu()), QStringList({"Move", "Add", "Delete", "Cancel drag"}));
     EXPECT_EQ(texts(top[1]->menu()), QStringList({"Undo", "Redo"}));
     for (QAction *action : top[1]->menu()->actions())
         EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
@@ -187,8 +192,9 @@ TEST_F(MainWindowTest, TheTitleAndTheEditItemsShowTheHistory) {
     EXPECT_EQ(redo->text(), "Redo new");
     EXPECT_EQ(window.editor().scheme().ElementCount, 1);
     EXPECT_EQ(undo->shortcut(), QKeySequence("Ctrl+Z"));
-    EXPECT_EQ(redo->shortcuts(),
-              QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
+    // Qt's standard keys for Redo on this platform, these two among them.
+    EXPECT_TRUE(redo->shortcuts().contains(QKeySequence("Ctrl+Shift+Z")));
+    EXPECT_TRUE(redo->shortcuts().contains(QKeySequence("Ctrl+Y")));
 }
 
 // Closing with changes asks; the answer's key decides whether the window closes.

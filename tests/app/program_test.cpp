@@ -84,3 +84,32 @@ INSTANTIATE_TEST_SUITE_P(Arguments, ProgramTest, testing::ValuesIn(Cases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// The editor on a virtual screen with a scheme named on the command line, good or missing:
+// either way it stays up, its window waiting, and prints nothing.
+TEST(ProgramWithAFile, StaysUpWithAGoodOrAMissingFile) {
+    for (const char *file : {"demo.ob", "missing.ob"}) {
+        SCOPED_TRACE(file);
+        TempFolder home;
+        QProcessEnvironment environment;
+        environment.insert("PATH", "/usr/bin:/bin");
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("HOME", QString::fromStdString(home.path()));
+        for (const char *name :
+             {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+            environment.insert(name, QString::fromStdString(home.file(name)));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(SCHEME_SOURCE_DIR "/examples");
+        process.start(SCHEME_EDITOR_PROGRAM, {file});
+        ASSERT_TRUE(process.waitForStarted(5000));
+        EXPECT_FALSE(process.waitForFinished(1500)) << "ended with " << process.exitCode();
+        process.kill();
+        process.waitForFinished();
+        EXPECT_EQ(process.readAllStandardOutput(), "");
+    }
+}
+
+} // namespace

@@ -395,7 +395,9 @@ TEST(RandomActions, KeepTheEditorsInvariants) {
         for (std::uint64_t a = 0; a < actions; ++a, ++played) {
             std::optional<std::string> failure = sequence.step();
             ASSERT_FALSE(failure) << *failure << " in sequence " << n << " of seed " << seed
-                                  << " after: " << sequence.log();
+                                  << " (SCHEME_RANDOM_SEED=" << seed + n
+                                  << " SCHEME_RANDOM_SEQUENCES=1 replays it alone) after: "
+                                  << sequence.log();
         }
         linked += sequence.mostLinks() > 0;
     }

@@ -113,3 +113,71 @@ TEST(PaletteScroll, Jumps) {
 }
 
 } // namespace
+
+namespace {
+
+struct WheelCase {
+    int count;             // LibraryCount
+    int entries;           // moved by each notch or key
+    std::vector<int> tops; // PaletteTop after each move from 0, then after each move back
+};
+
+// A wheel notch moves one row of two entries and a page key sixteen, to the last full page
+// and back to the first entry; each position goes through the scroll bar's own mapping.
+const WheelCase WheelCases[] = {
+    {17, 2, {1, 0}},
+    {17, 16, {1, 0}},
+    {20, 2, {2, 4, 2, 0}},
+    {20, 16, {4, 0}},
+    {31, 2, {2, 4, 6, 8, 10, 12, 14, 15, 13, 11, 9, 7, 5, 3, 1, 0}},
+    {31, 16, {15, 0}},
+};
+
+TEST(PaletteWheel, MovesARowOrAPageThroughTheScrollBarsMapping) {
+    for (const WheelCase &c : WheelCases) {
+        SCOPED_TRACE(testing::Message() << c.count << " entries by " << c.entries);
+        edit::EditorState state;
+        int direction = c.entries;
+        std::vector<int> tops;
+        while (tops.size() < c.tops.size()) {
+            std::optional<int> position =
+                edit::positionMovedBy(c.count, state.PaletteTop, direction);
+            if (!position) {
+                ASSERT_GT(direction, 0) << "stuck at " << int(state.PaletteTop);
+                direction = -direction;
+                continue;
+            }
+            ASSERT_GE(*position, 0);
+            ASSERT_LE(*position, 100);
+            ASSERT_TRUE(edit::scrollPalette(state, c.count, *position));
+            tops.push_back(state.PaletteTop);
+        }
+        EXPECT_EQ(tops, c.tops);
+        EXPECT_FALSE(edit::positionMovedBy(c.count, 0, -c.entries)) << "none above the first";
+    }
+}
+
+TEST(PaletteWheel, SixteenEntriesOrFewerNeverMove) {
+    for (int count : {0, 1, 16})
+        EXPECT_FALSE(edit::positionMovedBy(count, 0, 2)) << count;
+}
+
+struct EntryCase {
+    int count, top;
+    model::Point at;
+    std::optional<int> entry;
+};
+
+TEST(PaletteEntryAt, NamesTheEntryInTheCellUnderAPoint) {
+    const EntryCase cases[] = {
+        {20, 0, {0, 0}, 0},      {20, 0, {127, 0}, 1},    {20, 0, {128, 0}, {}},
+        {20, 0, {10, 64}, 2},    {20, 4, {100, 480}, 19}, {20, 0, {100, 480}, 15},
+        {10, 0, {100, 400}, {}}, {20, 0, {-1, 10}, {}},   {31, 15, {0, 0}, 15},
+        {20, 0, {10, 512}, {}},
+    };
+    for (const EntryCase &c : cases)
+        EXPECT_EQ(edit::paletteEntryAt(c.count, c.top, c.at), c.entry)
+            << c.count << " " << c.top << " " << c.at.x << "," << c.at.y;
+}
+
+} // namespace

@@ -105,7 +105,7 @@ struct Drawn {
     Bitmap plain;
 };
 
-// A pen and a brush colour; white, with four equal bytes, is filled by another path.
+// A pen and a brush colour: white and black as well as colours of four unlike bytes.
 struct Colours {
     platform::Color pen = 0x3366CC;
     platform::Color brush = 0xF0A050;

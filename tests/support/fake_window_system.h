@@ -60,6 +60,8 @@ public:
     void setSaveEnabled(bool enabled) override { saveEnabled = enabled; }
     void setPopupArmed(bool armed) override { popupArmed = armed; }
     bool gridChecked() const override { return grid; }
+    void setPalettePosition(int position) override { palettePositions.push_back(position); }
+    void closeWindow() override { ++closes; }
 
     // Answers of the dialogs, in order; an empty answer is a cancelled dialog.
     std::deque<std::optional<QString>> openAnswers;
@@ -91,6 +93,8 @@ public:
     bool saveEnabled = true;
     bool popupArmed = false;
     bool grid = false;
+    std::vector<int> palettePositions;
+    int closes = 0;
 
 private:
     static std::optional<QString> next(std::deque<std::optional<QString>> &answers) {

@@ -1,4 +1,4 @@
-#include "app/main_window.h"
+#include "real_window.h"
 #include "x_input.h"
 
 #include "support/pixels.h"
@@ -17,28 +17,6 @@
 namespace {
 
 using namespace testing_support;
-
-// The editor in a real X window, driven by real input through the X server.
-class RealWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under an X server";
-        window.show();
-        window.raise();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QTest::qWait(200);
-    }
-    QWidget *control(const char *name) { return window.findChild<QWidget *>(name); }
-    // What the screen shows at a point of a control.
-    QColor onScreen(QWidget *widget, QPoint at) {
-        QPoint global = widget->mapToGlobal(at);
-        QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-        return shot.pixelColor(global);
-    }
-
-    app::MainWindow window;
-};
 
 TEST_F(RealWindowTest, TheStartedWindowShowsItsPaintedCanvas) {
     EXPECT_EQ(onScreen(control("canvas"), {200, 200}), QColor(Qt::white));

@@ -1,0 +1,129 @@
+// The main window as the editor's window system: the file dialogs, the boxes, and the state of
+// the controls that the editor sets and reads.
+#include "app/main_window.h"
+
+#include "app/command_actions.h"
+#include "app/export_dialogs.h"
+#include "app/settings.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QWidget>
+
+namespace app {
+
+namespace {
+
+std::optional<QString> chooseFile(QWidget *parent, QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // The dialogs start in the folder they last used.
+    if (QString folder = settings::lastFolder(); !folder.isEmpty() && QFileInfo(folder).isDir())
+        dialog.setDirectory(folder);
+    bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    // Without a window manager nothing gives the window back its keys.
+    parent->activateWindow();
+    if (!chosen)
+        return std::nullopt;
+    QString file = dialog.selectedFiles().first();
+    settings::setLastFolder(QFileInfo(file).absolutePath());
+    return file;
+}
+
+} // namespace
+
+std::optional<QString> MainWindow::openFileName() {
+    return chooseFile(this, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> MainWindow::saveFileName() {
+    return chooseFile(this, QFileDialog::AcceptSave);
+}
+
+bool MainWindow::confirm(const QString &question) {
+    QMessageBox box(QMessageBox::NoIcon, QString(), question, QMessageBox::Ok | QMessageBox::Cancel,
+                    this);
+    box.setDefaultButton(QMessageBox::Ok);
+    return box.exec() == QMessageBox::Ok;
+}
+
+platform::SaveChoice MainWindow::askSaveChanges(const QString &question) {
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(AppTitle), question,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    // Each answer has its own letter, so that a key press picks it.
+    box.button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Discard"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancel"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return platform::SaveChoice::Save;
+    case QMessageBox::Discard:
+        return platform::SaveChoice::Discard;
+    default:
+        return platform::SaveChoice::Cancel;
+    }
+}
+
+bool MainWindow::askYesNo(const QString &question) {
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(AppTitle), question,
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void MainWindow::showMessage(const QString &text) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(AppTitle), text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+void MainWindow::showError(const QString &text) {
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(AppTitle), text, QMessageBox::Ok,
+                    this);
+    box.exec();
+}
+
+std::optional<platform::ExportChoice>
+MainWindow::exportFileName(const QString &suggested, const QStringList &filters,
+                           const platform::ExportChoice &initial) {
+    return chooseExportFile(this, suggested, filters, initial);
+}
+
+void MainWindow::print(const QString &title, const platform::PagePainter &paintPage, bool preview) {
+    printPage(this, title, paintPage, preview);
+}
+
+void MainWindow::releaseMouseCapture() {
+    if (QWidget *grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+}
+
+void MainWindow::setSaveEnabled(bool enabled) {
+    commands_->action("saveAction")->setEnabled(enabled);
+}
+
+void MainWindow::setPopupArmed(bool armed) {
+    popupArmed_ = armed;
+}
+
+void MainWindow::closeWindow() {
+    close();
+}
+
+void MainWindow::setPalettePosition(int position) {
+    paletteScrollBar_->setValue(position);
+}
+
+bool MainWindow::gridChecked() const {
+    return viewGridAction_->isChecked();
+}
+
+} // namespace app

@@ -1,0 +1,66 @@
+#include "app/status_strip.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+
+namespace app {
+
+namespace {
+
+// A label whose text, when too long for it, ends in an ellipsis rather than being cut.
+class ElidedLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+        painter.drawText(contentsRect(), static_cast<int>(alignment()), shown);
+    }
+};
+
+QLabel *label(QWidget *parent, const char *name) {
+    auto *text = new ElidedLabel(parent);
+    text->setObjectName(name);
+    text->setTextFormat(Qt::PlainText);
+    return text;
+}
+
+} // namespace
+
+QString modeHint(edit::Mode mode) {
+    return mode == edit::Mode::Move ? "Move: drag an element or a link segment"
+                                    : "Add: press on an element, release on another";
+}
+
+StatusStrip::StatusStrip(QWidget *parent)
+    : QWidget(parent), pointer_(label(this, "pointerStatus")), hint_(label(this, "modeStatus")),
+      result_(label(this, "resultStatus")) {
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(2, 0, 2, 0);
+    row->setSpacing(8);
+    pointer_->setMinimumWidth(pointer_->fontMetrics().horizontalAdvance("-0000, -0000"));
+    result_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The result is shown whole; the hint gives way to it when both do not fit.
+    hint_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    row->addWidget(pointer_);
+    row->addWidget(hint_, 1);
+    row->addWidget(result_);
+}
+
+void StatusStrip::showPointer(std::optional<QPoint> at) {
+    pointer_->setText(at ? QString("%1, %2").arg(at->x()).arg(at->y()) : QString());
+}
+
+void StatusStrip::showMode(edit::Mode mode) {
+    hint_->setText(modeHint(mode));
+}
+
+void StatusStrip::showResult(const QString &result) {
+    result_->setText(result);
+    result_->setToolTip(result);
+}
+
+} // namespace app

@@ -1,0 +1,105 @@
+#include "app/main_window.h"
+
+#include "support/box_watcher.h"
+#include "support/library_folder.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The window shown over a library of one picture, with two elements and a link between them:
+// element 1 at (100, 100), element 2 at (300, 200), the link's middle at x = 200.
+class StatusStripTest : public ::testing::Test {
+protected:
+    StatusStripTest() {
+        library.writeLibrary(1);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(20);
+        model::Scheme scheme;
+        scheme.ElementCount = 2;
+        scheme.Elements[1].X = scheme.Elements[1].Y = 100;
+        scheme.Elements[1].FileName = "p0.bmp";
+        scheme.Elements[2].X = 300;
+        scheme.Elements[2].Y = 200;
+        scheme.Elements[2].FileName = "p0.bmp";
+        scheme.LinkCount = 1;
+        scheme.Links[1].FromElement = 1;
+        scheme.Links[1].ToElement = 2;
+        scheme.Links[1].Kind = 1;
+        scheme.Links[1].MidCoord = 200;
+        window.editor().replaceScheme(scheme);
+    }
+    QString text(const char *label) { return window.findChild<QLabel *>(label)->text(); }
+    QWidget *canvas() { return window.findChild<QWidget *>("canvas"); }
+    void hover(int x, int y) {
+        QTest::mouseMove(window.windowHandle(), canvas()->mapTo(&window, QPoint(x, y)));
+    }
+
+    testing_support::LibraryFolder library;
+    testing_support::BoxWatcher boxes;
+    app::MainWindow window;
+};
+
+TEST_F(StatusStripTest, LiesInTheFreeStripUnderTheCanvas) {
+    QWidget *strip = window.findChild<QWidget *>("statusStrip");
+    EXPECT_EQ(strip->geometry(), QRect(280, 553, 457, app::ClientHeight - 553));
+    for (const char *other : {"canvas", "palette", "paletteScrollBar"})
+        EXPECT_FALSE(strip->geometry().intersects(window.findChild<QWidget *>(other)->geometry()))
+            << other;
+}
+
+TEST_F(StatusStripTest, ShowsThePointerAndTheModesHint) {
+    EXPECT_EQ(text("modeStatus"), "Move: drag an element or a link segment");
+    hover(123, 456);
+    EXPECT_EQ(text("pointerStatus"), "123, 456");
+    window.editor().chooseAddMode();
+    EXPECT_EQ(text("modeStatus"), "Add: press on an element, release on another");
+}
+
+TEST_F(StatusStripTest, ShowsWhatTheLastFileCommandDid) {
+    window.editor().saveScheme();
+    EXPECT_EQ(text("resultStatus"), "Saved ob");
+    QFile::rename(QString::fromStdString(library.file("ob")),
+                  QString::fromStdString(library.file("AMP.ob")));
+    QFile::rename(QString::fromStdString(library.file("lin")),
+                  QString::fromStdString(library.file("AMP.lin")));
+    window.editor().openSchemeFile("amp.lin");
+    EXPECT_EQ(text("resultStatus"), "Opened AMP.ob: 2 elements, 1 link");
+    window.editor().openSchemeFile("gone.ob");
+    EXPECT_EQ(boxes.seen, QStringList{"File not found."});
+    EXPECT_EQ(text("resultStatus"), "") << "a failure has its own box";
+}
+
+struct CursorCase {
+    bool addMode;
+    int x, y;
+    Qt::CursorShape shape;
+};
+
+TEST_F(StatusStripTest, TheCanvasCursorTellsTheModeAndWhatIsUnderIt) {
+    const CursorCase cases[] = {
+        {false, 400, 400, Qt::ArrowCursor},   {false, 100, 100, Qt::SizeAllCursor},
+        {false, 150, 100, Qt::SizeVerCursor}, {false, 200, 150, Qt::SizeHorCursor},
+        {true, 100, 100, Qt::CrossCursor},    {true, 400, 400, Qt::CrossCursor},
+    };
+    for (const CursorCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        if (c.addMode)
+            window.editor().chooseAddMode();
+        else
+            window.editor().chooseMoveMode();
+        hover(c.x, c.y);
+        EXPECT_EQ(canvas()->cursor().shape(), c.shape);
+    }
+    // A mode chosen by key shows at once where the pointer rests.
+    window.editor().chooseMoveMode();
+    hover(400, 400);
+    window.editor().chooseAddMode();
+    EXPECT_EQ(canvas()->cursor().shape(), Qt::CrossCursor);
+}
+
+} // namespace

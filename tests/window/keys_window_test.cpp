@@ -1,0 +1,140 @@
+// The keys, the wheel and the command line in a real X window, with real input.
+#include "real_window.h"
+#include "x_input.h"
+
+#include "support/pixels.h"
+#include "support/record_bytes.h"
+
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace testing_support;
+
+// Records the text of each message box that opens and answers it with Return, as a user would.
+class BoxAnswers {
+public:
+    BoxAnswers() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (box && box != last_) {
+                last_ = box;
+                seen << box->text();
+                xdotool({"key", "Return"});
+            }
+        });
+        timer_.start(50);
+    }
+    QStringList seen;
+
+private:
+    QTimer timer_;
+    QPointer<QMessageBox> last_;
+};
+
+class KeysInTheRealWindow : public RealWindowTest {
+protected:
+    // The keys go to the window under the pointer.
+    bool keys(const QString &combination) {
+        return moveTo(control("canvas"), {440, 470}) && xdotool({"key", combination}) &&
+               (QTest::qWait(200), true);
+    }
+    void placeElement(int x, int y) {
+        ASSERT_TRUE(drag(control("palette"), {26, 26}, control("canvas"), {x, y}));
+    }
+    const model::Scheme &scheme() { return window.editor().scheme(); }
+};
+
+TEST_F(KeysInTheRealWindow, CtrlSWritesThePair) {
+    placeElement(120, 140);
+    TempFolder folder;
+    QPoint at = control("canvas")->mapToGlobal(QPoint(440, 470));
+    ASSERT_TRUE(xdotoolScript(QString("xdotool mousemove --sync %1 %2 key ctrl+shift+s && "
+                                      "xdotool search --sync --onlyvisible --name '^Save As$' && "
+                                      "sleep 0.3 && xdotool type --delay 5 '%3' && sleep 0.3 && "
+                                      "xdotool key Return")
+                                  .arg(at.x())
+                                  .arg(at.y())
+                                  .arg(QString::fromStdString(folder.file("amp.sch")))));
+    QTest::qWait(300);
+    ASSERT_EQ(fileBytes(folder.file("AMP.ob")).size(), 60u);
+    placeElement(300, 300);
+    ASSERT_TRUE(keys("ctrl+s"));
+    EXPECT_EQ(fileBytes(folder.file("AMP.ob")).size(), 120u);
+    EXPECT_EQ(fileBytes(folder.file("AMP.lin")).size(), 0u);
+    EXPECT_FALSE(window.isWindowModified());
+}
+
+TEST_F(KeysInTheRealWindow, DeleteAsksFirst) {
+    placeElement(200, 200);
+    BoxAnswers boxes;
+    ASSERT_TRUE(click(control("canvas"), {205, 195}));
+    ASSERT_TRUE(keys("Delete"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scheme().ElementCount == 0; }, 3000));
+    EXPECT_EQ(boxes.seen, QStringList{QString::fromUtf8("Удаляем?")});
+}
+
+TEST_F(KeysInTheRealWindow, EscCancelsAMove) {
+    placeElement(200, 200);
+    const model::Scheme before = scheme();
+    // Beside the drop point: xdotool's --sync waits long for a move of no distance.
+    QPoint a = control("canvas")->mapToGlobal(QPoint(205, 195));
+    ASSERT_TRUE(xdotool({"mousemove", "--sync", QString::number(a.x()), QString::number(a.y()),
+                         "mousedown", "1", "sleep", "0.1", "mousemove", QString::number(a.x() + 60),
+                         QString::number(a.y() + 50), "sleep", "0.2", "key", "Escape", "sleep",
+                         "0.2", "mouseup", "1"}));
+    QTest::qWait(200);
+    EXPECT_EQ(scheme().Elements[1].X, before.Elements[1].X);
+    EXPECT_EQ(scheme().Elements[1].Y, before.Elements[1].Y);
+    EXPECT_FALSE(window.editor().state().Tracking);
+    EXPECT_EQ(onScreen(control("canvas"), {200 + 60 - 16, 250}), QColor(Qt::white))
+        << "the dotted square is gone";
+}
+
+TEST_F(KeysInTheRealWindow, TheWheelScrollsThePalette) {
+    ASSERT_GT(window.editor().library().LibraryCount, 20);
+    ASSERT_TRUE(moveTo(control("palette"), {60, 200}));
+    ASSERT_TRUE(xdotool({"click", "5", "sleep", "0.1", "click", "5"}));
+    QTest::qWait(200);
+    EXPECT_EQ(window.editor().state().PaletteTop, 4);
+    ASSERT_TRUE(moveTo(control("paletteScrollBar"), {8, 240}));
+    ASSERT_TRUE(xdotool({"click", "4"}));
+    QTest::qWait(200);
+    EXPECT_EQ(window.editor().state().PaletteTop, 2);
+}
+
+// The built editor, started with the demo scheme on its command line, shows the scheme's
+// elements on the screen at start-up.
+TEST(CommandLineInTheRealWindow, ASchemeNamedOnTheCommandLineShowsAtStartUp) {
+    TempFolder home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", QString::fromStdString(home.path()));
+    for (const char *name :
+         {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        environment.insert(name, QString::fromStdString(home.file(name)));
+    QProcess editor;
+    editor.setProcessEnvironment(environment);
+    editor.setWorkingDirectory(SCHEME_SOURCE_DIR "/examples");
+    editor.start(SCHEME_EDITOR_PROGRAM, {"demo.lin"});
+    ASSERT_TRUE(editor.waitForStarted(5000));
+    // With no window manager the window stands at its place, the canvas below the menu bar.
+    app::MainWindow probe;
+    QPoint canvas = QPoint(208, 108 + probe.menuBar()->sizeHint().height()) + QPoint(280, 72);
+    // The frames of the resistor at (100, 104) and of the lamp at (384, 336), left sides.
+    auto schemeShown = [canvas] {
+        QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        return shot.pixelColor(canvas + QPoint(100 - 17, 104)) == Qt::black &&
+               shot.pixelColor(canvas + QPoint(384 - 17, 336)) == Qt::black &&
+               shot.pixelColor(canvas + QPoint(250, 30)) == Qt::white;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(schemeShown, 5000));
+    editor.kill();
+    editor.waitForFinished();
+}
+
+} // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/main_window.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+// The editor in a real X window, driven by real input through the X server.
+class RealWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under an X server";
+        window.show();
+        window.raise();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(200);
+    }
+    QWidget *control(const char *name) { return window.findChild<QWidget *>(name); }
+    // What the screen shows at a point of a control.
+    QColor onScreen(QWidget *widget, QPoint at) {
+        QPoint global = widget->mapToGlobal(at);
+        QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        return shot.pixelColor(global);
+    }
+
+    app::MainWindow window;
+};
+
+} // namespace testing_support

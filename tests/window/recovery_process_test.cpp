@@ -1,0 +1,187 @@
+// The built editor as separate processes on the virtual screen, each in a home of its own: one
+// is killed with a change unsaved, and the next one started brings it back.
+#include "support/pixels.h"
+#include "support/record_bytes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using testing_support::TempFolder;
+
+QString run(const QStringList &arguments) {
+    QProcess process;
+    process.start("xdotool", arguments);
+    process.waitForFinished(10000);
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// One editor on a copy of the sample library, with HOME and the XDG folders in home.
+class EditorProcess {
+public:
+    EditorProcess(const TempFolder &home, const QString &library) {
+        QProcessEnvironment environment;
+        const QProcessEnvironment ours = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"PATH", "DISPLAY", "XAUTHORITY"})
+            environment.insert(name, ours.value(name));
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.insert("HOME", QString::fromStdString(home.path()));
+        for (const char *name :
+             {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+            environment.insert(name, QString::fromStdString(home.file(name)));
+        process_.setProcessEnvironment(environment);
+        process_.start(SCHEME_EDITOR_PROGRAM, {"--library", library});
+        process_.waitForStarted(5000);
+    }
+    ~EditorProcess() { kill(); }
+
+    qint64 pid() const { return process_.processId(); }
+    // The process's windows on the screen: the main window, and a box while one is open.
+    int windows() const {
+        return run({"search", "--onlyvisible", "--pid", QString::number(pid())})
+            .split('\n', Qt::SkipEmptyParts)
+            .size();
+    }
+    bool waitForWindows(int count) {
+        return QTest::qWaitFor([&] { return windows() == count; }, 10000);
+    }
+    void kill() {
+        if (process_.state() == QProcess::NotRunning)
+            return;
+        process_.kill(); // SIGKILL
+        process_.waitForFinished(5000);
+    }
+    bool endsCleanly() {
+        return process_.waitForFinished(5000) && process_.exitStatus() == QProcess::NormalExit &&
+               process_.exitCode() == 0;
+    }
+
+private:
+    QProcess process_;
+};
+
+class RecoveryProcess : public ::testing::Test {
+protected:
+    RecoveryProcess() {
+        // The window tests run in the sample library's folder.
+        QDir samples(QDir::currentPath());
+        for (const QString &name : samples.entryList({"*.bmp", "Bmp.txt"}, QDir::Files))
+            QFile::copy(samples.filePath(name), library + "/" + name);
+    }
+
+    QString recoveryFile(qint64 pid, const char *ending) const {
+        return QString::fromStdString(home.file("XDG_STATE_HOME")) +
+               QStringLiteral("/scheme-editor/recovery/P%1.%2").arg(pid).arg(ending);
+    }
+    std::string pair(qint64 pid) const {
+        return testing_support::fileBytes(recoveryFile(pid, "ob").toStdString()) + "|" +
+               testing_support::fileBytes(recoveryFile(pid, "lin").toStdString());
+    }
+    int recoveryFiles() const {
+        return QDir(QString::fromStdString(home.file("XDG_STATE_HOME")) + "/scheme-editor/recovery")
+            .entryList(QDir::Files | QDir::Hidden)
+            .size();
+    }
+
+    // The screen point of the client area's top left corner: the window stands where it
+    // starts, as there is no window manager to move it, and its menu bar is its tallest
+    // window's height above the client area. Found by the process, as a Cyrillic name would
+    // not survive the test's C locale.
+    static QPoint clientOrigin(const EditorProcess &editor) {
+        int height = 0;
+        for (const QString &window :
+             run({"search", "--onlyvisible", "--pid", QString::number(editor.pid())})
+                 .split('\n', Qt::SkipEmptyParts)) {
+            const QString geometry = run({"getwindowgeometry", "--shell", window});
+            height = std::max(height, geometry.section("HEIGHT=", 1).section('\n', 0, 0).toInt());
+        }
+        return {208, 108 + height - 570};
+    }
+
+    // A picture from the first palette cell onto the canvas.
+    static void placeOne(const EditorProcess &editor) {
+        const QPoint client = clientOrigin(editor);
+        QPoint from = client + QPoint(24 + 26, 80 + 26), to = client + QPoint(280 + 150, 72 + 150);
+        QStringList script = {"mousemove",
+                              "--sync",
+                              QString::number(from.x()),
+                              QString::number(from.y()),
+                              "mousedown",
+                              "1",
+                              "sleep",
+                              "0.1"};
+        for (int i = 1; i <= 12; ++i) {
+            QPoint p = from + (to - from) * i / 12;
+            script << "mousemove" << QString::number(p.x()) << QString::number(p.y()) << "sleep"
+                   << "0.03";
+        }
+        script << "mouseup"
+               << "1";
+        run(script);
+    }
+
+    TempFolder home;
+    TempFolder libraryFolder;
+    QString library = QString::fromStdString(libraryFolder.path());
+};
+
+TEST_F(RecoveryProcess, AKilledEditorsChangeComesBackInTheNextOne) {
+    auto first = std::make_unique<EditorProcess>(home, library);
+    ASSERT_TRUE(first->waitForWindows(1));
+    QTest::qWait(500);
+    placeOne(*first);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QFile::exists(recoveryFile(first->pid(), "txt")); }, 2000))
+        << "written within two seconds of the change";
+    const std::string unsaved = pair(first->pid());
+    first->kill();
+
+    // Yes: restored, and kept as the new editor's own recovery, byte for byte.
+    EditorProcess second(home, library);
+    ASSERT_TRUE(second.waitForWindows(2)) << "the question";
+    QTest::qWait(300);
+    run({"key", "Return"});
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QFile::exists(recoveryFile(second.pid(), "txt")); }, 3000));
+    EXPECT_EQ(pair(second.pid()), unsaved);
+    EXPECT_EQ(recoveryFiles(), 3) << "the killed editor's files are gone";
+    second.kill();
+
+    // No: removed; the third editor then quits cleanly without a question.
+    EditorProcess third(home, library);
+    ASSERT_TRUE(third.waitForWindows(2));
+    QTest::qWait(300);
+    run({"key", "n"});
+    ASSERT_TRUE(third.waitForWindows(1));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recoveryFiles() == 0; }, 3000));
+    // Without a window manager the focus comes back to the window with a click into it.
+    const QPoint free = clientOrigin(third) + QPoint(700, 20);
+    run({"mousemove", "--sync", QString::number(free.x()), QString::number(free.y()), "click", "1",
+         "sleep", "0.3", "key", "ctrl+q"});
+    EXPECT_TRUE(third.endsCleanly());
+}
+
+// A running editor's copy is not offered to another one started beside it.
+TEST_F(RecoveryProcess, ALiveEditorsCopyIsNotOffered) {
+    EditorProcess first(home, library);
+    ASSERT_TRUE(first.waitForWindows(1));
+    QTest::qWait(500);
+    placeOne(first);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QFile::exists(recoveryFile(first.pid(), "txt")); }, 2000));
+    EditorProcess second(home, library);
+    ASSERT_TRUE(second.waitForWindows(1));
+    QTest::qWait(1500);
+    EXPECT_EQ(second.windows(), 1) << "no question";
+    EXPECT_EQ(recoveryFiles(), 3);
+}
+
+} // namespace
