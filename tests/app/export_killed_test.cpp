@@ -93,7 +93,7 @@ TEST_F(ExportKilled, WhileWritingLeavesTheFolderAsItWas) {
 TEST_F(ExportKilled, AtAnyMomentLeavesOnlyWholeFiles) {
     const QSize whole(model::CanvasWidth * 4, model::CanvasHeight * 4);
     int finishedBefore = 0;
-    for (double seconds : {0.3, 0.45, 0.6}) {
+    for (double seconds : {0.3, 0.6, 1.0}) {
         std::filesystem::path out = std::filesystem::path(folder.path()) / "out";
         std::filesystem::remove_all(out);
         std::filesystem::create_directory(out);
