@@ -134,8 +134,14 @@ bool StagedFile::publishNew() {
     return true;
 }
 
+// A file without a name goes straight to a name that is free; only to replace a file does it
+// need a temporary name first, for the moment between the link and the rename.
 void StagedFile::publishOver() {
     if (temporary_.empty()) {
+        if (linkUnnamed(fd_, path_))
+            return;
+        if (errno != EEXIST)
+            raiseIoError(errno, path_);
         nameTemporary();
         fileCalls().unlink(temporary_.c_str());
         if (!linkUnnamed(fd_, temporary_)) {

@@ -174,7 +174,8 @@ struct EscapeCase {
 };
 
 // Esc mid-drag, one row for each kind of gesture: the tables are byte for byte and the canvas
-// pixel for pixel as before the press, and the release that follows changes nothing.
+// pixel for pixel as before the press, no step is kept, and the release that follows changes
+// nothing.
 TEST_F(CanvasGesture, EscCancelsEveryKindOfDrag) {
     const EscapeCase cases[] = {
         {"element move", false, 100, 100, 250, 300},
@@ -194,6 +195,8 @@ TEST_F(CanvasGesture, EscCancelsEveryKindOfDrag) {
             Qt::LeftButton);
         const model::Scheme before = scheme();
         const platform::Bitmap drawn = shown();
+        const QString undoBefore = window.editor().undoText();
+        const bool modifiedBefore = window.editor().isModified();
         press(Qt::LeftButton, c.x, c.y);
         EXPECT_TRUE(window.editor().state().Tracking);
         move(c.toX, c.toY);
@@ -205,6 +208,8 @@ TEST_F(CanvasGesture, EscCancelsEveryKindOfDrag) {
         release(Qt::LeftButton, c.toX, c.toY);
         EXPECT_TRUE(testing_support::sameSlots(scheme(), before));
         EXPECT_FALSE(save->isEnabled()) << "nothing changed";
+        EXPECT_EQ(window.editor().undoText(), undoBefore) << "no step";
+        EXPECT_EQ(window.editor().isModified(), modifiedBefore);
     }
     EXPECT_TRUE(boxes.seen.isEmpty()) << boxes.seen.join(", ").toStdString();
 }

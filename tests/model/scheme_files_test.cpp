@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -97,9 +98,13 @@ TEST(SchemeFiles, AKillAtARandomMomentLeavesOneWholeScheme) {
     model::SchemeLocation location = locationIn(folder, "plan.ob");
     const Scheme schemes[] = {row(3, 1), row(20, 2)};
     const std::string files[] = {filesOf(schemes[0]), filesOf(schemes[1])};
+    // The kills spread over about three saves, however long a save takes on this machine.
+    auto started = std::chrono::steady_clock::now();
     model::SaveScheme(location, schemes[0]);
+    auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - started);
     std::mt19937 random(20240605);
-    std::uniform_int_distribution<int> pause(0, 6000);
+    std::uniform_int_distribution<int> pause(0, std::max(6000, 3 * int(oneSave.count())));
     int found[2] = {0, 0};
     int onDisk = 0;
     int interrupted = 0;

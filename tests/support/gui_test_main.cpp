@@ -1,5 +1,7 @@
 #include <QGuiApplication>
 
+#include "support/runtime_folder.h"
+
 #include <gtest/gtest.h>
 
 // The tests of the layers below the window run headless unless a display is asked for; fonts
@@ -7,6 +9,7 @@
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    testing_support::RuntimeFolder runtime;
     QGuiApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "support/runtime_folder.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,6 +58,7 @@ int main(int argc, char **argv) {
     QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty() || platform == "offscreen")
         useLargeOffscreenScreen(screenFolder);
+    testing_support::RuntimeFolder runtime;
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new OwnHomes);
