@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QTimer>
 
 namespace app {
 
@@ -37,7 +38,10 @@ QString modeHint(edit::Mode mode) {
 
 StatusStrip::StatusStrip(QWidget *parent)
     : QWidget(parent), pointer_(label(this, "pointerStatus")), hint_(label(this, "modeStatus")),
-      result_(label(this, "resultStatus")) {
+      result_(label(this, "resultStatus")), resultTimer_(new QTimer(this)) {
+    resultTimer_->setSingleShot(true);
+    resultTimer_->setInterval(ResultShownMs);
+    connect(resultTimer_, &QTimer::timeout, this, [this] { showResult(QString()); });
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(2, 0, 2, 0);
     row->setSpacing(8);
@@ -58,9 +62,17 @@ void StatusStrip::showMode(edit::Mode mode) {
     hint_->setText(modeHint(mode));
 }
 
+void StatusStrip::setResultShownFor(int milliseconds) {
+    resultTimer_->setInterval(milliseconds);
+}
+
 void StatusStrip::showResult(const QString &result) {
     result_->setText(result);
     result_->setToolTip(result);
+    if (result.isEmpty())
+        resultTimer_->stop();
+    else
+        resultTimer_->start();
 }
 
 } // namespace app

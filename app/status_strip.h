@@ -7,11 +7,12 @@
 #include <optional>
 
 class QLabel;
+class QTimer;
 
 namespace app {
 
 // The status bar in the free strip under the canvas: the pointer's canvas coordinates, the
-// hint of the mode, and what the last file command did.
+// hint of the mode, and for a few seconds what the last file command did.
 class StatusStrip : public QWidget {
 public:
     explicit StatusStrip(QWidget *parent);
@@ -20,12 +21,18 @@ public:
     void showPointer(std::optional<QPoint> at);
     void showMode(edit::Mode mode);
     void showResult(const QString &result);
+    // How long a result stays, ResultShownMs unless set.
+    void setResultShownFor(int milliseconds);
 
 private:
     QLabel *pointer_;
     QLabel *hint_;
     QLabel *result_;
+    QTimer *resultTimer_;
 };
+
+// How long a command's result stays before the hint has the strip to itself again.
+inline constexpr int ResultShownMs = 6000;
 
 // The hint of each mode.
 QString modeHint(edit::Mode mode);

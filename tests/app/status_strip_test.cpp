@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "app/status_strip.h"
 
 #include "support/box_watcher.h"
 #include "support/library_folder.h"
@@ -72,6 +73,17 @@ TEST_F(StatusStripTest, ShowsWhatTheLastFileCommandDid) {
     window.editor().openSchemeFile("gone.ob");
     EXPECT_EQ(boxes.seen, QStringList{"File not found."});
     EXPECT_EQ(text("resultStatus"), "") << "a failure has its own box";
+}
+
+// A result gives the strip back to the mode's hint after a while.
+TEST_F(StatusStripTest, AResultGoesAfterAWhile) {
+    auto *strip = window.findChild<app::StatusStrip *>("statusStrip");
+    ASSERT_NE(strip, nullptr);
+    strip->setResultShownFor(30);
+    window.editor().saveScheme();
+    EXPECT_EQ(text("resultStatus"), "Saved ob");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text("resultStatus").isEmpty(); }, 2000));
+    EXPECT_EQ(text("modeStatus"), "Move: drag an element or a link segment");
 }
 
 struct CursorCase {
