@@ -81,6 +81,21 @@ TEST_P(StagedFile, LeavesNothingWhenDroppedUnpublished) {
     EXPECT_TRUE(namesIn(folder).empty());
 }
 
+// Without the privilege to link a file by its descriptor, the contents still reach a free
+// name and replace an old file, with nothing beside them.
+TEST_P(StagedFile, OfAUserAppearsAndReplacesWithNothingBeside) {
+    testing_support::openToEveryone(folder.path(), true);
+    std::string path = folder.file("out.png");
+    int ended = testing_support::runInChild([&] {
+        testing_support::becomeUnprivileged();
+        platform::StagedFile(path, "first", GetParam()).publishOver();
+        platform::StagedFile(path, "second", GetParam()).publishOver();
+    });
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(fileBytes(path), "second");
+    EXPECT_EQ(namesIn(folder), std::set<std::string>{"out.png"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Stagings, StagedFile, testing::Values(Staging::Unnamed, Staging::Named),
                          [](const auto &info) {
                              return info.param == Staging::Unnamed ? "Unnamed" : "Named";
