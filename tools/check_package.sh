@@ -23,8 +23,8 @@ for path in $expected; do
 done
 lint=0
 report=$(lintian --fail-on error "$deb" 2>&1) || lint=$?
-echo "check_package: $deb holds every file; lintian says:"
-grep -v 'running with root privileges' <<<"$report" || true
+report=$(grep -v 'running with root privileges' <<<"$report" || true)
+echo "check_package: $deb holds every file; lintian says: ${report:-nothing (no errors, no warnings)}"
 [ "$lint" -eq 0 ] || fail "lintian finds errors in $deb"
 
 if [ "${CI:-}" != true ] || [ "$(id -u)" -ne 0 ]; then

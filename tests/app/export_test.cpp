@@ -1,5 +1,6 @@
 #include "app/editor.h"
 #include "render/scheme_export.h"
+#include "support/drawing_examples.h"
 #include "support/editor_probe.h"
 #include "support/fake_window_system.h"
 #include "support/pixels.h"
@@ -22,41 +23,12 @@ namespace {
 
 using platform::Bitmap;
 using platform::ExportChoice;
-using testing_support::Centre;
-using testing_support::LinkFields;
 using testing_support::TempFolder;
 
 enum Filter { Png, Svg, Pdf };
 
-// A drawing example: element centres, each with a picture file of the fixture, and links.
-struct Example {
-    const char *name;
-    std::vector<Centre> centres;
-    std::vector<const char *> pictures;
-    std::vector<LinkFields> links;
-    bool grid = false;
-};
-
-const Example Examples[] = {
-    {"kind 1", {{100, 100}, {300, 200}}, {"a.bmp", "a.bmp"}, {{1, 2, 1, 200}}},
-    {"kind 1, middle beyond the target",
-     {{100, 100}, {300, 200}},
-     {"a.bmp", "a.bmp"},
-     {{1, 2, 1, 350}}},
-    {"the self hook", {{100, 100}}, {"a.bmp"}, {{1, 1, 1, 150, -5, 5}}},
-    {"kind 2", {{100, 100}, {200, 300}}, {"a.bmp", "a.bmp"}, {{1, 2, 2, 200, 4, -6}}},
-    {"a 40 x 40 picture", {{100, 100}, {300, 200}}, {"big.bmp", "a.bmp"}, {{2, 1, 1, 180}}},
-    {"the grid", {{96, 104}}, {"a.bmp"}, {}, true},
-};
-
-// Every pixel its own colour, so a picture drawn shifted or scaled shows.
-Bitmap pattern(int width, int height) {
-    Bitmap bitmap(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            bitmap.setPixel(x, y, static_cast<platform::Color>(0x204000 + 6 * x + 0x700 * y));
-    return bitmap;
-}
+using Example = testing_support::DrawingExample;
+const std::vector<Example> &Examples = testing_support::drawingExamples();
 
 bool sameScheme(const model::Scheme &a, const model::Scheme &b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
@@ -64,26 +36,12 @@ bool sameScheme(const model::Scheme &a, const model::Scheme &b) {
 
 class Export : public testing::Test {
 protected:
-    Export() {
-        testing_support::writeBmp(folder.file("a.bmp"), pattern(32, 32));
-        testing_support::writeBmp(folder.file("big.bmp"), pattern(40, 40));
-    }
+    Export() { testing_support::writeExamplePictures(folder); }
     QString file(const std::string &name) const {
         return QString::fromStdString(folder.file(name));
     }
     void show(const Example &example) {
-        model::Scheme scheme;
-        for (std::size_t i = 0; i < example.centres.size(); ++i) {
-            scheme.ElementCount = scheme.ElementCount + 1;
-            model::TSchemeElement &element = scheme.Elements[scheme.ElementCount];
-            element.X = example.centres[i].x;
-            element.Y = example.centres[i].y;
-            element.FileName = folder.file(example.pictures[i]);
-        }
-        for (const LinkFields &fields : example.links) {
-            scheme.LinkCount = scheme.LinkCount + 1;
-            scheme.Links[scheme.LinkCount] = testing_support::makeLink(fields);
-        }
+        model::Scheme scheme = testing_support::exampleScheme(example, folder);
         window.grid = example.grid;
         probe.scheme() = scheme;
         probe.DrawScheme();

@@ -1,3 +1,4 @@
+#include "support/own_home.h"
 #include "support/pixels.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +21,7 @@ struct Outcome {
 Outcome runEditor(const QStringList &arguments, const TempFolder &home) {
     QProcessEnvironment environment;
     environment.insert("PATH", "/usr/bin:/bin");
-    environment.insert("HOME", QString::fromStdString(home.path()));
-    for (const char *name :
-         {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        environment.insert(name, QString::fromStdString(home.file(name)));
+    environment = testing_support::ownHomeEnvironment(home, environment);
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(QString::fromStdString(home.path()));
@@ -96,10 +94,7 @@ TEST(ProgramWithAFile, StaysUpWithAGoodOrAMissingFile) {
         QProcessEnvironment environment;
         environment.insert("PATH", "/usr/bin:/bin");
         environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.insert("HOME", QString::fromStdString(home.path()));
-        for (const char *name :
-             {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-            environment.insert(name, QString::fromStdString(home.file(name)));
+        environment = testing_support::ownHomeEnvironment(home, environment);
         QProcess process;
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(SCHEME_SOURCE_DIR "/examples");

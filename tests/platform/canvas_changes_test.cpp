@@ -3,6 +3,8 @@
 // box cut by the bitmap's edges.
 #include "platform/canvas.h"
 
+#include "support/pixels.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,11 +19,7 @@ constexpr int Width = 31;
 constexpr int Height = 23;
 
 Bitmap patterned() {
-    Bitmap bitmap(Width, Height);
-    for (int y = 0; y < Height; ++y)
-        for (int x = 0; x < Width; ++x)
-            bitmap.setPixel(x, y, ((x * 2654435761u) ^ (y * 40503u)) & 0xFFFFFF);
-    return bitmap;
+    return testing_support::scrambledBitmap(Width, Height);
 }
 
 QRegion changedPixels(const Bitmap &before, const Bitmap &after) {

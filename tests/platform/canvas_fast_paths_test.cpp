@@ -3,6 +3,7 @@
 #include "platform/canvas.h"
 
 #include "platform/reference_canvas.h"
+#include "support/pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +21,7 @@ constexpr int Width = 31;
 constexpr int Height = 23;
 
 Bitmap patterned() {
-    Bitmap bitmap(Width, Height);
-    for (int y = 0; y < Height; ++y)
-        for (int x = 0; x < Width; ++x)
-            bitmap.setPixel(x, y, ((x * 2654435761u) ^ (y * 40503u)) & 0xFFFFFF);
-    return bitmap;
+    return testing_support::scrambledBitmap(Width, Height);
 }
 
 Bitmap picture(int width, int height) {

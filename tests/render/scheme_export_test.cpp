@@ -2,6 +2,7 @@
 
 #include "render/scheme_painter.h"
 #include "render/vector_painter.h"
+#include "support/drawing_examples.h"
 #include "support/pixels.h"
 #include "support/scheme_building.h"
 
@@ -28,58 +29,23 @@ using testing_support::Centre;
 using testing_support::LinkFields;
 using testing_support::TempFolder;
 
-// A drawing example: the element centres, their pictures (a file in the fixture's folder, or
-// a missing one), the links, and the grid.
-struct Example {
-    const char *name;
-    std::vector<Centre> centres;
-    std::vector<const char *> pictures;
-    std::vector<LinkFields> links;
-    bool grid = false;
-};
+using Example = testing_support::DrawingExample;
 
-const Example Examples[] = {
-    {"kind 1", {{100, 100}, {300, 200}}, {"a.bmp", "a.bmp"}, {{1, 2, 1, 200}}},
-    {"kind 1, middle beyond the target",
-     {{100, 100}, {300, 200}},
-     {"a.bmp", "a.bmp"},
-     {{1, 2, 1, 350}}},
-    {"the self hook", {{100, 100}}, {"a.bmp"}, {{1, 1, 1, 150, -5, 5}}},
-    {"kind 2", {{100, 100}, {200, 300}}, {"a.bmp", "a.bmp"}, {{1, 2, 2, 200, 4, -6}}},
-    {"a 40 x 40 picture", {{100, 100}, {300, 200}}, {"big.bmp", "a.bmp"}, {{2, 1, 1, 180}}},
-    {"the grid", {{96, 104}}, {"a.bmp"}, {}, true},
-    {"a missing picture", {{100, 100}, {300, 200}}, {"none.bmp", "a.bmp"}, {{1, 2, 2, 250}}},
-    {"an empty scheme", {}, {}, {}},
-};
+// The worked examples, then a missing picture and an empty scheme.
+const std::vector<Example> Examples = [] {
+    std::vector<Example> examples = testing_support::drawingExamples();
+    examples.insert(
+        examples.end(),
+        {{"a missing picture", {{100, 100}, {300, 200}}, {"none.bmp", "a.bmp"}, {{1, 2, 2, 250}}},
+         {"an empty scheme", {}, {}, {}}});
+    return examples;
+}();
 
 class SchemeExport : public ::testing::Test {
 protected:
-    void SetUp() override {
-        testing_support::writeBmp(folder.file("a.bmp"), pattern(32, 32));
-        testing_support::writeBmp(folder.file("big.bmp"), pattern(40, 40));
-    }
-    // Every pixel its own colour, so a picture drawn shifted or scaled shows.
-    static Bitmap pattern(int width, int height) {
-        Bitmap bitmap(width, height);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                bitmap.setPixel(x, y, static_cast<platform::Color>(0x204000 + 6 * x + 0x700 * y));
-        return bitmap;
-    }
+    void SetUp() override { testing_support::writeExamplePictures(folder); }
     model::Scheme schemeOf(const Example &example) const {
-        model::Scheme scheme;
-        for (std::size_t i = 0; i < example.centres.size(); ++i) {
-            scheme.ElementCount = scheme.ElementCount + 1;
-            model::TSchemeElement &element = scheme.Elements[scheme.ElementCount];
-            element.X = example.centres[i].x;
-            element.Y = example.centres[i].y;
-            element.FileName = folder.file(example.pictures[i]);
-        }
-        for (const LinkFields &fields : example.links) {
-            scheme.LinkCount = scheme.LinkCount + 1;
-            scheme.Links[scheme.LinkCount] = testing_support::makeLink(fields);
-        }
-        return scheme;
+        return testing_support::exampleScheme(example, folder);
     }
     // The canvas as the editor paints it.
     Bitmap canvasOf(const Example &example) {

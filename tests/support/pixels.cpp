@@ -126,4 +126,12 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, error);
 }
 
+platform::Bitmap scrambledBitmap(int width, int height) {
+    platform::Bitmap bitmap(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            bitmap.setPixel(x, y, ((x * 2654435761u) ^ (y * 40503u)) & 0xFFFFFF);
+    return bitmap;
+}
+
 } // namespace testing_support

@@ -23,6 +23,10 @@ std::vector<Point> pixelsOf(const platform::Bitmap &bitmap, platform::Color colo
 // the next one.
 std::vector<Point> polylinePixels(const std::vector<Point> &corners);
 
+// A bitmap whose pixels all differ from their neighbours, so that any pixel a drawing sets or
+// leaves by mistake shows.
+platform::Bitmap scrambledBitmap(int width, int height);
+
 // Writes a 24-bit Windows bitmap of one colour, or of a pattern, to a file.
 void writeBmp(const std::string &path, int width, int height, platform::Color color);
 void writeBmp(const std::string &path, const platform::Bitmap &image);

@@ -2,6 +2,7 @@
 #include "real_window.h"
 #include "x_input.h"
 
+#include "support/own_home.h"
 #include "support/pixels.h"
 #include "support/record_bytes.h"
 
@@ -113,10 +114,7 @@ TEST_F(KeysInTheRealWindow, TheWheelScrollsThePalette) {
 TEST(CommandLineInTheRealWindow, ASchemeNamedOnTheCommandLineShowsAtStartUp) {
     TempFolder home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HOME", QString::fromStdString(home.path()));
-    for (const char *name :
-         {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        environment.insert(name, QString::fromStdString(home.file(name)));
+    environment = testing_support::ownHomeEnvironment(home, environment);
     QProcess editor;
     editor.setProcessEnvironment(environment);
     editor.setWorkingDirectory(SCHEME_SOURCE_DIR "/examples");

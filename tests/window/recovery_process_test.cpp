@@ -1,5 +1,6 @@
 // The built editor as separate processes on the virtual screen, each in a home of its own: one
 // is killed with a change unsaved, and the next one started brings it back.
+#include "support/own_home.h"
 #include "support/pixels.h"
 #include "support/record_bytes.h"
 
@@ -33,10 +34,7 @@ public:
         for (const char *name : {"PATH", "DISPLAY", "XAUTHORITY"})
             environment.insert(name, ours.value(name));
         environment.insert("QT_QPA_PLATFORM", "xcb");
-        environment.insert("HOME", QString::fromStdString(home.path()));
-        for (const char *name :
-             {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-            environment.insert(name, QString::fromStdString(home.file(name)));
+        environment = testing_support::ownHomeEnvironment(home, environment);
         process_.setProcessEnvironment(environment);
         process_.start(SCHEME_EDITOR_PROGRAM, {"--library", library});
         process_.waitForStarted(5000);
