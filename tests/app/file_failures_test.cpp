@@ -6,7 +6,6 @@
 #include <csignal>
 #include <functional>
 #include <stdexcept>
-#include <string_view>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -83,12 +82,6 @@ std::string oneLink(int from, int to) {
 class FailingCommand : public FileCommandsTest, public testing::WithParamInterface<Failure> {
 protected:
     void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-        // The sanitizers' own checks open a pipe, so with no descriptor left they report a
-        // fault of their own instead of the program's.
-        if (std::string_view(GetParam().what) == "TooManyOpenFiles")
-            GTEST_SKIP() << "the sanitizers need a free file descriptor";
-#endif
         probe.scheme() = sample(5, 4);
         saveAs("A.ob");
         probe.scheme() = model::Scheme();
@@ -102,9 +95,7 @@ protected:
         filesBefore = folderContents();
     }
 
-    void TearDown() override {
-        testing_support::openToEveryone(folder.path(), true);
-    }
+    void TearDown() override { testing_support::openToEveryone(folder.path(), true); }
 
     // Runs the command, in a process of its own when the cause needs one, and checks in it
     // that the editor shows the message and keeps its scheme and state.
