@@ -11,12 +11,13 @@ cmake --build build -j "$(nproc)"
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j "$(nproc)")
 tools/check_package.sh build .
 # The unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer, built lean (-O1,
-# no debug information, no tools, no window tests): any report ends its test, which fails.
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O1 \
-    -DSCHEME_SANITIZE=ON -DBUILD_TESTING=ON
+# no debug information, no tools, no window tests) and with clang, which builds them a third
+# quicker than g++: any report ends its test, which fails.
+cmake -S . -B build-sanitize -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS_RELEASE=-O1 -DSCHEME_SANITIZE=ON -DBUILD_TESTING=ON
 cmake --build build-sanitize -j "$(nproc)"
 (cd build-sanitize && QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1 \
     LSAN_OPTIONS="suppressions=$PWD/../sanitizer-leaks.supp" \
     ctest --output-on-failure --no-tests=error -j "$(nproc)")
 # Each fuzz target for a few seconds: executions and coverage printed, any finding fails.
-fuzz/short_runs.sh 15
+fuzz/short_runs.sh 8

@@ -369,7 +369,7 @@ private:
 };
 
 // Fewer under AddressSanitizer, where every repaint is several times slower.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(SCHEME_SANITIZED)
 constexpr std::uint64_t UsualSequences = 200;
 #else
 constexpr std::uint64_t UsualSequences = 1000;

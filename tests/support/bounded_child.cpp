@@ -11,7 +11,7 @@
 #include <thread>
 #include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(SCHEME_SANITIZED)
 // Freed blocks are held back before reuse, up to 256 MB by default; a smaller hold keeps a
 // test's peak near its real one and still catches a block used soon after it was freed.
 extern "C" const char *__asan_default_options() {
@@ -33,7 +33,7 @@ long residentMegabytes(pid_t process) {
 
 // Under AddressSanitizer the code runs a few times slower and every block carries red zones:
 // the bounds widen to match, still well below what any of the bombs would take.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(SCHEME_SANITIZED)
 constexpr double SlowerBy = 3;
 constexpr long LargerBy = 2;
 #else
