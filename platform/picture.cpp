@@ -25,7 +25,14 @@ namespace {
     throw RunError("Cannot open file \"" + fullName.toStdString() + "\". " + std::strerror(error));
 }
 
-void checkSize(QImageReader &reader) {
+// Qt's BMP reader over the bytes in the buffer, refusing a picture that is too large from its
+// header.
+void openCheckedReader(QBuffer &buffer, QImageReader &reader, const QByteArray &bytes) {
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    reader.setDevice(&buffer);
+    reader.setFormat("bmp");
+    reader.setAutoDetectImageFormat(false);
     QSize size = reader.size();
     if (!size.isValid() || qint64(size.width()) * size.height() > MaxPicturePixels)
         throw RunError(BitmapNotValid);
@@ -40,11 +47,8 @@ void checkPictureSize(const QByteArray &start) {
         return;
     }
     QBuffer buffer;
-    buffer.setData(start);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    checkSize(reader);
+    QImageReader reader;
+    openCheckedReader(buffer, reader, start);
 }
 
 // The bytes of a picture file. A file larger than any real picture is refused unread.
@@ -93,11 +97,8 @@ Bitmap decodeBmp(const QByteArray &bytes) {
     if (rowsCutShort(bytes))
         throw RunError(BitmapNotValid);
     QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    checkSize(reader);
+    QImageReader reader;
+    openCheckedReader(buffer, reader, bytes);
     QImage image = reader.read();
     if (image.isNull())
         throw RunError(BitmapNotValid);
