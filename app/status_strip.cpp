@@ -46,12 +46,13 @@ StatusStrip::StatusStrip(QWidget *parent)
     row->setContentsMargins(2, 0, 2, 0);
     row->setSpacing(8);
     pointer_->setMinimumWidth(pointer_->fontMetrics().horizontalAdvance("-0000, -0000"));
-    result_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // The result is shown whole; the hint gives way to it when both do not fit.
+    result_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     hint_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    result_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    result_->hide();
     row->addWidget(pointer_);
     row->addWidget(hint_, 1);
-    row->addWidget(result_);
+    row->addWidget(result_, 1);
 }
 
 void StatusStrip::showPointer(std::optional<QPoint> at) {
@@ -69,6 +70,9 @@ void StatusStrip::setResultShownFor(int milliseconds) {
 void StatusStrip::showResult(const QString &result) {
     result_->setText(result);
     result_->setToolTip(result);
+    // While a result is shown it takes the hint's place, so that both read whole.
+    hint_->setVisible(result.isEmpty());
+    result_->setVisible(!result.isEmpty());
     if (result.isEmpty())
         resultTimer_->stop();
     else

@@ -11,8 +11,8 @@ class QTimer;
 
 namespace app {
 
-// The status bar in the free strip under the canvas: the pointer's canvas coordinates, the
-// hint of the mode, and for a few seconds what the last file command did.
+// The status bar in the free strip under the canvas: the pointer's canvas coordinates and the
+// hint of the mode; for a few seconds after a file command, what it did in the hint's place.
 class StatusStrip : public QWidget {
 public:
     explicit StatusStrip(QWidget *parent);

@@ -75,14 +75,19 @@ TEST_F(StatusStripTest, ShowsWhatTheLastFileCommandDid) {
     EXPECT_EQ(text("resultStatus"), "") << "a failure has its own box";
 }
 
-// A result gives the strip back to the mode's hint after a while.
+// A result stands in the hint's place, and gives it back after a while.
 TEST_F(StatusStripTest, AResultGoesAfterAWhile) {
     auto *strip = window.findChild<app::StatusStrip *>("statusStrip");
     ASSERT_NE(strip, nullptr);
     strip->setResultShownFor(30);
     window.editor().saveScheme();
     EXPECT_EQ(text("resultStatus"), "Saved ob");
+    auto shown = [&](const char *label) { return window.findChild<QLabel *>(label)->isVisible(); };
+    EXPECT_TRUE(shown("resultStatus"));
+    EXPECT_FALSE(shown("modeStatus")) << "the result takes the hint's place";
     EXPECT_TRUE(QTest::qWaitFor([&] { return text("resultStatus").isEmpty(); }, 2000));
+    EXPECT_TRUE(shown("modeStatus"));
+    EXPECT_FALSE(shown("resultStatus"));
     EXPECT_EQ(text("modeStatus"), "Move: drag an element or a link segment");
 }
 
