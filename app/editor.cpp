@@ -88,11 +88,9 @@ void Editor::DrawPalette() {
 void Editor::dispatch(const std::function<void()> &handler) {
     try {
         handler();
-    } catch (const platform::RunError &error) {
-        reportError(error.what());
     } catch (const std::exception &error) {
-        // Not raised by our own checks, but no failure may end the program with the scheme
-        // unsaved.
+        // Our own run-time errors, and anything else: no failure may end the program with the
+        // scheme unsaved.
         reportError(platform::exceptionMessage(error));
     }
     keepRecovery();

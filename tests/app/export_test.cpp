@@ -6,6 +6,7 @@
 #include "support/pixels.h"
 #include "support/record_bytes.h"
 #include "support/scheme_building.h"
+#include "support/scheme_slots.h"
 
 #include <QDir>
 #include <QImage>
@@ -15,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <set>
 
@@ -29,10 +29,6 @@ enum Filter { Png, Svg, Pdf };
 
 using Example = testing_support::DrawingExample;
 const std::vector<Example> &Examples = testing_support::drawingExamples();
-
-bool sameScheme(const model::Scheme &a, const model::Scheme &b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
 
 class Export : public testing::Test {
 protected:
@@ -172,7 +168,7 @@ TEST_F(Export, AFailureIsReportedWithTheFilesMessageAndChangesNothing) {
         EXPECT_EQ(names(), namesBefore) << c.name;
     }
     EXPECT_EQ(testing_support::fileBytes(folder.file("old.png")), "old bytes");
-    EXPECT_TRUE(sameScheme(editor.scheme(), before));
+    EXPECT_TRUE(testing_support::sameSlots(editor.scheme(), before));
     EXPECT_TRUE(editor.canvas() == canvas);
 }
 
@@ -205,7 +201,7 @@ TEST_F(Export, ADragInProgressIsNeitherExportedNorDisturbed) {
     model::Scheme during = editor.scheme();
     EXPECT_TRUE(decoded(exportAs("x.png", Png)) == plain);
     EXPECT_TRUE(editor.canvas() == dragging);
-    EXPECT_TRUE(sameScheme(editor.scheme(), during));
+    EXPECT_TRUE(testing_support::sameSlots(editor.scheme(), during));
     editor.canvasReleased(app::MouseButton::Left, {160, 150});
     EXPECT_NE(editor.scheme().Elements[1].X, 100);
     EXPECT_TRUE(window.errors.isEmpty());
