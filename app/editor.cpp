@@ -88,9 +88,14 @@ void Editor::DrawPalette() {
 void Editor::dispatch(const std::function<void()> &handler) {
     try {
         handler();
+    } catch (const platform::RunError &error) {
+        // Our own errors, reported from their message alone: the look at an exception's
+        // dynamic type below needs a free file descriptor under the sanitizers, and a handler
+        // that failed for too many open files leaves none.
+        reportError(error.what());
     } catch (const std::exception &error) {
-        // Our own run-time errors, and anything else: no failure may end the program with the
-        // scheme unsaved.
+        // Not raised by our own checks, but no failure may end the program with the scheme
+        // unsaved.
         reportError(platform::exceptionMessage(error));
     }
     keepRecovery();
