@@ -1,5 +1,6 @@
 #include "edit/deleting.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace edit {
@@ -58,12 +59,12 @@ DeleteResult deleteLink(model::Scheme &scheme, int index) {
 
 void deleteSelection(const EditContext &context) {
     const EditorState &state = context.state;
-    if (!context.windows.confirm(QString::fromUtf8(DeleteQuestion)))
+    if (!context.windows.confirm(QCoreApplication::translate("Messages", DeleteQuestion)))
         return;
     context.windows.setSaveEnabled(true);
     if (state.SegmentHit == LinkSegment::None) {
         if (deleteElement(context.scheme, state.CurElement) == DeleteResult::HasLinks)
-            context.windows.showMessage(QString::fromUtf8(HasLinksMessage));
+            context.windows.showMessage(QCoreApplication::translate("Messages", HasLinksMessage));
     } else if (state.SegmentHit == LinkSegment::First) {
         deleteLink(context.scheme, state.CurLink);
     }
