@@ -57,12 +57,14 @@ TEST(Transaction, EndsAsCommittedOrRolledBack) {
             Transaction step(history, tables, StepKind::Move);
             EXPECT_TRUE(history.changing());
             c.change(tables);
-            if (c.ending == Ending::Commit)
+            if (c.ending == Ending::Commit) {
                 EXPECT_EQ(step.commit(), c.stepKept);
+            }
             if (c.ending == Ending::Rollback)
                 step.rollback();
-            if (c.ending != Ending::Destroyed && c.ending != Ending::DestroyedByAFailure)
+            if (c.ending == Ending::Commit || c.ending == Ending::Rollback) {
                 EXPECT_FALSE(step.isOpen());
+            }
             if (c.ending == Ending::DestroyedByAFailure)
                 throw std::runtime_error("failed");
         } catch (const std::runtime_error &) {
