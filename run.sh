@@ -4,7 +4,7 @@
 # the sources.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/install-packages.sh cmake make g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools \
+build-tools/install-packages.sh cmake make g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools \
     qt6-translations-l10n libgtest-dev libgmock-dev \
     fonts-dejavu-core
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

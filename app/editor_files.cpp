@@ -14,8 +14,7 @@ namespace app {
 void Editor::newScheme() {
     dispatch([this] {
         lastResult_.clear();
-        endPendingGesture();
-        changeTables(edit::StepKind::New, document_.scheme, [this] { document_.clear(); });
+        changeTables(edit::StepKind::New, [this] { document_.clear(); });
         DrawScheme();
         lastResult_ = phrases::newScheme();
     });
@@ -42,10 +41,8 @@ void Editor::openSchemeFile(const QString &chosen) {
 void Editor::openFile(const QString &chosen) {
     lastResult_.clear();
     mouse_.cancel();
-    gestureStart_.reset();
     document_.open(chosen);
     history_.reset(document_.scheme);
-    touched();
     DrawScheme();
     lastResult_ = phrases::opened(elementsFileName(), document_.scheme.ElementCount,
                                   document_.scheme.LinkCount);
@@ -74,7 +71,6 @@ void Editor::saveAs(const QString &chosen) {
     lastResult_.clear();
     // The new location holds nothing of this scheme until the save succeeds.
     history_.forgetSaved();
-    touched();
     document_.saveAs(chosen);
     saved();
 }

@@ -1,6 +1,9 @@
 #include "app/library_start.h"
 
+#include "model/library_folder.h"
+
 #include <QDir>
+#include <QProcessEnvironment>
 #include <QFile>
 #include <QFileInfo>
 
@@ -67,17 +70,6 @@ QString makeUserLibrary(const QString &folder, const LibraryPlaces &places) {
 
 } // namespace
 
-QString userLibraryFolder(const QProcessEnvironment &environment) {
-    QString data = environment.value("XDG_DATA_HOME");
-    if (!QDir::isAbsolutePath(data)) {
-        const QString home = environment.value("HOME");
-        if (!QDir::isAbsolutePath(home))
-            return {};
-        data = home + "/.local/share";
-    }
-    return QDir::cleanPath(data + "/scheme-editor/library");
-}
-
 QString sampleLibraryFolder(const QString &programPath) {
     return QDir::cleanPath(QFileInfo(programPath).absolutePath() +
                            "/../share/scheme-editor/library");
@@ -94,7 +86,7 @@ QString captionsFile(const QString &programPath, Language language) {
 LibraryPlaces libraryPlaces(Language language) {
     const QString program = QFileInfo("/proc/self/exe").canonicalFilePath();
     return {sampleLibraryFolder(program),
-            userLibraryFolder(QProcessEnvironment::systemEnvironment()),
+            model::userLibraryFolder(QProcessEnvironment::systemEnvironment()),
             captionsFile(program, language)};
 }
 

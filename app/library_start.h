@@ -2,7 +2,6 @@
 
 #include "app/language.h"
 
-#include <QProcessEnvironment>
 #include <QString>
 
 namespace app {
@@ -15,10 +14,6 @@ struct LibraryPlaces {
     // gets as its Bmp.txt; none as written, where the sample library's own Bmp.txt serves.
     QString captions;
 };
-
-// The user's own library folder: under $XDG_DATA_HOME when that is an absolute path, else under
-// $HOME/.local/share. Empty when neither can be told.
-QString userLibraryFolder(const QProcessEnvironment &environment);
 
 // The sample library installed with the program whose executable is at programPath.
 QString sampleLibraryFolder(const QString &programPath);

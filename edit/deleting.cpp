@@ -1,5 +1,7 @@
 #include "edit/deleting.h"
 
+#include "edit/transaction.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -62,12 +64,14 @@ void deleteSelection(const EditContext &context) {
     if (!context.windows.confirm(QCoreApplication::translate("Messages", DeleteQuestion)))
         return;
     context.windows.setSaveEnabled(true);
+    Transaction step(context.history, context.scheme, StepKind::Delete);
     if (state.SegmentHit == LinkSegment::None) {
         if (deleteElement(context.scheme, state.CurElement) == DeleteResult::HasLinks)
             context.windows.showMessage(QCoreApplication::translate("Messages", HasLinksMessage));
     } else if (state.SegmentHit == LinkSegment::First) {
         deleteLink(context.scheme, state.CurLink);
     }
+    step.commit();
     context.DrawScheme();
 }
 

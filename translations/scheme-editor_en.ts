@@ -480,4 +480,39 @@ Settings: %6</translation>
         <translation>Add: press on an element, release on another</translation>
     </message>
 </context>
+<context>
+    <name>app</name>
+    <message>
+        <source>element %1</source>
+        <translation>element %1</translation>
+    </message>
+    <message>
+        <source>itself</source>
+        <translation>itself</translation>
+    </message>
+    <message>
+        <source>at %1, %2; not linked</source>
+        <translation>at %1, %2; not linked</translation>
+    </message>
+    <message>
+        <source>at %1, %2; linked to %3</source>
+        <translation>at %1, %2; linked to %3</translation>
+    </message>
+    <message>
+        <source>link from %1 to %2</source>
+        <translation>link from %1 to %2</translation>
+    </message>
+    <message>
+        <source>not drawn: its kind is unknown</source>
+        <translation>not drawn: its kind is unknown</translation>
+    </message>
+    <message>
+        <source>horizontal first, middle segment at x %1</source>
+        <translation>horizontal first, middle segment at x %1</translation>
+    </message>
+    <message>
+        <source>vertical first, middle segment at y %1</source>
+        <translation>vertical first, middle segment at y %1</translation>
+    </message>
+</context>
 </TS>

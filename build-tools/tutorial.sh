@@ -4,7 +4,7 @@
 # docs/tutorial/. The scheme the tutorial saves becomes the demo scheme examples/demo.ob +
 # examples/demo.lin, and the editor showing it docs/screenshot.png.
 #
-# Usage: tools/tutorial.sh [BUILD]   (BUILD is the build folder, build/ by default; needs
+# Usage: build-tools/tutorial.sh [BUILD]   (BUILD is the build folder, build/ by default; needs
 # xvfb, xdotool and imagemagick)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
