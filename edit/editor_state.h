@@ -1,5 +1,6 @@
 #pragma once
 
+#include "edit/selection.h"
 #include "platform/checked.h"
 
 #include <cstdint>
@@ -18,7 +19,7 @@ enum class LinkSegment : std::uint8_t { None, First, Middle, Last };
 enum class MouseButton { Left, Right, Middle };
 
 // The editor state the handlers share: the mode, what the last press on the canvas reached,
-// the gesture in progress and the palette position.
+// what the user has selected, the gesture in progress and the palette position.
 struct EditorState {
     UInt8 PaletteTop;                           // library entry shown in the first palette cell
     edit::Mode Mode = edit::Mode::Move;         //
@@ -31,6 +32,7 @@ struct EditorState {
     std::int32_t PressX = 0; // press point of a link being created
     std::int32_t PressY = 0;
     bool Tracking = false; // a gesture of a left press on the canvas is in progress
+    edit::Selection selection;
 };
 
 } // namespace edit

@@ -1,5 +1,6 @@
 #include "edit/gesture.h"
 
+#include "edit/band_select.h"
 #include "edit/element_drag.h"
 #include "edit/link_drag.h"
 #include "edit/linking.h"
@@ -25,8 +26,10 @@ private:
 } // namespace
 
 std::unique_ptr<Gesture> startGesture(const EditContext &context, const Reached &reached,
-                                      model::Point at) {
+                                      model::Point at, bool adding) {
     bool element = reached.what == Reached::Element;
+    if (!reached.hit())
+        return std::make_unique<BandSelect>(context, at, adding);
     if (context.state.Mode == Mode::Add) {
         if (element)
             return std::make_unique<LinkCreation>(context, at);

@@ -94,6 +94,8 @@ void LinkCreation::release(model::Point at) {
         model::TSchemeLink link =
             newLink(context_.scheme, state.CurElement, target, {state.PressX, state.PressY}, at);
         appendLink(context_.scheme, link);
+        state.selection.clear();
+        state.selection.setLink(context_.scheme.LinkCount, true);
     }
     endGesture(context_);
 }
