@@ -6,8 +6,7 @@
 namespace edit {
 
 BandSelect::BandSelect(const EditContext &context, model::Point at, bool adding)
-    : context_(context), press_(at), pointer_(at), adding_(adding),
-      before_(context.state.selection) {}
+    : Gesture(context, StepKind::Move), press_(at), pointer_(at), adding_(adding) {}
 
 void BandSelect::move(model::Point at) {
     pointer_ = at;
@@ -16,16 +15,18 @@ void BandSelect::move(model::Point at) {
 void BandSelect::release(model::Point at) {
     pointer_ = at;
     Selection inside = selectInside(context_.scheme, press_, pointer_);
-    Selection result = adding_ ? before_ : Selection{};
+    Selection result = adding_ ? context_.state.selection : Selection{};
     for (int i : inside.elements())
         result.setElement(i, true);
     for (int i : inside.links())
         result.setLink(i, true);
     context_.state.selection = result;
+    // A step that changes no table is not kept.
+    step_.commit();
 }
 
 void BandSelect::cancel() {
-    context_.state.selection = before_;
+    step_.rollback();
 }
 
 // Half-open, so that it covers the pixels from one corner to the other, both included.

@@ -8,8 +8,7 @@ namespace edit {
 
 // A Move-mode drag on free canvas: a rubber band from the press point to the pointer. The
 // release selects what lies inside it, added to the selection the press found when adding.
-// It changes no table, draws nothing on the canvas and leaves Tracking alone: the window shows
-// the band over the canvas.
+// It changes no table and draws nothing on the canvas: the window shows the band over it.
 class BandSelect : public Gesture {
 public:
     BandSelect(const EditContext &context, model::Point at, bool adding);
@@ -19,11 +18,9 @@ public:
     std::optional<model::Rect> band() const override;
 
 private:
-    EditContext context_;
     model::Point press_;
     model::Point pointer_;
     bool adding_;
-    Selection before_; // the selection as the press left it
 };
 
 } // namespace edit

@@ -32,8 +32,7 @@ bool selectPressed(Selection &selection, const Reached &reached, bool adding) {
 
 void CanvasMouse::press(MouseButton button, model::Point at, bool adding) {
     EditorState &state = context_.state;
-    state.Tracking = false;
-    gesture_.reset();
+    untrack();
     state.SegmentHit = LinkSegment::None;
     Reached reached = scanPress(state, context_.scheme, at);
     state.SegmentHit = reached.segment;
@@ -43,13 +42,12 @@ void CanvasMouse::press(MouseButton button, model::Point at, bool adding) {
         bool selected = selectPressed(state.selection, reached, adding);
         left = left && selected;
         if (!reached.hit() && leftButton)
-            gesture_ = startGesture(context_, reached, at, adding);
+            track(startGesture(context_, reached, at, adding));
     }
     if (left)
-        gesture_ = startGesture(context_, reached, at);
+        track(startGesture(context_, reached, at));
     context_.windows.setPopupArmed(reached.hit());
-    state.Tracking = left;
-    if (!state.Tracking)
+    if (!Tracking() || !reached.hit())
         context_.canvas.pen.mode = platform::PenMode::Copy;
 }
 
@@ -58,24 +56,28 @@ void CanvasMouse::move(model::Point at) {
         gesture_->move(at);
 }
 
+// A release that fails still ends the gesture.
 void CanvasMouse::release(model::Point at) {
-    if (!gesture_)
-        return;
-    std::unique_ptr<Gesture> gesture = std::move(gesture_);
-    try {
+    if (std::unique_ptr<Gesture> gesture = untrack())
         gesture->release(at);
-    } catch (...) {
-        // A release that fails still ends the gesture.
-        context_.state.Tracking = false;
-        throw;
-    }
 }
 
 void CanvasMouse::cancel() {
-    if (!gesture_)
-        return;
-    std::unique_ptr<Gesture> gesture = std::move(gesture_);
-    gesture->cancel();
+    if (std::unique_ptr<Gesture> gesture = untrack())
+        gesture->cancel();
+}
+
+void CanvasMouse::drop() {
+    if (untrack())
+        context_.canvas.pen.mode = platform::PenMode::Copy;
+}
+
+void CanvasMouse::track(std::unique_ptr<Gesture> gesture) {
+    gesture_ = std::move(gesture);
+}
+
+std::unique_ptr<Gesture> CanvasMouse::untrack() {
+    return std::move(gesture_);
 }
 
 } // namespace edit

@@ -1,5 +1,7 @@
 #include "edit/deleting.h"
 
+#include "edit/transaction.h"
+
 #include <QString>
 
 #include <vector>
@@ -90,8 +92,10 @@ SelectionDeleted deleteSelection(const EditContext &context) {
     }
     if (!context.windows.confirm(QString::fromUtf8(DeleteQuestion)))
         return SelectionDeleted::Cancelled;
+    Transaction step(context.history, context.scheme, StepKind::Delete, &selection);
     deleteSelected(context.scheme, selection);
     selection.clear();
+    step.commit();
     context.windows.setSaveEnabled(true);
     context.DrawScheme();
     return SelectionDeleted::Deleted;

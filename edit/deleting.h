@@ -36,8 +36,8 @@ enum class SelectionDeleted { Nothing, Refused, Cancelled, Deleted };
 
 // The delete command on the selection. With nothing selected it does nothing. When a
 // selected element keeps a link that is not selected, it shows the refusal at once and
-// changes nothing. Otherwise, after the question, it deletes the selection in one go, empties
-// it, enables Save and repaints; Cancel changes nothing.
+// changes nothing. Otherwise, after the question, it deletes the selection as one step of the
+// history, empties it, enables Save and repaints; Cancel changes nothing.
 SelectionDeleted deleteSelection(const EditContext &context);
 
 } // namespace edit

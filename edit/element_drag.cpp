@@ -29,20 +29,19 @@ std::int32_t snapToGrid(std::int32_t v) {
 }
 
 ElementMove::ElementMove(const EditContext &context)
-    : context_(context), pressed_(context.state.CurElement),
+    : Gesture(context, StepKind::Move), pressed_(context.state.CurElement),
       pressedCentre_(model::centreOf(context.scheme.Elements[pressed_])) {
     EditorState &state = context_.state;
     moving_ = state.selection.elements();
     if (!state.selection.hasElement(pressed_))
         moving_ = {pressed_};
-    state.LastX = pressedCentre_.x;
-    state.LastY = pressedCentre_.y;
+    LastX = pressedCentre_.x;
+    LastY = pressedCentre_.y;
     drawSquares();
 }
 
 model::Point ElementMove::offset() const {
-    return {sub(context_.state.LastX, pressedCentre_.x),
-            sub(context_.state.LastY, pressedCentre_.y)};
+    return {sub(LastX, pressedCentre_.x), sub(LastY, pressedCentre_.y)};
 }
 
 // A square that would lie past the integers is not drawn; the release refuses that move.
@@ -61,8 +60,8 @@ void ElementMove::drawSquares() {
 
 void ElementMove::move(model::Point at) {
     drawSquares();
-    context_.state.LastX = at.x;
-    context_.state.LastY = at.y;
+    LastX = at.x;
+    LastY = at.y;
     moved_ = true;
     drawSquares();
 }
@@ -79,12 +78,12 @@ void ElementMove::release(model::Point at) {
     }
     model::Point by{sub(target.x, pressedCentre_.x), sub(target.y, pressedCentre_.y)};
     moveElements(context_.scheme, moving_, by);
-    endGesture(context_);
+    finish();
 }
 
 void ElementMove::cancel() {
     drawSquares();
-    context_.state.Tracking = false;
+    step_.rollback();
 }
 
 bool ElementMove::preview(model::Scheme &scheme) const {

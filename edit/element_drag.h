@@ -31,16 +31,18 @@ public:
     void release(model::Point at) override;
     void cancel() override;
     bool preview(model::Scheme &scheme) const override;
+    std::optional<model::Point> lastDrawn() const override { return model::Point{LastX, LastY}; }
 
 private:
     void drawSquares();
     model::Point offset() const;
 
-    EditContext context_;
     int pressed_;
     model::Point pressedCentre_;
     std::vector<int> moving_; // the elements that move, the pressed one among them
     bool moved_ = false;
+    std::int32_t LastX = 0; // where the pressed element's square was last drawn
+    std::int32_t LastY = 0;
 };
 
 } // namespace edit

@@ -46,6 +46,7 @@ bool sameBytes(const model::Scheme &a, const model::Scheme &b) {
 
 History::History(const model::Scheme &start) {
     reset(start);
+    revision_ = 0;
 }
 
 void History::reset(const model::Scheme &start) {
@@ -81,6 +82,7 @@ bool History::record(StepKind kind, const model::Scheme &before, const model::Sc
     while (entries_.size() > MaxSteps + 1)
         entries_.pop_front();
     position_ = entries_.size() - 1;
+    ++revision_;
     return true;
 }
 
@@ -99,12 +101,14 @@ std::optional<StepKind> History::redoKind() const {
 const model::Scheme &History::undo() {
     shown_ = entries_[position_].selection.before;
     --position_;
+    ++revision_;
     return entries_[position_].scheme;
 }
 
 const model::Scheme &History::redo() {
     ++position_;
     shown_ = entries_[position_].selection.after;
+    ++revision_;
     return entries_[position_].scheme;
 }
 

@@ -48,6 +48,8 @@ public:
     static constexpr int MaxSteps = 100;
 
     explicit History(const model::Scheme &start = {});
+    History(const History &) = delete;
+    History &operator=(const History &) = delete;
 
     // A fresh history of this one state, marked as saved.
     void reset(const model::Scheme &start);
@@ -56,8 +58,11 @@ public:
     // current. A step that changed no byte is not kept; false then. A step given a merge key
     // other than 0 joins the current step when that is the last one, of the same kind and
     // key: the two are then one step, from the first one's before to this one's after.
+    // Changes of the tables come here through a Transaction.
     bool record(StepKind kind, const model::Scheme &before, const model::Scheme &after,
                 const StepSelection &selection = {}, std::uint64_t mergeKey = 0);
+    // A Transaction is open on this history.
+    bool changing() const { return transactionOpen_; }
 
     bool canUndo() const { return position_ > 0; }
     bool canRedo() const { return position_ + 1 < entries_.size(); }
@@ -72,12 +77,23 @@ public:
     const Selection &shownSelection() const { return shown_; }
 
     // The current state is the one on disk now.
-    void markSaved() { savedSerial_ = entries_[position_].serial; }
+    void markSaved() {
+        savedSerial_ = entries_[position_].serial;
+        ++revision_;
+    }
     // Nothing is on disk that any state of the history matches.
-    void forgetSaved() { savedSerial_ = 0; }
+    void forgetSaved() {
+        savedSerial_ = 0;
+        ++revision_;
+    }
     bool atSaved() const { return entries_[position_].serial == savedSerial_; }
+    // Counts every change of the current state and of the saved mark: a kept step, an undo,
+    // a redo, a reset, a save.
+    std::uint64_t revision() const { return revision_; }
 
 private:
+    friend class Transaction;
+
     struct Entry {
         model::Scheme scheme;
         StepKind kind; // the step that led here; meaningless for the first entry
@@ -93,6 +109,8 @@ private:
     std::uint64_t nextSerial_ = 1;
     std::uint64_t savedSerial_ = 0;
     Selection shown_;
+    std::uint64_t revision_ = 0;
+    bool transactionOpen_ = false;
 };
 
 } // namespace edit

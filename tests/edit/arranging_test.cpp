@@ -113,7 +113,7 @@ TEST_F(MultiMove, AShiftPressThatRemovesAnElementStartsNoMove) {
     use(makeScheme({{96, 96}, {200, 200}}));
     state.selection = selectionOf({1, 2});
     mouse.press(MouseButton::Left, {96, 96}, true);
-    EXPECT_FALSE(state.Tracking);
+    EXPECT_FALSE(mouse.Tracking());
     mouse.release({150, 150});
     EXPECT_EQ(centres(scheme), (std::vector<model::Point>{{96, 96}, {200, 200}}));
     EXPECT_EQ(state.selection, selectionOf({2}));

@@ -164,7 +164,11 @@ TEST_P(PressScan, LeavesTheSelection) {
     EXPECT_EQ(state.CurElement, c.curElement);
     EXPECT_EQ(state.CurLink, c.curLink);
     EXPECT_EQ(state.SegmentHit, testing_support::linkSegment(c.segmentHit));
-    EXPECT_EQ(state.Tracking, c.tracking);
+    // A left press that reached nothing starts a rubber band, which draws nothing on the
+    // canvas; the gestures of what a press reached are the others.
+    bool band = mouse.Tracking() && mouse.gesture()->band();
+    EXPECT_EQ(mouse.Tracking() && !band, c.tracking);
+    EXPECT_EQ(band, c.button == Left && !c.armed);
     EXPECT_EQ(windows.popupArmed, c.armed);
     if (!c.tracking) {
         EXPECT_EQ(canvas.pen.mode, PenMode::Copy);

@@ -77,7 +77,7 @@ TEST_F(EditingTest, ABandDraggedOnFreeCanvasSelectsAndChangesNothingElse) {
     // No change, no repaint, nothing drawn on the canvas, no gesture tracked.
     EXPECT_EQ(repaints, 0);
     EXPECT_EQ(bitmap, before);
-    EXPECT_FALSE(state.Tracking);
+    EXPECT_FALSE(mouse.Tracking());
     EXPECT_FALSE(windows.saveEnabled);
 }
 
