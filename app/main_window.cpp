@@ -130,7 +130,7 @@ void MainWindow::pointerMoved(std::optional<QPoint> at) {
 // The pointer's shape over the canvas; a drag keeps the shape its press showed. Only a change
 // reaches the window system.
 void MainWindow::showPointerShape() {
-    if (!pointer_ || editor_->state().Tracking)
+    if (!pointer_ || editor_->Tracking())
         return;
     Qt::CursorShape shape = cursorShape(editor_->pointerShape({pointer_->x(), pointer_->y()}));
     if (canvas_->cursor().shape() != shape)
