@@ -70,28 +70,45 @@ void onFile(const QString &name, const std::function<void()> &step,
 
 } // namespace
 
-model::Scheme readPair(const model::SchemeLocation &location, const QString &shownFolder) {
+PairParts readPairParts(const model::SchemeLocation &location, const QString &shownFolder) {
     platform::FilePair pair = model::schemePair(location);
-    model::Scheme scheme;
+    PairParts parts;
     std::string elementsPath = platform::committedFile(pair, pair.first);
     std::string linksPath = platform::committedFile(pair, pair.second);
     QString elementsName = shownFolder + QFile::decodeName(pair.first.c_str());
     QString linksName = shownFolder + QFile::decodeName(pair.second.c_str());
     std::string bytes;
-    onFile(elementsName, [&] {
-        bytes =
-            platform::readRecords(elementsPath, model::ElementRecordSize, model::MaxElements + 1);
-    });
-    onFile(
-        elementsName, [&] { model::decodeElements(bytes, scheme); },
-        [&] { return elementsNote(elementsPath, bytes); });
-    onFile(linksName, [&] {
-        bytes = platform::readRecords(linksPath, model::LinkRecordSize, model::MaxLinks + 1);
-    });
-    onFile(
-        linksName, [&] { model::decodeLinks(bytes, scheme); },
-        [&] { return linksNote(linksPath, bytes, scheme.ElementCount); });
-    return scheme;
+    try {
+        onFile(elementsName, [&] {
+            bytes = platform::readRecords(elementsPath, model::ElementRecordSize,
+                                          model::MaxElements + 1);
+        });
+        onFile(
+            elementsName, [&] { model::decodeElements(bytes, parts.scheme); },
+            [&] { return elementsNote(elementsPath, bytes); });
+    } catch (const platform::RunError &error) {
+        parts.elementsProblem = QString::fromUtf8(error.what());
+        return parts;
+    }
+    try {
+        onFile(linksName, [&] {
+            bytes = platform::readRecords(linksPath, model::LinkRecordSize, model::MaxLinks + 1);
+        });
+        onFile(
+            linksName, [&] { model::decodeLinks(bytes, parts.scheme); },
+            [&] { return linksNote(linksPath, bytes, parts.scheme.ElementCount); });
+    } catch (const platform::RunError &error) {
+        parts.linksProblem = QString::fromUtf8(error.what());
+    }
+    return parts;
+}
+
+model::Scheme readPair(const model::SchemeLocation &location, const QString &shownFolder) {
+    PairParts parts = readPairParts(location, shownFolder);
+    for (const QString &problem : {parts.elementsProblem, parts.linksProblem})
+        if (!problem.isEmpty())
+            throw platform::RunError(problem.toStdString());
+    return parts.scheme;
 }
 
 } // namespace scheme_render

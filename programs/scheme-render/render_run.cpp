@@ -5,8 +5,8 @@
 #include "platform/code_page.h"
 #include "platform/picture.h"
 #include "platform/run_error.h"
-#include "render/image_failures.h"
 #include "programs/scheme-render/pair_reading.h"
+#include "render/image_failures.h"
 
 #include <QFileInfo>
 
