@@ -1,6 +1,7 @@
 #include "programs/scheme-render/scheme_render.h"
 
 #include "cli/report.h"
+#include "programs/scheme-render/gallery.h"
 #include "programs/scheme-render/render_run.h"
 #include "programs/scheme-render/thumbnail.h"
 
@@ -52,6 +53,8 @@ int runSchemeRender(const QStringList &arguments, FILE *out, FILE *err) {
     }
     if (options.thumbnail > 0)
         return runThumbnail(options, err);
+    if (!options.gallery.isEmpty())
+        return runGallery(options, err);
     // Every name is made absolute first, since pictures are found from the library folder.
     Plan plan = planJobs(options);
     if (!plan.usageError.isEmpty())
