@@ -6,17 +6,14 @@ namespace edit {
 
 void CanvasMouse::press(MouseButton button, model::Point at) {
     EditorState &state = context_.state;
-    state.Tracking = false;
-    gesture_.reset();
+    untrack();
     state.SegmentHit = LinkSegment::None;
     Reached reached = scanPress(state, context_.scheme, at);
     state.SegmentHit = reached.segment;
-    bool left = reached.hit() && button == MouseButton::Left;
-    if (left)
-        gesture_ = startGesture(context_, reached, at);
+    if (reached.hit() && button == MouseButton::Left)
+        track(startGesture(context_, reached, at));
     context_.windows.setPopupArmed(reached.hit());
-    state.Tracking = left;
-    if (!state.Tracking)
+    if (!Tracking())
         context_.canvas.pen.mode = platform::PenMode::Copy;
 }
 
@@ -25,24 +22,28 @@ void CanvasMouse::move(model::Point at) {
         gesture_->move(at);
 }
 
+// A release that fails still ends the gesture.
 void CanvasMouse::release(model::Point at) {
-    if (!gesture_)
-        return;
-    std::unique_ptr<Gesture> gesture = std::move(gesture_);
-    try {
+    if (std::unique_ptr<Gesture> gesture = untrack())
         gesture->release(at);
-    } catch (...) {
-        // A release that fails still ends the gesture.
-        context_.state.Tracking = false;
-        throw;
-    }
 }
 
 void CanvasMouse::cancel() {
-    if (!gesture_)
-        return;
-    std::unique_ptr<Gesture> gesture = std::move(gesture_);
-    gesture->cancel();
+    if (std::unique_ptr<Gesture> gesture = untrack())
+        gesture->cancel();
+}
+
+void CanvasMouse::drop() {
+    if (untrack())
+        context_.canvas.pen.mode = platform::PenMode::Copy;
+}
+
+void CanvasMouse::track(std::unique_ptr<Gesture> gesture) {
+    gesture_ = std::move(gesture);
+}
+
+std::unique_ptr<Gesture> CanvasMouse::untrack() {
+    return std::move(gesture_);
 }
 
 } // namespace edit

@@ -16,7 +16,7 @@ public:
 
     // A press with any button: the scan leaves the selection, the popup menu is armed exactly
     // when the press hit, and a left press that hit starts a gesture. Another press during a
-    // gesture ends it without its release steps.
+    // gesture drops it first.
     void press(MouseButton button, model::Point at);
     // Without a gesture in progress, moves and releases do nothing.
     void move(model::Point at);
@@ -24,8 +24,20 @@ public:
     void release(model::Point at);
     // Ends the gesture in progress with no change; without one nothing happens.
     void cancel();
+    // Ends the gesture in progress without its release steps, keeping what it changed so far
+    // as a step of its own; the pen goes back to copy mode.
+    void drop();
+
+    // A gesture of a left press on the canvas is in progress.
+    bool Tracking() const { return gesture_ != nullptr; }
+    // The gesture in progress; none without one.
+    const Gesture *gesture() const { return gesture_.get(); }
 
 private:
+    // The one place a gesture begins and ends.
+    void track(std::unique_ptr<Gesture> gesture);
+    std::unique_ptr<Gesture> untrack();
+
     EditContext context_;
     std::unique_ptr<Gesture> gesture_;
 };

@@ -1,5 +1,7 @@
 #include "edit/deleting.h"
 
+#include "edit/transaction.h"
+
 #include <QString>
 
 namespace edit {
@@ -61,12 +63,14 @@ void deleteSelection(const EditContext &context) {
     if (!context.windows.confirm(QString::fromUtf8(DeleteQuestion)))
         return;
     context.windows.setSaveEnabled(true);
+    Transaction step(context.history, context.scheme, StepKind::Delete);
     if (state.SegmentHit == LinkSegment::None) {
         if (deleteElement(context.scheme, state.CurElement) == DeleteResult::HasLinks)
             context.windows.showMessage(QString::fromUtf8(HasLinksMessage));
     } else if (state.SegmentHit == LinkSegment::First) {
         deleteLink(context.scheme, state.CurLink);
     }
+    step.commit();
     context.DrawScheme();
 }
 

@@ -24,7 +24,8 @@ DeleteResult deleteElement(model::Scheme &scheme, int index);
 DeleteResult deleteLink(model::Scheme &scheme, int index);
 
 // The delete command: after the question, deletes what the last press selected, the element
-// or the link grabbed on its first segment, and repaints. Cancel changes nothing.
+// or the link grabbed on its first segment, as one step of the history, and repaints. Cancel
+// changes nothing.
 void deleteSelection(const EditContext &context);
 
 } // namespace edit

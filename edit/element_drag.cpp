@@ -25,22 +25,21 @@ std::int32_t snapToGrid(std::int32_t v) {
     return mul(up ? add(n, 1) : n, step);
 }
 
-ElementMove::ElementMove(const EditContext &context) : context_(context) {
-    EditorState &state = context_.state;
-    const model::TSchemeElement &element = context_.scheme.Elements[state.CurElement];
-    state.LastX = element.X;
-    state.LastY = element.Y;
+ElementMove::ElementMove(const EditContext &context) : Gesture(context, StepKind::Move) {
+    const model::TSchemeElement &element = context_.scheme.Elements[context_.state.CurElement];
+    LastX = element.X;
+    LastY = element.Y;
     drawSquare();
 }
 
 void ElementMove::drawSquare() {
-    drawFocusSquare(context_.canvas, {context_.state.LastX, context_.state.LastY});
+    drawFocusSquare(context_.canvas, {LastX, LastY});
 }
 
 void ElementMove::move(model::Point at) {
     drawSquare();
-    context_.state.LastX = at.x;
-    context_.state.LastY = at.y;
+    LastX = at.x;
+    LastY = at.y;
     drawSquare();
 }
 
@@ -51,12 +50,12 @@ void ElementMove::release(model::Point at) {
     model::TSchemeElement &element = context_.scheme.Elements[context_.state.CurElement];
     element.X = x;
     element.Y = y;
-    endGesture(context_);
+    finish();
 }
 
 void ElementMove::cancel() {
     drawSquare();
-    context_.state.Tracking = false;
+    step_.rollback();
 }
 
 } // namespace edit

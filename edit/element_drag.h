@@ -25,11 +25,13 @@ public:
     void move(model::Point at) override;
     void release(model::Point at) override;
     void cancel() override;
+    std::optional<model::Point> lastDrawn() const override { return model::Point{LastX, LastY}; }
 
 private:
     void drawSquare();
 
-    EditContext context_;
+    std::int32_t LastX = 0; // where the square was last drawn
+    std::int32_t LastY = 0;
 };
 
 } // namespace edit

@@ -11,18 +11,24 @@ namespace {
 // An Add-mode press on a link: the button is held until its release, which makes nothing.
 class HeldButton : public Gesture {
 public:
-    explicit HeldButton(const EditContext &context) : context_(context) {
+    explicit HeldButton(const EditContext &context) : Gesture(context, StepKind::Link) {
         context_.canvas.pen.mode = platform::PenMode::Copy;
     }
     void move(model::Point) override {}
-    void release(model::Point) override { context_.state.Tracking = false; }
-    void cancel() override { context_.state.Tracking = false; }
-
-private:
-    EditContext context_;
+    void release(model::Point) override { step_.commit(); }
+    void cancel() override { step_.rollback(); }
 };
 
 } // namespace
+
+Gesture::Gesture(const EditContext &context, StepKind kind)
+    : context_(context), step_(context.history, context.scheme, kind) {}
+
+void Gesture::finish() {
+    step_.commit();
+    context_.windows.setSaveEnabled(true);
+    context_.DrawScheme();
+}
 
 std::unique_ptr<Gesture> startGesture(const EditContext &context, const Reached &reached,
                                       model::Point at) {
@@ -35,12 +41,6 @@ std::unique_ptr<Gesture> startGesture(const EditContext &context, const Reached 
     if (element)
         return std::make_unique<ElementMove>(context);
     return std::make_unique<LinkReroute>(context);
-}
-
-void endGesture(const EditContext &context) {
-    context.windows.setSaveEnabled(true);
-    context.state.Tracking = false;
-    context.DrawScheme();
 }
 
 } // namespace edit

@@ -34,6 +34,7 @@ bool sameBytes(const model::Scheme &a, const model::Scheme &b) {
 
 History::History(const model::Scheme &start) {
     reset(start);
+    revision_ = 0;
 }
 
 void History::reset(const model::Scheme &start) {
@@ -54,6 +55,7 @@ bool History::record(StepKind kind, const model::Scheme &before, const model::Sc
     while (entries_.size() > MaxSteps + 1)
         entries_.pop_front();
     position_ = entries_.size() - 1;
+    ++revision_;
     return true;
 }
 
@@ -71,11 +73,13 @@ std::optional<StepKind> History::redoKind() const {
 
 const model::Scheme &History::undo() {
     --position_;
+    ++revision_;
     return entries_[position_].scheme;
 }
 
 const model::Scheme &History::redo() {
     ++position_;
+    ++revision_;
     return entries_[position_].scheme;
 }
 

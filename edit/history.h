@@ -26,13 +26,18 @@ public:
     static constexpr int MaxSteps = 100;
 
     explicit History(const model::Scheme &start = {});
+    History(const History &) = delete;
+    History &operator=(const History &) = delete;
 
     // A fresh history of this one state, marked as saved.
     void reset(const model::Scheme &start);
 
     // A step of this kind went from before to after: the redo steps go, and after becomes
-    // current. A step that changed no byte is not kept; false then.
+    // current. A step that changed no byte is not kept; false then. Changes of the tables
+    // come here through a Transaction.
     bool record(StepKind kind, const model::Scheme &before, const model::Scheme &after);
+    // A Transaction is open on this history.
+    bool changing() const { return transactionOpen_; }
 
     bool canUndo() const { return position_ > 0; }
     bool canRedo() const { return position_ + 1 < entries_.size(); }
@@ -44,12 +49,23 @@ public:
     const model::Scheme &redo();
 
     // The current state is the one on disk now.
-    void markSaved() { savedSerial_ = entries_[position_].serial; }
+    void markSaved() {
+        savedSerial_ = entries_[position_].serial;
+        ++revision_;
+    }
     // Nothing is on disk that any state of the history matches.
-    void forgetSaved() { savedSerial_ = 0; }
+    void forgetSaved() {
+        savedSerial_ = 0;
+        ++revision_;
+    }
     bool atSaved() const { return entries_[position_].serial == savedSerial_; }
+    // Counts every change of the current state and of the saved mark: a kept step, an undo,
+    // a redo, a reset, a save.
+    std::uint64_t revision() const { return revision_; }
 
 private:
+    friend class Transaction;
+
     struct Entry {
         model::Scheme scheme;
         StepKind kind; // the step that led here; meaningless for the first entry
@@ -60,6 +76,8 @@ private:
     std::size_t position_ = 0;
     std::uint64_t nextSerial_ = 1;
     std::uint64_t savedSerial_ = 0;
+    std::uint64_t revision_ = 0;
+    bool transactionOpen_ = false;
 };
 
 } // namespace edit

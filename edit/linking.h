@@ -35,11 +35,14 @@ public:
     void move(model::Point at) override;
     void release(model::Point at) override;
     void cancel() override;
+    std::optional<model::Point> lastDrawn() const override { return model::Point{LastX, LastY}; }
+    model::Point pressedAt() const { return {PressX, PressY}; }
 
 private:
     void drawBand();
 
-    EditContext context_;
+    std::int32_t LastX, LastY;   // where the line last ended
+    std::int32_t PressX, PressY; // where the button went down
 };
 
 } // namespace edit

@@ -1,10 +1,9 @@
 #include "programs/scheme-render/gallery_scheme.h"
 
 #include "model/library_file.h"
-#include "model/scheme_files.h"
 #include "platform/code_page.h"
 #include "platform/run_error.h"
-#include "programs/scheme-render/pair_reading.h"
+#include "programs/scheme-render/pair_refusal.h"
 #include "render/scheme_export.h"
 #include "render/scheme_thumbnail.h"
 
@@ -17,14 +16,8 @@ namespace scheme_render {
 
 namespace {
 
-// A pair's file larger than this is no scheme and is not offered for download.
-constexpr qint64 MaxCopiedFile = 1 << 20;
-
-QByteArray fileBytes(const QString &path) {
-    QFile file(path);
-    if (file.size() > MaxCopiedFile || !file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+QByteArray bytesOf(const model::PairFile &file) {
+    return file.bytes && !file.cut ? QByteArray::fromStdString(*file.bytes) : QByteArray();
 }
 
 QDateTime laterChange(const QString &one, const QString &other) {
@@ -64,9 +57,9 @@ void addDrawings(const model::Scheme &scheme, bool linksRead, const QStringList 
     } catch (const platform::RunError &error) {
         shown.problems << QString("the drawing cannot be placed whole: ") + error.what();
     }
-    for (std::size_t i = 0; i < failures.reportedFiles().size(); ++i)
-        shown.problems << platform::toUnicode(failures.reportedFiles()[i]) + ": " +
-                              QString::fromStdString(reports[i]) + " (drawn as an empty frame)";
+    for (const render::ImageFailures::Failure &failure : failures.reported())
+        shown.problems << platform::toUnicode(failure.fileName) + ": " +
+                              QString::fromStdString(failure.cause) + " (drawn as an empty frame)";
 }
 
 } // namespace
@@ -103,16 +96,14 @@ GalleryScheme drawForGallery(const GalleryInput &input, const QStringList &pictu
     shown.name = input.name;
     shown.base = input.base;
     shown.folder = input.shownFolder;
-    platform::FilePair pair = model::schemePair(input.location);
-    const QString folder = input.location.SchemePath;
-    const QString elementsPath = folder + QFile::decodeName(pair.first.c_str());
-    const QString linksPath = folder + QFile::decodeName(pair.second.c_str());
-    shown.changed = laterChange(elementsPath, linksPath);
     PairParts parts = readPairParts(input.location, input.shownFolder);
-    files["schemes/" + shown.base + ".ob"] = fileBytes(elementsPath);
-    shown.hasLinksFile = QFileInfo(linksPath).isFile();
+    const model::PairFiles &pair = parts.files;
+    shown.changed = laterChange(QFile::decodeName(pair.elements.path.c_str()),
+                                QFile::decodeName(pair.links.path.c_str()));
+    files["schemes/" + shown.base + ".ob"] = bytesOf(pair.elements);
+    shown.hasLinksFile = pair.links.bytes.has_value();
     if (shown.hasLinksFile)
-        files["schemes/" + shown.base + ".lin"] = fileBytes(linksPath);
+        files["schemes/" + shown.base + ".lin"] = bytesOf(pair.links);
     for (const QString &problem : {parts.elementsProblem, parts.linksProblem})
         if (!problem.isEmpty())
             shown.problems << problem;

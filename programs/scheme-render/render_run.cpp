@@ -5,7 +5,7 @@
 #include "platform/code_page.h"
 #include "platform/picture.h"
 #include "platform/run_error.h"
-#include "programs/scheme-render/pair_reading.h"
+#include "programs/scheme-render/pair_refusal.h"
 #include "render/image_failures.h"
 
 #include <QFileInfo>
@@ -64,7 +64,7 @@ Outcome runJob(const Job &job, const Options &options) {
         return outcome;
     }
     try {
-        model::Scheme scheme = readPair(job.location, job.shownFolder);
+        model::Scheme scheme = openedScheme(job.location, job.shownFolder);
         platform::Picture picture;
         render::ImageFailures failures;
         render::Reports reports;
@@ -76,10 +76,10 @@ Outcome runJob(const Job &job, const Options &options) {
         } catch (const platform::RunError &error) {
             throw platform::RunError(cli::reportLine(job.shownName.toStdString(), error.what()));
         }
-        for (std::size_t i = 0; i < reports.size(); ++i)
-            outcome.messages << platform::toUnicode(failures.reportedFiles()[i]) + ": " +
-                                    QString::fromStdString(reports[i]) + " (in " + job.shownName +
-                                    ", drawn as an empty frame)";
+        for (const render::ImageFailures::Failure &failure : failures.reported())
+            outcome.messages << platform::toUnicode(failure.fileName) + ": " +
+                                    QString::fromStdString(failure.cause) + " (in " +
+                                    job.shownName + ", drawn as an empty frame)";
         try {
             cli::writeOutputFile(QFile::encodeName(job.output).toStdString(),
                                  std::string_view(bytes.constData(), std::size_t(bytes.size())),

@@ -5,7 +5,7 @@
 #include "model/library_folder.h"
 #include "model/scheme_location.h"
 #include "platform/run_error.h"
-#include "programs/scheme-render/pair_reading.h"
+#include "programs/scheme-render/pair_refusal.h"
 #include "render/scheme_thumbnail.h"
 
 #include <QFileInfo>

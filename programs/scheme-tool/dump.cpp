@@ -42,10 +42,11 @@ std::string linkLine(std::size_t number, const model::TSchemeLink &link) {
 }
 
 template <typename Line>
-std::string section(const char *name, const PairFile &file, std::size_t recordSize, Line line) {
+std::string section(const char *name, const model::PairFile &file, std::size_t recordSize,
+                    Line line) {
     if (!file.bytes)
         return "";
-    Records split = splitRecords(*file.bytes, recordSize);
+    model::Records split = model::splitRecords(*file.bytes, recordSize);
     std::string text = std::string(name) + " " + std::to_string(split.records.size()) + "\n";
     for (std::size_t i = 0; i < split.records.size(); ++i)
         text += line(i + 1, split.records[i]) + "\n";
@@ -74,11 +75,11 @@ QJsonObject linkObject(const model::TSchemeLink &link) {
 }
 
 template <typename Object>
-void jsonSection(QJsonObject &pair, const char *name, const PairFile &file, std::size_t recordSize,
-                 Object object) {
+void jsonSection(QJsonObject &pair, const char *name, const model::PairFile &file,
+                 std::size_t recordSize, Object object) {
     if (!file.bytes)
         return;
-    Records split = splitRecords(*file.bytes, recordSize);
+    model::Records split = model::splitRecords(*file.bytes, recordSize);
     QJsonArray records;
     for (std::string_view record : split.records)
         records.append(object(record));
@@ -88,7 +89,7 @@ void jsonSection(QJsonObject &pair, const char *name, const PairFile &file, std:
 
 } // namespace
 
-std::string dumpText(const PairFiles &pair) {
+std::string dumpText(const model::PairFiles &pair) {
     return section("elements", pair.elements, model::ElementRecordSize,
                    [](std::size_t i, std::string_view record) {
                        return elementLine(i, model::decodeElement(record));
@@ -99,7 +100,7 @@ std::string dumpText(const PairFiles &pair) {
                    });
 }
 
-std::string dumpJson(const PairFiles &pair) {
+std::string dumpJson(const model::PairFiles &pair) {
     QJsonObject object;
     jsonSection(
         object, "elements", pair.elements, model::ElementRecordSize,

@@ -36,7 +36,7 @@ protected:
         QMouseEvent press(QEvent::MouseButtonPress, at, canvas->mapToGlobal(at), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(canvas, &press);
-        bool grabbed = window.editor().state().Tracking;
+        bool grabbed = window.editor().Tracking();
         window.editor().cancelGesture();
         QMouseEvent release(QEvent::MouseButtonRelease, at, canvas->mapToGlobal(at), Qt::LeftButton,
                             Qt::NoButton, Qt::NoModifier);

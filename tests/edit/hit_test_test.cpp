@@ -160,7 +160,7 @@ TEST_P(PressScan, LeavesTheSelection) {
     EXPECT_EQ(state.CurElement, c.curElement);
     EXPECT_EQ(state.CurLink, c.curLink);
     EXPECT_EQ(state.SegmentHit, testing_support::linkSegment(c.segmentHit));
-    EXPECT_EQ(state.Tracking, c.tracking);
+    EXPECT_EQ(mouse.Tracking(), c.tracking);
     EXPECT_EQ(windows.popupArmed, c.armed);
     if (!c.tracking) {
         EXPECT_EQ(canvas.pen.mode, PenMode::Copy);

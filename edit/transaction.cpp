@@ -1,0 +1,43 @@
+#include "edit/transaction.h"
+
+#include <stdexcept>
+
+namespace edit {
+
+Transaction::Transaction(History &history, model::Scheme &tables, StepKind kind)
+    : history_(history), tables_(tables), before_(tables), kind_(kind) {
+    if (history_.transactionOpen_)
+        throw std::logic_error("A change of the tables began inside another one.");
+    history_.transactionOpen_ = true;
+}
+
+Transaction::~Transaction() {
+    try {
+        commit();
+    } catch (...) {
+        // Only the copy into the history can fail here; the tables keep the change.
+        close();
+    }
+}
+
+void Transaction::close() {
+    if (open_)
+        history_.transactionOpen_ = false;
+    open_ = false;
+}
+
+bool Transaction::commit() {
+    if (!open_)
+        return false;
+    close();
+    return history_.record(kind_, before_, tables_);
+}
+
+void Transaction::rollback() {
+    if (!open_)
+        return;
+    close();
+    tables_ = before_;
+}
+
+} // namespace edit
