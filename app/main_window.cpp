@@ -7,6 +7,7 @@
 #include "app/settings.h"
 #include "app/status_strip.h"
 #include "app/zoom_layout.h"
+#include "platform/shown_text.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -212,7 +213,7 @@ void MainWindow::buildMenus() {
 void MainWindow::showDocument() {
     shownRevision_ = editor_->revision();
     // An untitled scheme's title is the plain application title, with no mark.
-    const QString title = editor_->windowTitle();
+    const QString title = platform::shownText(editor_->windowTitle());
     setWindowTitle(title);
     const bool marked = editor_->isModified() && title.contains(QStringLiteral("[*]"));
     // Setting the mark, even unchanged, sets the title on the screen again: only a change is

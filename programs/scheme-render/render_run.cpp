@@ -76,10 +76,10 @@ Outcome runJob(const Job &job, const Options &options) {
         } catch (const platform::RunError &error) {
             throw platform::RunError(cli::reportLine(job.shownName.toStdString(), error.what()));
         }
-        for (std::size_t i = 0; i < reports.size(); ++i)
-            outcome.messages << platform::toUnicode(failures.reportedFiles()[i]) + ": " +
-                                    QString::fromStdString(reports[i]) + " (in " + job.shownName +
-                                    ", drawn as an empty frame)";
+        for (const render::ImageFailures::Failure &failure : failures.reported())
+            outcome.messages << platform::toUnicode(failure.fileName) + ": " +
+                                    QString::fromStdString(failure.cause) + " (in " +
+                                    job.shownName + ", drawn as an empty frame)";
         try {
             cli::writeOutputFile(QFile::encodeName(job.output).toStdString(),
                                  std::string_view(bytes.constData(), std::size_t(bytes.size())),
