@@ -1,14 +1,16 @@
 #include "scheme-tool/check.h"
 
 #include "cli/report.h"
+#include "model/record_text.h"
 #include "model/scheme_codec.h"
 #include "render/scheme_painter.h"
-#include "scheme-tool/name_text.h"
 #include "scheme-tool/repaint_overflow.h"
 
 #include <algorithm>
 
 namespace scheme_tool {
+
+using model::displayName;
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "scheme-tool/dump.h"
 
+#include "model/record_text.h"
 #include "model/scheme_codec.h"
 #include "platform/code_page.h"
-#include "scheme-tool/name_text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,36 +10,12 @@
 
 namespace scheme_tool {
 
+using model::elementLine;
+using model::hexText;
+using model::linkLine;
+using model::nameRest;
+
 namespace {
-
-// The bytes of the name's field after the name, without its last zero bytes.
-std::string_view nameRest(const model::TSchemeElement &element) {
-    std::string_view field(element.FileName.chars, sizeof element.FileName.chars);
-    std::string_view rest = field.substr(element.FileName.view().size());
-    std::size_t used = rest.find_last_not_of('\0');
-    return rest.substr(0, used == std::string_view::npos ? 0 : used + 1);
-}
-
-std::string field(const char *name, long long value) {
-    return std::string(" ") + name + "=" + std::to_string(value);
-}
-
-std::string elementLine(std::size_t number, const model::TSchemeElement &element) {
-    std::string line = std::to_string(number) + field("X", element.X) + field("Y", element.Y);
-    line += " FileName=" + quoteName(element.FileName.view());
-    if (element.FileName.length > model::FileNameCapacity)
-        line += field("Length", element.FileName.length);
-    if (std::string_view rest = nameRest(element); !rest.empty())
-        line += " Rest=" + hexText(rest);
-    return line + field("Pad", element.Align);
-}
-
-std::string linkLine(std::size_t number, const model::TSchemeLink &link) {
-    return std::to_string(number) + field("MidCoord", link.MidCoord) +
-           field("StartOffset", link.StartOffset) + field("EndOffset", link.EndOffset) +
-           field("FromElement", link.FromElement) + field("ToElement", link.ToElement) +
-           field("Kind", link.Kind) + field("Pad", link.Align);
-}
 
 template <typename Line>
 std::string section(const char *name, const model::PairFile &file, std::size_t recordSize,

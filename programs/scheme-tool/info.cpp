@@ -1,10 +1,12 @@
 #include "scheme-tool/info.h"
 
 #include "cli/report.h"
+#include "model/record_text.h"
 #include "model/scheme_codec.h"
-#include "scheme-tool/name_text.h"
 
 namespace scheme_tool {
+
+using model::displayName;
 
 namespace {
 
