@@ -36,7 +36,9 @@ void Editor::startUp() {
         state_.Mode = edit::Mode::Move;
         Picture = std::make_unique<platform::Picture>();
         history_.reset(document_.scheme);
+        scene_ = {ErrorScene::Doing::ReadingLibrary, QString::fromUtf8(model::LibraryFileName)};
         ReadLibrary();
+        scene_ = {};
         DrawPalette();
         DrawScheme();
     });
@@ -97,6 +99,7 @@ void Editor::dispatch(const std::function<void()> &handler) {
         // unsaved.
         reportError(platform::exceptionMessage(error));
     }
+    scene_ = {};
     keepRecovery();
     Changes changes{canvasPainter_.takeChanges(), palettePainter_.takeChanges()};
     if (changed_)
@@ -105,7 +108,8 @@ void Editor::dispatch(const std::function<void()> &handler) {
 
 void Editor::reportError(const std::string &message) {
     windowSystem_.releaseMouseCapture();
-    windowSystem_.showError(QString::fromStdString(platform::errorBoxText(message)));
+    windowSystem_.showError(QString::fromStdString(platform::errorBoxText(message)),
+                            explainError(QString::fromStdString(message), scene_));
 }
 
 void Editor::showReports(const render::Reports &reports) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/error_explanation.h"
 #include "edit/canvas_mouse.h"
 #include "edit/edit_context.h"
 #include "edit/editor_state.h"
@@ -213,6 +214,8 @@ private:
     std::unique_ptr<RecoveryWriter> recovery_;
     std::uint64_t recoveredRevision_ = 0;
     render::ImageFailures imageFailures_;
+    // What the handler running now is doing, for the error box's explanation.
+    ErrorScene scene_;
     // The format and scale of the last export, offered again by the next one.
     struct {
         render::ExportFormat format = render::ExportFormat::Png;

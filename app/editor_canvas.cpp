@@ -16,7 +16,11 @@ void Editor::canvasMoved(model::Point at) {
 
 // The whole drag, from its press to this release, is one step.
 void Editor::canvasReleased(MouseButton, model::Point at) {
-    dispatch([&] { mouse_.release(at); });
+    dispatch([&] {
+        if (state_.Mode == edit::Mode::Add)
+            scene_ = {ErrorScene::Doing::Linking, {}};
+        mouse_.release(at);
+    });
 }
 
 void Editor::cancelGesture() {

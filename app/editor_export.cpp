@@ -3,6 +3,8 @@
 // feedback of a drag in progress and the scheme itself stay as they are.
 #include "app/editor.h"
 
+#include "app/phrases.h"
+
 #include "platform/whole_file.h"
 #include "render/scheme_export.h"
 
@@ -65,6 +67,8 @@ void Editor::exportScheme() {
         render::ExportTarget target =
             render::exportTarget(choice->fileName, filterFormat(choice->filter));
         lastExport_ = {target.format, pngScale(choice->scale)};
+        lastResult_.clear();
+        scene_ = {ErrorScene::Doing::Exporting, target.fileName};
         render::ExportSettings settings{
             target.format, lastExport_.scale, {windowSystem_.gridChecked()}, drawingTitle()};
         platform::Picture picture;
@@ -74,6 +78,11 @@ void Editor::exportScheme() {
         showReports(reports);
         platform::replaceWholeFile(model::fileSystemName(target.fileName),
                                    std::string_view(bytes.constData(), bytes.size()));
+        const QString name = QFileInfo(target.fileName).fileName();
+        lastResult_ = target.format == ExportFormat::Png
+                          ? phrases::exportedPicture(name, model::CanvasWidth * lastExport_.scale,
+                                                     model::CanvasHeight * lastExport_.scale)
+                          : phrases::exported(name);
     });
 }
 
@@ -84,12 +93,15 @@ void Editor::printScheme(bool preview) {
         QPicture drawing = render::schemeDrawing(document_.scheme, {windowSystem_.gridChecked()},
                                                  picture, imageFailures_, reports);
         showReports(reports);
-        windowSystem_.print(
+        lastResult_.clear();
+        const bool printed = windowSystem_.print(
             drawingTitle(),
             [drawing](QPainter &painter, const QRectF &page) {
                 render::paintOnPage(painter, page, drawing);
             },
             preview);
+        if (printed)
+            lastResult_ = phrases::printed(drawingTitle());
     });
 }
 

@@ -40,6 +40,7 @@ void Editor::openSchemeFile(const QString &chosen) {
 // An Open that succeeds starts a fresh history, saved where it stands.
 void Editor::openFile(const QString &chosen) {
     lastResult_.clear();
+    scene_ = {ErrorScene::Doing::Opening, chosen};
     mouse_.cancel();
     document_.open(chosen);
     history_.reset(document_.scheme);
@@ -53,6 +54,7 @@ void Editor::openFile(const QString &chosen) {
 void Editor::saveScheme() {
     dispatch([this] {
         lastResult_.clear();
+        scene_ = {ErrorScene::Doing::Saving, elementsFilePath()};
         document_.save();
         saved();
     });
@@ -69,6 +71,7 @@ void Editor::saveSchemeAs() {
 
 void Editor::saveAs(const QString &chosen) {
     lastResult_.clear();
+    scene_ = {ErrorScene::Doing::Saving, chosen};
     // The new location holds nothing of this scheme until the save succeeds.
     history_.forgetSaved();
     document_.saveAs(chosen);

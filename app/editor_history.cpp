@@ -27,8 +27,10 @@ void Editor::moveInHistory(bool back) {
     mouse_.cancel();
     if (back ? !history_.canUndo() : !history_.canRedo())
         return;
+    const std::optional<edit::StepKind> kind = back ? history_.undoKind() : history_.redoKind();
     document_.scheme = back ? history_.undo() : history_.redo();
     DrawScheme();
+    lastResult_ = back ? phrases::undone(kind) : phrases::redone(kind);
 }
 
 QString Editor::undoText() const {

@@ -55,6 +55,7 @@ bool Editor::canvasDragOver(model::Point, DragState) {
 
 void Editor::canvasDropped(model::Point at) {
     dispatch([&] {
+        scene_ = {ErrorScene::Doing::Placing, {}};
         bool placed = false;
         changeTables(edit::StepKind::Place, [&] {
             placed = edit::placePickedEntry(state_, document_.scheme, library_, at);
