@@ -28,7 +28,7 @@ CommandActions::CommandActions(QWidget *window, Editor &editor, std::function<vo
                              [zoomTo, zoom = c.zoom] { zoomTo(zoom); });
         } else {
             QObject::connect(action, &QAction::triggered, window,
-                             [&editor, handler = c.handler] { (editor.*handler)(); });
+                             [&editor, run = c.run] { editor.dispatch([&] { run(editor); }); });
         }
         window->addAction(action);
         actions_.insert(c.name, action);

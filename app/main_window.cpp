@@ -22,6 +22,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cstring>
+#include <stdexcept>
+
 namespace app {
 
 namespace {
@@ -42,11 +45,25 @@ Qt::CursorShape cursorShape(edit::PointerShape shape) {
     return Qt::ArrowCursor;
 }
 
-QPushButton *pushButton(QWidget *client, const char *name, const char *caption, QRect place) {
-    auto *button = new QPushButton(QString::fromUtf8(caption), client);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    return button;
+// Where the buttons stand in the client area, in their tab order; the delete button is a flat
+// tool button outside it.
+struct ButtonPlace {
+    const char *name;
+    QRect place;
+};
+
+constexpr ButtonPlace PushButtons[] = {
+    {"newButton", {16, 40, 33, 25}},   {"openButton", {56, 40, 33, 25}},
+    {"saveButton", {96, 40, 33, 25}},  {"saveAsButton", {136, 40, 49, 25}},
+    {"moveButton", {192, 40, 49, 25}}, {"addButton", {248, 40, 49, 25}},
+};
+constexpr ButtonPlace DeleteButton = {"deleteButton", {344, 40, 49, 22}};
+
+const Command &buttonCommand(const char *button) {
+    for (const Command &c : commandTable())
+        if (c.button && std::strcmp(c.button, button) == 0)
+            return c;
+    throw std::logic_error(std::string("no command for ") + button);
 }
 
 } // namespace
@@ -85,11 +102,13 @@ MainWindow::MainWindow() : editor_(std::make_unique<Editor>(*this)) {
 MainWindow::~MainWindow() = default;
 
 void MainWindow::buildControls(QWidget *client) {
-    palette_ = new ImageControl(editor_->palette(), client);
+    palette_ = new ImageControl(editor_->palette().bitmap(), client);
     palette_->setObjectName("palette");
     palette_->move(24, 80);
     palette_->installEventFilter(this);
-    palette_->toolTipAt = [this](QPoint at) { return editor_->paletteToolTip({at.x(), at.y()}); };
+    palette_->toolTipAt = [this](QPoint at) {
+        return editor_->palette().toolTip({at.x(), at.y()});
+    };
     paletteScrollBar_ = new QScrollBar(Qt::Vertical, client);
     paletteScrollBar_->setObjectName("paletteScrollBar");
     paletteScrollBar_->setGeometry(216, 80, 17, 481);
@@ -99,7 +118,7 @@ void MainWindow::buildControls(QWidget *client) {
     connect(paletteScrollBar_, &QScrollBar::valueChanged, this,
             [this](int position) { editor_->paletteScrolled(position); });
     paletteScrollBar_->installEventFilter(this);
-    canvas_ = new ImageControl(editor_->canvas(), client);
+    canvas_ = new ImageControl(editor_->canvas().bitmap(), client);
     canvas_->setObjectName("canvas");
     canvas_->move(280, 72);
     canvas_->setMouseTracking(true);
@@ -114,10 +133,10 @@ void MainWindow::buildControls(QWidget *client) {
 void MainWindow::showChanges(const Changes &changes) {
     palette_->showChanges(changes.palette);
     canvas_->showChanges(changes.canvas);
-    if (editor_->revision() != shownRevision_)
+    if (editor_->session().revision() != shownRevision_)
         showDocument();
-    status_->showMode(editor_->state().Mode);
-    status_->showResult(editor_->lastResult());
+    status_->showMode(editor_->canvas().state().Mode);
+    status_->showResult(editor_->session().lastResult());
     showPointerShape();
 }
 
@@ -130,36 +149,34 @@ void MainWindow::pointerMoved(std::optional<QPoint> at) {
 // The pointer's shape over the canvas; a drag keeps the shape its press showed. Only a change
 // reaches the window system.
 void MainWindow::showPointerShape() {
-    if (!pointer_ || editor_->Tracking())
+    if (!pointer_ || editor_->canvas().Tracking())
         return;
-    Qt::CursorShape shape = cursorShape(editor_->pointerShape({pointer_->x(), pointer_->y()}));
+    Qt::CursorShape shape =
+        cursorShape(editor_->canvas().pointerShape({pointer_->x(), pointer_->y()}));
     if (canvas_->cursor().shape() != shape)
         canvas_->setCursor(shape);
 }
 
 void MainWindow::buildButtons(QWidget *client) {
-    QPushButton *newButton = pushButton(client, "newButton", "New", {16, 40, 33, 25});
-    QPushButton *openButton = pushButton(client, "openButton", "Open", {56, 40, 33, 25});
-    QPushButton *saveButton = pushButton(client, "saveButton", "Save", {96, 40, 33, 25});
-    QPushButton *saveAsButton = pushButton(client, "saveAsButton", "Save as", {136, 40, 49, 25});
-    QPushButton *moveButton = pushButton(client, "moveButton", "Move", {192, 40, 49, 25});
-    QPushButton *addButton = pushButton(client, "addButton", "Add", {248, 40, 49, 25});
+    QWidget *previous = nullptr;
+    for (const ButtonPlace &b : PushButtons) {
+        const Command &c = buttonCommand(b.name);
+        auto *button = new QPushButton(QString::fromUtf8(c.buttonText), client);
+        button->setObjectName(b.name);
+        button->setGeometry(b.place);
+        if (previous)
+            QWidget::setTabOrder(previous, button);
+        previous = button;
+        commands_->bindButton(button, c.name);
+    }
+    QWidget::setTabOrder(previous, paletteScrollBar_);
+    const Command &c = buttonCommand(DeleteButton.name);
     auto *deleteButton = new QToolButton(client);
-    deleteButton->setObjectName("deleteButton");
-    deleteButton->setText(QStringLiteral("delete"));
-    deleteButton->setGeometry(344, 40, 49, 22);
+    deleteButton->setObjectName(DeleteButton.name);
+    deleteButton->setText(QString::fromUtf8(c.buttonText));
+    deleteButton->setGeometry(DeleteButton.place);
     deleteButton->setFocusPolicy(Qt::NoFocus);
-
-    QWidget::setTabOrder(newButton, openButton);
-    QWidget::setTabOrder(openButton, saveButton);
-    QWidget::setTabOrder(saveButton, saveAsButton);
-    QWidget::setTabOrder(saveAsButton, moveButton);
-    QWidget::setTabOrder(moveButton, addButton);
-    QWidget::setTabOrder(addButton, paletteScrollBar_);
-
-    for (const Command &c : commandTable())
-        if (c.button)
-            commands_->bindButton(client->findChild<QAbstractButton *>(c.button), c.name);
+    commands_->bindButton(deleteButton, c.name);
 }
 
 void MainWindow::buildMenus() {
@@ -195,36 +212,40 @@ void MainWindow::buildMenus() {
     QList<QAction *> fileItems = fileMenu->actions();
     fileMenu->insertMenu(fileItems.value(fileItems.indexOf(commands_->action("saveAsAction")) + 1),
                          recentMenu_);
-    editor_->setStoredListener([this](const QString &file) { recentMenu_->add(file); });
+    editor_->session().setStoredListener([this](const QString &file) { recentMenu_->add(file); });
     // The grid's check mark is remembered between runs.
     viewGridAction_->setChecked(settings::grid());
     connect(viewGridAction_, &QAction::toggled, this, [](bool shown) { settings::setGrid(shown); });
 
     canvasMenu_ = new QMenu(this);
     canvasMenu_->setObjectName("canvasMenu");
-    QAction *deleteAction = item(canvasMenu_, "deleteAction", "удалить");
-    connect(deleteAction, &QAction::triggered, commands_->action("deleteSelectionAction"),
-            &QAction::trigger);
+    for (const Command &c : commandTable()) {
+        if (!c.popup.name)
+            continue;
+        QAction *popupItem = item(canvasMenu_, c.popup.name, c.popup.text);
+        connect(popupItem, &QAction::triggered, commands_->action(c.name), &QAction::trigger);
+    }
 }
 
 // The title, its modified mark and the history's items, shown again after each change of the
 // document; a handler that changed nothing, such as a pointer move, costs nothing here.
 void MainWindow::showDocument() {
-    shownRevision_ = editor_->revision();
+    const Session &session = editor_->session();
+    shownRevision_ = session.revision();
     // An untitled scheme's title is the plain application title, with no mark.
-    const QString title = editor_->windowTitle();
+    const QString title = session.windowTitle();
     setWindowTitle(title);
-    const bool marked = editor_->isModified() && title.contains(QStringLiteral("[*]"));
+    const bool marked = session.isModified() && title.contains(QStringLiteral("[*]"));
     // Setting the mark, even unchanged, sets the title on the screen again: only a change is
     // passed on, so that a pointer move costs the window system nothing.
     if (isWindowModified() != marked)
         setWindowModified(marked);
     QAction *undo = commands_->action("undoAction");
-    undo->setText(editor_->undoText());
-    undo->setEnabled(editor_->canUndo());
+    undo->setText(session.undoText());
+    undo->setEnabled(session.canUndo());
     QAction *redo = commands_->action("redoAction");
-    redo->setText(editor_->redoText());
-    redo->setEnabled(editor_->canRedo());
+    redo->setText(session.redoText());
+    redo->setEnabled(session.canRedo());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {

@@ -12,7 +12,7 @@ void CanvasMouse::press(MouseButton button, model::Point at) {
     state.SegmentHit = reached.segment;
     if (reached.hit() && button == MouseButton::Left)
         track(startGesture(context_, reached, at));
-    context_.windows.setPopupArmed(reached.hit());
+    context_.controls.setPopupArmed(reached.hit());
     if (!Tracking())
         context_.canvas.pen.mode = platform::PenMode::Copy;
 }

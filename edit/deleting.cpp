@@ -60,13 +60,13 @@ DeleteResult deleteLink(model::Scheme &scheme, int index) {
 
 void deleteSelection(const EditContext &context) {
     const EditorState &state = context.state;
-    if (!context.windows.confirm(QString::fromUtf8(DeleteQuestion)))
+    if (!context.dialogs.confirm(QString::fromUtf8(DeleteQuestion)))
         return;
-    context.windows.setSaveEnabled(true);
+    context.controls.setSaveEnabled(true);
     Transaction step(context.history, context.scheme, StepKind::Delete);
     if (state.SegmentHit == LinkSegment::None) {
         if (deleteElement(context.scheme, state.CurElement) == DeleteResult::HasLinks)
-            context.windows.showMessage(QString::fromUtf8(HasLinksMessage));
+            context.dialogs.showMessage(QString::fromUtf8(HasLinksMessage));
     } else if (state.SegmentHit == LinkSegment::First) {
         deleteLink(context.scheme, state.CurLink);
     }

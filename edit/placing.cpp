@@ -9,13 +9,13 @@ using platform::add;
 using platform::div;
 using platform::mul;
 
-void pickPaletteEntry(EditorState &state, model::Point at) {
+void pickPaletteEntry(PaletteState &state, model::Point at) {
     std::int32_t row = div(at.y, render::PaletteCellSize);
     std::int32_t column = div(at.x, render::PaletteCellSize);
     state.DragIndex = add(add(mul(row, render::PaletteColumns), column), state.PaletteTop);
 }
 
-bool placePickedEntry(EditorState &state, model::Scheme &scheme, const model::Library &library,
+bool placePickedEntry(PaletteState &state, model::Scheme &scheme, const model::Library &library,
                       model::Point at) {
     int picked = state.DragIndex;
     if (picked < 0 || picked >= library.LibraryCount)

@@ -8,7 +8,7 @@
 
 namespace {
 
-using edit::EditorState;
+using edit::PaletteState;
 
 // The pick uses the whole 64 x 64 block, two blocks a row, from PaletteTop on.
 TEST(PalettePick, EntryUnderThePoint) {
@@ -20,7 +20,7 @@ TEST(PalettePick, EntryUnderThePoint) {
         {3, 20, 20, 3}, {3, 80, 200, 10}, {16, 192, 480, 33}, {14, 120, 470, 29},
     };
     for (const auto &c : cases) {
-        EditorState state;
+        PaletteState state;
         state.PaletteTop = c.top;
         edit::pickPaletteEntry(state, {c.x, c.y});
         EXPECT_EQ(state.DragIndex, c.picked)
@@ -53,7 +53,7 @@ protected:
         return edit::placePickedEntry(state, scheme, library, {x, y});
     }
 
-    EditorState state;
+    PaletteState state;
     model::Scheme scheme;
     model::Library library;
 };

@@ -1,58 +1,61 @@
-// The scheme's history: steps, undo and redo, the modified mark and the title.
-#include "app/editor.h"
+// The session's history: undo and redo, the modified mark and the title.
+#include "app/session.h"
 
-#include "edit/transaction.h"
+#include "app/canvas_input.h"
+#include "app/recovery.h"
 
 namespace app {
 
-void Editor::changeTables(edit::StepKind kind, const std::function<void()> &change) {
-    mouse_.drop();
-    edit::Transaction step(history_, document_.scheme, kind);
-    change();
-    step.commit();
+Session::Session(EditorWindow window, CanvasInput &canvas) : window_(window), canvas_(canvas) {}
+
+Session::~Session() = default;
+
+void Session::setStoredListener(std::function<void(const QString &)> listener) {
+    stored_ = std::move(listener);
 }
 
-void Editor::undo() {
-    dispatch([this] { moveInHistory(true); });
+void Session::reset() {
+    document_.clear();
+    history_.reset(document_.scheme);
 }
 
-void Editor::redo() {
-    dispatch([this] { moveInHistory(false); });
+void Session::undo() {
+    moveInHistory(true);
 }
 
-void Editor::moveInHistory(bool back) {
-    mouse_.cancel();
+void Session::redo() {
+    moveInHistory(false);
+}
+
+void Session::moveInHistory(bool back) {
+    canvas_.cancelGesture();
     if (back ? !history_.canUndo() : !history_.canRedo())
         return;
     document_.scheme = back ? history_.undo() : history_.redo();
-    DrawScheme();
+    canvas_.DrawScheme();
 }
 
-QString Editor::undoText() const {
+QString Session::undoText() const {
     std::optional<edit::StepKind> kind = history_.undoKind();
     if (!kind)
         return QStringLiteral("Undo");
     return QStringLiteral("Undo ") + QString::fromStdString(edit::stepName(*kind));
 }
 
-QString Editor::redoText() const {
+QString Session::redoText() const {
     std::optional<edit::StepKind> kind = history_.redoKind();
     if (!kind)
         return QStringLiteral("Redo");
     return QStringLiteral("Redo ") + QString::fromStdString(edit::stepName(*kind));
 }
 
-void Editor::markSaved() {
-    history_.markSaved();
-}
-
-QString Editor::documentName() const {
+QString Session::documentName() const {
     if (!document_.located)
         return {};
     return document_.location.SchemeName + QStringLiteral("ob");
 }
 
-QString Editor::windowTitle() const {
+QString Session::windowTitle() const {
     QString title = QString::fromUtf8(AppTitle);
     if (document_.located)
         title += QStringLiteral(" — ") + documentName() + QStringLiteral("[*]");
