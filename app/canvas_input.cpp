@@ -41,7 +41,7 @@ void CanvasInput::deleteSelection() {
 void CanvasInput::place(Palette &palette, model::Point at) {
     mouse_.drop();
     edit::Transaction step(editing_.history, tables_, edit::StepKind::Place);
-    bool placed = palette.placeOn(tables_, at);
+    bool placed = palette.placeOn(tables_, state_.selection, at);
     step.commit();
     if (!placed)
         return;

@@ -7,6 +7,7 @@
 #include "app/settings.h"
 #include "app/status_strip.h"
 #include "app/zoom_layout.h"
+#include "platform/shown_text.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -233,7 +234,7 @@ void MainWindow::showDocument() {
     const Session &session = editor_->session();
     shownRevision_ = session.revision();
     // An untitled scheme's title is the plain application title, with no mark.
-    const QString title = session.windowTitle();
+    const QString title = platform::shownText(session.windowTitle());
     setWindowTitle(title);
     const bool marked = session.isModified() && title.contains(QStringLiteral("[*]"));
     // Setting the mark, even unchanged, sets the title on the screen again: only a change is

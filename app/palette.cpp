@@ -39,8 +39,8 @@ void Palette::dragOver(model::Point at, DragState state) {
         edit::pickPaletteEntry(state_, at);
 }
 
-bool Palette::placeOn(model::Scheme &scheme, model::Point at) {
-    return edit::placePickedEntry(state_, scheme, library_, at);
+bool Palette::placeOn(model::Scheme &scheme, edit::Selection &selection, model::Point at) {
+    return edit::placePickedEntry(state_, selection, scheme, library_, at);
 }
 
 QString Palette::toolTip(model::Point at) const {

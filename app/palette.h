@@ -35,8 +35,9 @@ public:
     void scrollBy(int entries);
     // Each time a drag enters the palette, the entry under the pointer is picked afresh.
     void dragOver(model::Point at, DragState state);
-    // Appends an element of the picked entry centred on the point; true when one was placed.
-    bool placeOn(model::Scheme &scheme, model::Point at);
+    // Appends an element of the picked entry centred on the point, which becomes the
+    // selection; true when one was placed.
+    bool placeOn(model::Scheme &scheme, edit::Selection &selection, model::Point at);
 
     // The tooltip of the palette cell under a point: the caption and the picture's file name.
     QString toolTip(model::Point at) const;

@@ -4,16 +4,50 @@
 
 namespace edit {
 
-void CanvasMouse::press(MouseButton button, model::Point at) {
+bool selectPressed(Selection &selection, const Reached &reached, bool adding) {
+    switch (reached.what) {
+    case Reached::Nothing:
+        if (!adding)
+            selection.clear();
+        return false;
+    case Reached::Element:
+        if (adding)
+            selection.toggleElement(reached.element);
+        else if (!selection.hasElement(reached.element)) {
+            selection.clear();
+            selection.setElement(reached.element, true);
+        }
+        return selection.hasElement(reached.element);
+    case Reached::Link:
+        if (adding) {
+            selection.toggleLink(reached.link);
+        } else {
+            selection.clear();
+            selection.setLink(reached.link, true);
+        }
+        return selection.hasLink(reached.link);
+    }
+    return false;
+}
+
+void CanvasMouse::press(MouseButton button, model::Point at, bool adding) {
     EditorState &state = context_.state;
     untrack();
     state.SegmentHit = LinkSegment::None;
     Reached reached = scanPress(state, context_.scheme, at);
     state.SegmentHit = reached.segment;
-    if (reached.hit() && button == MouseButton::Left)
+    bool leftButton = button == MouseButton::Left;
+    bool left = reached.hit() && leftButton;
+    if (state.Mode == Mode::Move) {
+        bool selected = selectPressed(state.selection, reached, adding);
+        left = left && selected;
+        if (!reached.hit() && leftButton)
+            track(startGesture(context_, reached, at, adding));
+    }
+    if (left)
         track(startGesture(context_, reached, at));
     context_.controls.setPopupArmed(reached.hit());
-    if (!Tracking())
+    if (!Tracking() || !reached.hit())
         context_.canvas.pen.mode = platform::PenMode::Copy;
 }
 

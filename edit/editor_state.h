@@ -1,5 +1,6 @@
 #pragma once
 
+#include "edit/selection.h"
 #include "platform/checked.h"
 
 #include <cstdint>
@@ -17,13 +18,14 @@ enum class LinkSegment : std::uint8_t { None, First, Middle, Last };
 
 enum class MouseButton { Left, Right, Middle };
 
-// The editor state the canvas's handlers share: the mode and what the last press on the
-// canvas reached. The gesture in progress keeps its own data.
+// The editor state the canvas's handlers share: the mode, what the last press on the canvas
+// reached and what the user has selected. The gesture in progress keeps its own data.
 struct EditorState {
     edit::Mode Mode = edit::Mode::Move;         //
     LinkSegment SegmentHit = LinkSegment::None; // None: an element or nothing was pressed
-    UInt8 CurElement; // element index at which the last press scan stopped
-    UInt8 CurLink;    // link index at which the last press scan stopped
+    UInt8 CurElement;          // element index at which the last press scan stopped
+    UInt8 CurLink;             // link index at which the last press scan stopped
+    edit::Selection selection; // what the user has chosen on the canvas
 };
 
 // The palette's position and its pick.

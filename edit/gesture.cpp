@@ -1,5 +1,6 @@
 #include "edit/gesture.h"
 
+#include "edit/band_select.h"
 #include "edit/element_drag.h"
 #include "edit/link_drag.h"
 #include "edit/linking.h"
@@ -22,7 +23,7 @@ public:
 } // namespace
 
 Gesture::Gesture(const EditContext &context, StepKind kind)
-    : context_(context), step_(context.history, context.scheme, kind) {}
+    : context_(context), step_(context.history, context.scheme, kind, &context.state.selection) {}
 
 void Gesture::finish() {
     step_.commit();
@@ -31,8 +32,10 @@ void Gesture::finish() {
 }
 
 std::unique_ptr<Gesture> startGesture(const EditContext &context, const Reached &reached,
-                                      model::Point at) {
+                                      model::Point at, bool adding) {
     bool element = reached.what == Reached::Element;
+    if (!reached.hit())
+        return std::make_unique<BandSelect>(context, at, adding);
     if (context.state.Mode == Mode::Add) {
         if (element)
             return std::make_unique<LinkCreation>(context, at);

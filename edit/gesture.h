@@ -31,6 +31,11 @@ public:
     // pointer.
     virtual std::optional<model::Point> lastDrawn() const { return std::nullopt; }
     StepKind kind() const { return step_.kind(); }
+    // The scheme as a release at the pointer would leave it, for the live links drawn over
+    // the canvas; false for a gesture that moves no element.
+    virtual bool preview(model::Scheme &) const { return false; }
+    // The box a rubber band spans, between the press and the pointer; none for the others.
+    virtual std::optional<model::Rect> band() const { return std::nullopt; }
 
 protected:
     // The common ending of a gesture that changed the scheme: its step kept, Save enabled, a
@@ -42,8 +47,10 @@ protected:
 };
 
 // The gesture of the mode for what a left press reached: an element move, a link re-route, a
-// link creation, or, for an Add-mode press on a link, a held button that makes nothing.
+// rubber band on free canvas, a link creation, or, for an Add-mode press on a link, a held
+// button that makes nothing. Adding (Shift or Ctrl held) makes a rubber band add to the
+// selection.
 std::unique_ptr<Gesture> startGesture(const EditContext &context, const Reached &reached,
-                                      model::Point at);
+                                      model::Point at, bool adding = false);
 
 } // namespace edit

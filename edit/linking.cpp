@@ -86,6 +86,8 @@ void LinkCreation::release(model::Point at) {
         model::TSchemeLink link =
             newLink(context_.scheme, context_.state.CurElement, target, pressedAt(), at);
         appendLink(context_.scheme, link);
+        context_.state.selection.clear();
+        context_.state.selection.setLink(context_.scheme.LinkCount, true);
     }
     finish();
 }

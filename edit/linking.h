@@ -28,7 +28,7 @@ void appendLink(model::Scheme &scheme, const model::TSchemeLink &link);
 // An Add-mode drag from element CurElement. The pen goes to not-XOR and the line runs from
 // the element's centre to the pointer. The release erases the line, puts the pen back in copy
 // mode and ends the gesture; released on an element, the new link joins the pressed element
-// to it.
+// to it and becomes the selection.
 class LinkCreation : public Gesture {
 public:
     LinkCreation(const EditContext &context, model::Point at);

@@ -15,8 +15,8 @@ void pickPaletteEntry(PaletteState &state, model::Point at) {
     state.DragIndex = add(add(mul(row, render::PaletteColumns), column), state.PaletteTop);
 }
 
-bool placePickedEntry(PaletteState &state, model::Scheme &scheme, const model::Library &library,
-                      model::Point at) {
+bool placePickedEntry(PaletteState &state, Selection &selection, model::Scheme &scheme,
+                      const model::Library &library, model::Point at) {
     int picked = state.DragIndex;
     if (picked < 0 || picked >= library.LibraryCount)
         return false;
@@ -29,6 +29,8 @@ bool placePickedEntry(PaletteState &state, model::Scheme &scheme, const model::L
     scheme.ElementCount = scheme.ElementCount + 1;
     scheme.Elements[scheme.ElementCount] = element;
     state.DragIndex = -1;
+    selection.clear();
+    selection.setElement(scheme.ElementCount, true);
     return true;
 }
 

@@ -4,8 +4,10 @@
 
 namespace edit {
 
-Transaction::Transaction(History &history, model::Scheme &tables, StepKind kind)
-    : history_(history), tables_(tables), before_(tables), kind_(kind) {
+Transaction::Transaction(History &history, model::Scheme &tables, StepKind kind,
+                         Selection *selection)
+    : history_(history), tables_(tables), before_(tables), kind_(kind), selection_(selection),
+      selectionBefore_(selection ? *selection : Selection{}) {
     if (history_.transactionOpen_)
         throw std::logic_error("A change of the tables began inside another one.");
     history_.transactionOpen_ = true;
@@ -30,7 +32,8 @@ bool Transaction::commit() {
     if (!open_)
         return false;
     close();
-    return history_.record(kind_, before_, tables_);
+    StepSelection selection{selectionBefore_, selection_ ? *selection_ : Selection{}};
+    return history_.record(kind_, before_, tables_, selection, mergeKey_);
 }
 
 void Transaction::rollback() {
@@ -38,6 +41,8 @@ void Transaction::rollback() {
         return;
     close();
     tables_ = before_;
+    if (selection_)
+        *selection_ = selectionBefore_;
 }
 
 } // namespace edit

@@ -10,10 +10,12 @@ namespace edit {
 // byte; rollback puts the tables back byte for byte as the opening found them. A history has
 // at most one open transaction: opening a second one raises. A transaction destroyed while
 // open, as when its change failed half-way, commits: the tables stay as the failure left them
-// and one undo takes them back.
+// and one undo takes them back. Given the editor's selection, the step keeps it as the opening
+// found it and as the commit finds it, and a rollback puts it back too.
 class Transaction {
 public:
-    Transaction(History &history, model::Scheme &tables, StepKind kind);
+    Transaction(History &history, model::Scheme &tables, StepKind kind,
+                Selection *selection = nullptr);
     ~Transaction();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
@@ -24,6 +26,9 @@ public:
     // a step was kept.
     bool commit();
     void rollback();
+    // The step joins the history's last one when that has the same kind and key (see
+    // History::record); 0, the default, never joins.
+    void mergeAs(std::uint64_t key) { mergeKey_ = key; }
 
 private:
     void close();
@@ -32,6 +37,9 @@ private:
     model::Scheme &tables_;
     const model::Scheme before_;
     const StepKind kind_;
+    Selection *selection_;
+    const Selection selectionBefore_;
+    std::uint64_t mergeKey_ = 0;
     bool open_ = true;
 };
 

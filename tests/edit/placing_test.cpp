@@ -50,10 +50,11 @@ protected:
 
     bool drop(int picked, int x, int y) {
         state.DragIndex = picked;
-        return edit::placePickedEntry(state, scheme, library, {x, y});
+        return edit::placePickedEntry(state, selection, scheme, library, {x, y});
     }
 
     PaletteState state;
+    edit::Selection selection;
     model::Scheme scheme;
     model::Library library;
 };
@@ -91,7 +92,7 @@ TEST_F(Placing, FullTableRefusesTheDrop) {
     model::Scheme before = scheme;
     state.DragIndex = 3;
     try {
-        edit::placePickedEntry(state, scheme, library, {200, 200});
+        edit::placePickedEntry(state, selection, scheme, library, {200, 200});
         ADD_FAILURE() << "no error";
     } catch (const platform::RunError &error) {
         EXPECT_STREQ(error.what(), "Range check error");
