@@ -3,6 +3,7 @@
 #include "app/command_actions.h"
 #include "app/commands.h"
 #include "app/image_control.h"
+#include "app/language.h"
 #include "app/recent_schemes.h"
 #include "app/settings.h"
 #include "app/status_strip.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLayout>
 #include <QMenu>
@@ -24,6 +26,7 @@
 #include <QToolButton>
 
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 
 namespace app {
@@ -46,19 +49,26 @@ Qt::CursorShape cursorShape(edit::PointerShape shape) {
     return Qt::ArrowCursor;
 }
 
-// Where the buttons stand in the client area, in their tab order; the delete button is a flat
-// tool button outside it.
+// A control's text, by the control's object name.
+struct Caption {
+    const char *name;
+    const char *text;
+};
+
+// Where the buttons stand in the client area as written, from left to right, which is their
+// tab order; the last is the delete button, a flat tool button outside it. Their captions are
+// their commands'.
 struct ButtonPlace {
     const char *name;
     QRect place;
 };
 
-constexpr ButtonPlace PushButtons[] = {
-    {"newButton", {16, 40, 33, 25}},   {"openButton", {56, 40, 33, 25}},
-    {"saveButton", {96, 40, 33, 25}},  {"saveAsButton", {136, 40, 49, 25}},
-    {"moveButton", {192, 40, 49, 25}}, {"addButton", {248, 40, 49, 25}},
+const ButtonPlace ButtonPlaces[] = {
+    {"newButton", {16, 40, 33, 25}},     {"openButton", {56, 40, 33, 25}},
+    {"saveButton", {96, 40, 33, 25}},    {"saveAsButton", {136, 40, 49, 25}},
+    {"moveButton", {192, 40, 49, 25}},   {"addButton", {248, 40, 49, 25}},
+    {"deleteButton", {344, 40, 49, 22}},
 };
-constexpr ButtonPlace DeleteButton = {"deleteButton", {344, 40, 49, 22}};
 
 const Command &buttonCommand(const char *button) {
     for (const Command &c : commandTable())
@@ -67,10 +77,29 @@ const Command &buttonCommand(const char *button) {
     throw std::logic_error(std::string("no command for ") + button);
 }
 
+const Caption MenuCaptions[] = {
+    {FileMenu, QT_TRANSLATE_NOOP("Window", "File")},
+    {EditMenu, QT_TRANSLATE_NOOP("Window", "Edit")},
+    {SchemeMenu, QT_TRANSLATE_NOOP("Window", "Scheme")},
+    {ViewMenu, QT_TRANSLATE_NOOP("Window", "View")},
+    {HelpMenu, QT_TRANSLATE_NOOP("Window", "Help")},
+};
+
+// The width a button needs for its caption, in pixels: the text and a margin on each side, not
+// the style's wide minimum.
+int captionWidth(const QAbstractButton *button) {
+    constexpr int Margin = 6;
+    return button->fontMetrics().horizontalAdvance(button->text()) + 2 * Margin;
+}
+
+QString translated(const char *text) {
+    return QCoreApplication::translate("Window", text);
+}
+
 } // namespace
 
 MainWindow::MainWindow() : editor_(std::make_unique<Editor>(*this)) {
-    setWindowTitle(QString::fromUtf8(AppTitle));
+    setWindowTitle(appTitle());
     setAcceptDrops(true);
     move(208, 108);
     auto *client = new QWidget(this);
@@ -86,8 +115,9 @@ MainWindow::MainWindow() : editor_(std::make_unique<Editor>(*this)) {
     area->setWidget(client);
     setCentralWidget(area);
     buildControls(client);
-    commands_ =
-        std::make_unique<CommandActions>(this, *editor_, [this](int zoom) { applyZoom(zoom); });
+    commands_ = std::make_unique<CommandActions>(
+        this, *editor_, [this](int zoom) { applyZoom(zoom); },
+        [this](const char *name) { runWindowCommand(name); });
     buildButtons(client);
     zoom_ = std::make_unique<ZoomLayout>(client, area);
     buildMenus();
@@ -96,8 +126,40 @@ MainWindow::MainWindow() : editor_(std::make_unique<Editor>(*this)) {
     wirePalette();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     editor_->setChangeListener([this](const Changes &changes) { showChanges(changes); });
-    showDocument();
+    showTexts();
     showChanges({});
+}
+
+// Every text of the window in its language now; as written, the buttons stand where they
+// always stood, else each may grow to fit its caption, the others moving along.
+void MainWindow::showTexts() {
+    commands_->showTexts();
+    const int zoom = zoom_->zoom();
+    int shift = 0;
+    for (const ButtonPlace &b : ButtonPlaces) {
+        auto *button = findChild<QAbstractButton *>(b.name);
+        button->setText(translated(buttonCommand(b.name).buttonText));
+        QRect place = b.place.translated(shift, 0);
+        if (currentLanguage() != Language::AsWritten)
+            place.setWidth(std::max(place.width(), captionWidth(button) / zoom));
+        shift += place.width() - b.place.width();
+        zoom_->setPlace(button, place);
+    }
+    for (const Caption &m : MenuCaptions)
+        menuBar()->findChild<QMenu *>(m.name)->setTitle(translated(m.text));
+    for (const Command &c : commandTable())
+        if (c.popup.name)
+            canvasMenu_->findChild<QAction *>(c.popup.name)->setText(translated(c.popup.text));
+    recentMenu_->showTexts();
+    status_->showMode(editor_->canvas().state().Mode);
+    showDocument();
+    applyZoom(zoom);
+}
+
+void MainWindow::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange)
+        showTexts();
+    QMainWindow::changeEvent(event);
 }
 
 MainWindow::~MainWindow() = default;
@@ -160,34 +222,29 @@ void MainWindow::showPointerShape() {
 
 void MainWindow::buildButtons(QWidget *client) {
     QWidget *previous = nullptr;
-    for (const ButtonPlace &b : PushButtons) {
+    for (const ButtonPlace &b : ButtonPlaces) {
         const Command &c = buttonCommand(b.name);
-        auto *button = new QPushButton(QString::fromUtf8(c.buttonText), client);
+        QAbstractButton *button = nullptr;
+        if (&b == &ButtonPlaces[std::size(ButtonPlaces) - 1]) {
+            button = new QToolButton(client);
+            button->setFocusPolicy(Qt::NoFocus);
+        } else {
+            button = new QPushButton(client);
+            if (previous)
+                QWidget::setTabOrder(previous, button);
+            previous = button;
+        }
         button->setObjectName(b.name);
         button->setGeometry(b.place);
-        if (previous)
-            QWidget::setTabOrder(previous, button);
-        previous = button;
         commands_->bindButton(button, c.name);
     }
     QWidget::setTabOrder(previous, paletteScrollBar_);
-    const Command &c = buttonCommand(DeleteButton.name);
-    auto *deleteButton = new QToolButton(client);
-    deleteButton->setObjectName(DeleteButton.name);
-    deleteButton->setText(QString::fromUtf8(c.buttonText));
-    deleteButton->setGeometry(DeleteButton.place);
-    deleteButton->setFocusPolicy(Qt::NoFocus);
-    commands_->bindButton(deleteButton, c.name);
 }
 
 void MainWindow::buildMenus() {
-    QMenu *fileMenu = menuBar()->addMenu(QStringLiteral("File"));
-    fileMenu->setObjectName(FileMenu);
-    menuBar()->addMenu(QStringLiteral("Edit"))->setObjectName(EditMenu);
-    QMenu *schemeMenu = menuBar()->addMenu(QStringLiteral("Scheme"));
-    schemeMenu->setObjectName(SchemeMenu);
-    QMenu *viewMenu = menuBar()->addMenu(QStringLiteral("View"));
-    viewMenu->setObjectName(ViewMenu);
+    for (const Caption &m : MenuCaptions)
+        menuBar()->addMenu(QString())->setObjectName(m.name);
+    QMenu *fileMenu = menuBar()->findChild<QMenu *>(FileMenu);
     auto item = [&](QMenu *menu, const char *name, const char *caption) {
         QAction *action = menu->addAction(QString::fromUtf8(caption));
         action->setObjectName(name);

@@ -5,6 +5,7 @@
 #include "platform/whole_file.h"
 #include "render/scheme_export.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -40,7 +41,9 @@ SchemeOutput::SchemeOutput(const model::Document &document, EditorWindow window,
     : document_(document), window_(window), image_(image) {}
 
 QStringList exportFilters() {
-    return {"PNG image (*.png)", "SVG drawing (*.svg)", "PDF document (*.pdf)"};
+    return {QCoreApplication::translate("Window", "PNG image (*.png)"),
+            QCoreApplication::translate("Window", "SVG drawing (*.svg)"),
+            QCoreApplication::translate("Window", "PDF document (*.pdf)")};
 }
 
 // The scheme's name with the format's ending, in the scheme's folder; the working directory

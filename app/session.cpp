@@ -2,7 +2,10 @@
 #include "app/session.h"
 
 #include "app/canvas_input.h"
+#include "app/phrases.h"
 #include "app/recovery.h"
+
+#include <QCoreApplication>
 
 namespace app {
 
@@ -36,17 +39,11 @@ void Session::moveInHistory(bool back) {
 }
 
 QString Session::undoText() const {
-    std::optional<edit::StepKind> kind = history_.undoKind();
-    if (!kind)
-        return QStringLiteral("Undo");
-    return QStringLiteral("Undo ") + QString::fromStdString(edit::stepName(*kind));
+    return phrases::undo(history_.undoKind());
 }
 
 QString Session::redoText() const {
-    std::optional<edit::StepKind> kind = history_.redoKind();
-    if (!kind)
-        return QStringLiteral("Redo");
-    return QStringLiteral("Redo ") + QString::fromStdString(edit::stepName(*kind));
+    return phrases::redo(history_.redoKind());
 }
 
 QString Session::documentName() const {
@@ -55,8 +52,12 @@ QString Session::documentName() const {
     return document_.location.SchemeName + QStringLiteral("ob");
 }
 
+QString appTitle() {
+    return QCoreApplication::translate("Window", AppTitle);
+}
+
 QString Session::windowTitle() const {
-    QString title = QString::fromUtf8(AppTitle);
+    QString title = appTitle();
     if (document_.located)
         title += QStringLiteral(" — ") + documentName() + QStringLiteral("[*]");
     return title;

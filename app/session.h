@@ -6,6 +6,7 @@
 #include "model/scheme.h"
 
 #include <QString>
+#include <QtGlobal>
 
 #include <cstdint>
 #include <functional>
@@ -19,7 +20,10 @@ class RecoveryWriter;
 struct RecoveryNote;
 
 // The application's title: the window caption and the title of its message boxes.
-inline constexpr const char *AppTitle = "Тарвил";
+inline constexpr const char *AppTitle = QT_TRANSLATE_NOOP("Window", "Тарвил");
+
+// The title in the window's language: one program name per language.
+QString appTitle();
 
 // The scheme being edited as a user's session with it: the document with its location, its
 // history, the file commands with their questions, the recovery copy and the title. Whatever

@@ -3,20 +3,13 @@
 #include "app/session.h"
 
 #include "app/canvas_input.h"
+#include "app/phrases.h"
 #include "edit/transaction.h"
 #include "model/scheme_location.h"
 
 #include <QFileInfo>
 
 namespace app {
-
-namespace {
-
-QString counted(int count, const char *one, const char *many) {
-    return QString("%1 %2").arg(count).arg(count == 1 ? one : many);
-}
-
-} // namespace
 
 void Session::newScheme() {
     lastResult_.clear();
@@ -25,7 +18,7 @@ void Session::newScheme() {
     document_.clear();
     step.commit();
     canvas_.DrawScheme();
-    lastResult_ = "New scheme";
+    lastResult_ = phrases::newScheme();
 }
 
 void Session::openScheme() {
@@ -48,10 +41,8 @@ void Session::openFile(const QString &chosen) {
     document_.open(chosen);
     history_.reset(document_.scheme);
     canvas_.DrawScheme();
-    lastResult_ =
-        QString("Opened %1: %2, %3")
-            .arg(elementsFileName(), counted(document_.scheme.ElementCount, "element", "elements"),
-                 counted(document_.scheme.LinkCount, "link", "links"));
+    lastResult_ = phrases::opened(elementsFileName(), document_.scheme.ElementCount,
+                                  document_.scheme.LinkCount);
     if (stored_)
         stored_(QFileInfo(elementsFilePath()).absoluteFilePath());
 }
@@ -79,7 +70,7 @@ void Session::saveAs(const QString &chosen) {
 
 void Session::saved() {
     history_.markSaved();
-    lastResult_ = "Saved " + elementsFileName();
+    lastResult_ = phrases::saved(elementsFileName());
     if (stored_)
         stored_(QFileInfo(elementsFilePath()).absoluteFilePath());
 }
@@ -97,8 +88,7 @@ bool Session::settleChanges() {
     if (!isModified())
         return true;
     const QString name = documentName();
-    const QString question = name.isEmpty() ? QStringLiteral("Save changes?")
-                                            : QStringLiteral("Save changes to %1?").arg(name);
+    const QString question = phrases::saveChanges(name);
     switch (window_.dialogs.askSaveChanges(question)) {
     case platform::SaveChoice::Save:
         if (document_.located) {

@@ -3,6 +3,7 @@
 #include "app/session.h"
 
 #include "app/canvas_input.h"
+#include "app/phrases.h"
 #include "app/recovery.h"
 
 namespace app {
@@ -45,8 +46,7 @@ std::vector<RecoveryNote> Session::abandonedRecoveries() const {
 
 bool Session::offerRecovery(const RecoveryNote &note) {
     const QString time = note.written.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!window_.dialogs.askYesNo(
-            QStringLiteral("Restore the unsaved scheme from %1?").arg(time))) {
+    if (!window_.dialogs.askYesNo(phrases::restoreUnsaved(time))) {
         removeRecovery(recoveryFolder_, note.pid);
         return false;
     }
