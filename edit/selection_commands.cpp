@@ -27,7 +27,7 @@ void step(const EditContext &context, StepKind kind, Change change, std::uint64_
     change();
     if (!transaction.commit())
         return;
-    context.windows.setSaveEnabled(true);
+    context.controls.setSaveEnabled(true);
     context.DrawScheme();
 }
 
@@ -91,7 +91,7 @@ std::optional<model::Fragment> cutSelection(const EditContext &context) {
     if (selection.empty())
         return std::nullopt;
     if (keepsUnselectedLink(context.scheme, selection)) {
-        context.windows.showMessage(QString::fromUtf8(HasLinksMessage));
+        context.dialogs.showMessage(QString::fromUtf8(HasLinksMessage));
         return std::nullopt;
     }
     model::Fragment fragment = copyFragment(context.scheme, selection);

@@ -90,7 +90,7 @@ TEST(SelectionOverlay, ShowsTheRubberBand) {
     platform::Bitmap bitmap(model::CanvasWidth, model::CanvasHeight);
     platform::Canvas canvas(bitmap);
     testing_support::FakeWindowSystem windows;
-    edit::EditContext context{state, scheme, history, canvas, windows, [] {}};
+    edit::EditContext context{state, scheme, history, canvas, windows, windows, [] {}};
     edit::BandSelect band(context, {40, 50}, false);
     band.move({140, 90});
     app::Overlay overlay = app::selectionOverlay(scheme, {}, &band);
