@@ -218,6 +218,8 @@ QString pictureProblem(const QString &message) {
                                    "empty frame. Replace it with one."));
 }
 
+ErrorScene current;
+
 QString generic() {
     return shown(QT_TRANSLATE_NOOP("Explanations", "The command stopped where the error came; "
                                                    "what it had done before stays."));
@@ -255,6 +257,18 @@ QString explained(const QString &message, const ErrorScene &scene) {
 }
 
 } // namespace
+
+void noteErrorScene(ErrorScene scene) {
+    current = std::move(scene);
+}
+
+void clearErrorScene() {
+    current = {};
+}
+
+const ErrorScene &errorScene() {
+    return current;
+}
 
 QString explainError(const QString &message, const ErrorScene &scene) {
     try {

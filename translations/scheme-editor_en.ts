@@ -681,5 +681,40 @@ Settings: %6</translation>
         <source>vertical first, middle segment at y %1</source>
         <translation>vertical first, middle segment at y %1</translation>
     </message>
+    <message>
+        <source>1 element</source>
+        <translation>1 element</translation>
+    </message>
+    <message>
+        <source>%1 elements</source>
+        <translation>%1 elements</translation>
+    </message>
+    <message>
+        <source>1 link</source>
+        <translation>1 link</translation>
+    </message>
+    <message>
+        <source>%1 links</source>
+        <translation>%1 links</translation>
+    </message>
+</context>
+<context>
+    <name>app::OpenPreview</name>
+    <message>
+        <source>Drawing of the selected scheme</source>
+        <translation>Drawing of the selected scheme</translation>
+    </message>
+    <message>
+        <source>Opens cleanly.</source>
+        <translation>Opens cleanly.</translation>
+    </message>
+    <message>
+        <source>Opens, but:</source>
+        <translation>Opens, but:</translation>
+    </message>
+    <message>
+        <source>Does not open:</source>
+        <translation>Does not open:</translation>
+    </message>
 </context>
 </TS>

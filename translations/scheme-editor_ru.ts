@@ -681,5 +681,40 @@ Settings: %6</source>
         <source>vertical first, middle segment at y %1</source>
         <translation>сначала вертикально, средний отрезок при y %1</translation>
     </message>
+    <message>
+        <source>1 element</source>
+        <translation>1 элемент</translation>
+    </message>
+    <message>
+        <source>%1 elements</source>
+        <translation>элементов: %1</translation>
+    </message>
+    <message>
+        <source>1 link</source>
+        <translation>1 линия</translation>
+    </message>
+    <message>
+        <source>%1 links</source>
+        <translation>линий: %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::OpenPreview</name>
+    <message>
+        <source>Drawing of the selected scheme</source>
+        <translation>Рисунок выбранной схемы</translation>
+    </message>
+    <message>
+        <source>Opens cleanly.</source>
+        <translation>Открывается без ошибок.</translation>
+    </message>
+    <message>
+        <source>Opens, but:</source>
+        <translation>Открывается, но:</translation>
+    </message>
+    <message>
+        <source>Does not open:</source>
+        <translation>Не открывается:</translation>
+    </message>
 </context>
 </TS>

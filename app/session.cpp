@@ -1,51 +1,54 @@
-// The scheme's history: steps, undo and redo, the modified mark and the title.
-#include "app/editor.h"
+// The session's history: undo and redo, the modified mark and the title.
+#include "app/session.h"
 
+#include "app/canvas_input.h"
 #include "app/phrases.h"
-#include "edit/transaction.h"
+#include "app/recovery.h"
 
 #include <QCoreApplication>
 
 namespace app {
 
-void Editor::changeTables(edit::StepKind kind, const std::function<void()> &change) {
-    mouse_.drop();
-    edit::Transaction step(history_, document_.scheme, kind);
-    change();
-    step.commit();
+Session::Session(EditorWindow window, CanvasInput &canvas) : window_(window), canvas_(canvas) {}
+
+Session::~Session() = default;
+
+void Session::setStoredListener(std::function<void(const QString &)> listener) {
+    stored_ = std::move(listener);
 }
 
-void Editor::undo() {
-    dispatch([this] { moveInHistory(true); });
+void Session::reset() {
+    document_.clear();
+    history_.reset(document_.scheme);
 }
 
-void Editor::redo() {
-    dispatch([this] { moveInHistory(false); });
+void Session::undo() {
+    moveInHistory(true);
 }
 
-void Editor::moveInHistory(bool back) {
-    mouse_.cancel();
+void Session::redo() {
+    moveInHistory(false);
+}
+
+void Session::moveInHistory(bool back) {
+    canvas_.cancelGesture();
     if (back ? !history_.canUndo() : !history_.canRedo())
         return;
     const std::optional<edit::StepKind> kind = back ? history_.undoKind() : history_.redoKind();
     document_.scheme = back ? history_.undo() : history_.redo();
-    DrawScheme();
+    canvas_.DrawScheme();
     lastResult_ = back ? phrases::undone(kind) : phrases::redone(kind);
 }
 
-QString Editor::undoText() const {
+QString Session::undoText() const {
     return phrases::undo(history_.undoKind());
 }
 
-QString Editor::redoText() const {
+QString Session::redoText() const {
     return phrases::redo(history_.redoKind());
 }
 
-void Editor::markSaved() {
-    history_.markSaved();
-}
-
-QString Editor::documentName() const {
+QString Session::documentName() const {
     if (!document_.located)
         return {};
     return document_.location.SchemeName + QStringLiteral("ob");
@@ -55,7 +58,7 @@ QString appTitle() {
     return QCoreApplication::translate("Window", AppTitle);
 }
 
-QString Editor::windowTitle() const {
+QString Session::windowTitle() const {
     QString title = appTitle();
     if (document_.located)
         title += QStringLiteral(" — ") + documentName() + QStringLiteral("[*]");
