@@ -1,4 +1,4 @@
-// The main window as the editor's window system: the file dialogs, the boxes, and the state of
+// The main window as the editor sees it: the file dialogs, the boxes, and the state of
 // the controls that the editor sets and reads.
 #include "app/main_window.h"
 
