@@ -137,11 +137,18 @@ TEST_F(Gallery, ADamagedPairIsShownWithWhatIsWrong) {
 
 TEST_F(Gallery, DrawingOptionsDoNotGoWithIt) {
     writePair("AMP", 100);
-    for (const QStringList &extra : {QStringList{"-o", path("x.png")}, QStringList{"--grid"},
-                                     QStringList{"--thumbnail", "64"}})
+    for (const QStringList &extra :
+         {QStringList{"-o", path("x.png")}, QStringList{"--grid"}, QStringList{"--thumbnail", "64"},
+          QStringList{"--library", path("pairs/AMP.ob")}})
         EXPECT_EQ(run(QStringList{"--gallery", path("out")} + extra + QStringList{path("pairs")}),
                   2)
             << extra.join(' ').toStdString();
+    FILE *sink = std::tmpfile();
+    EXPECT_EQ(scheme_render::runSchemeRender(
+                  {"--library", path("pairs/AMP.ob"), "--gallery", path("out"), path("pairs")},
+                  sink, sink),
+              2);
+    std::fclose(sink);
     EXPECT_FALSE(QFileInfo::exists(path("out")));
 }
 
