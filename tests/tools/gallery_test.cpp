@@ -88,6 +88,20 @@ TEST_F(Gallery, ListsEverySchemeWithItsCaptionsAndLinksOnlyInsideItself) {
         EXPECT_TRUE(QFileInfo::exists(path("out/schemes/") + file)) << file;
 }
 
+TEST_F(Gallery, PairsOfTheSameNameInTwoFoldersGetAPageEach) {
+    writePair("AMP", 100);
+    QDir().mkpath(path("more"));
+    QFile::copy(path("pairs/AMP.ob"), path("more/amp.ob"));
+    QFile::copy(path("pairs/AMP.lin"), path("more/amp.lin"));
+    ASSERT_EQ(run({"--gallery", path("out"), path("pairs"), path("more")}), 0) << messages;
+    QString index = text("out/index.html");
+    EXPECT_TRUE(index.contains("href=\"schemes/AMP.html\""));
+    EXPECT_TRUE(index.contains("href=\"schemes/AMP-2.html\""));
+    EXPECT_TRUE(index.contains("<div class=\"folder\">" + path("more") + "/</div>"));
+    EXPECT_TRUE(text("out/schemes/AMP-2.html").contains("in " + path("more") + "/</p>"));
+    EXPECT_TRUE(QFileInfo::exists(path("out/schemes/AMP-2.ob")));
+}
+
 TEST_F(Gallery, RunAgainRewritesOnlyWhatChangedAndRemovesWhatIsGone) {
     writePair("AMP", 100);
     writePair("KT315", 100);
