@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImageReader>
 
 #include <algorithm>
@@ -19,10 +20,25 @@ namespace platform {
 
 namespace {
 
-[[noreturn]] void raiseCannotOpen(std::string_view fileName, const std::string &path, int error) {
+[[noreturn]] void raiseCannotOpen(const std::string &path, int error) {
     QString fullName =
-        path.empty() ? QString() : QDir::current().absoluteFilePath(toUnicode(fileName));
+        path.empty() ? QString() : QDir::current().absoluteFilePath(QString::fromStdString(path));
     throw RunError("Cannot open file \"" + fullName.toStdString() + "\". " + std::strerror(error));
+}
+
+// The UTF-8 path of a picture: a relative name in the first folder that has it, else in the
+// first folder; with no folders, as given.
+std::string picturePath(std::string_view fileName, const QStringList &folders) {
+    std::string path = toUtf8Path(fileName);
+    if (path.empty() || path.front() == '/' || folders.isEmpty())
+        return path;
+    for (const QString &folder : folders) {
+        std::string inFolder = QFile::encodeName(folder).toStdString() + "/" + path;
+        struct stat status;
+        if (::stat(inFolder.c_str(), &status) == 0)
+            return inFolder;
+    }
+    return QFile::encodeName(folders.front()).toStdString() + "/" + path;
 }
 
 // Qt's BMP reader over the bytes in the buffer, refusing a picture that is too large from its
@@ -52,12 +68,11 @@ void checkPictureSize(const QByteArray &start) {
 }
 
 // The bytes of a picture file. A file larger than any real picture is refused unread.
-QByteArray readImageFile(std::string_view fileName) {
-    std::string path = toUtf8Path(fileName);
+QByteArray readImageFile(const std::string &path) {
     struct stat status;
     Descriptor file(path.empty() ? -1 : openRegularFile(path, &status));
     if (file.get() < 0)
-        raiseCannotOpen(fileName, path, path.empty() ? ENOENT : errno);
+        raiseCannotOpen(path, path.empty() ? ENOENT : errno);
     if (status.st_size > MaxPictureFileSize)
         throw RunError(BitmapNotValid);
     // Read up to the size the file had when it was opened, so that the usual picture takes one
@@ -74,7 +89,7 @@ QByteArray readImageFile(std::string_view fileName) {
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            raiseCannotOpen(fileName, path, errno);
+            raiseCannotOpen(path, errno);
         if (got == 0)
             break;
         if (have == 0)
@@ -106,7 +121,7 @@ Bitmap decodeBmp(const QByteArray &bytes) {
 }
 
 void Picture::LoadFromFile(std::string_view fileName) {
-    bitmap_ = decodeBmp(readImageFile(fileName));
+    bitmap_ = decodeBmp(readImageFile(picturePath(fileName, folders_)));
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/run_error.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 #include <string_view>
 
@@ -27,12 +28,16 @@ Bitmap decodeBmp(const QByteArray &bytes);
 class Picture {
 public:
     void LoadFromFile(std::string_view fileName);
+    // Folders in which a relative name is looked for, in order, instead of the working
+    // directory; a picture found in none is reported under the first. None by default.
+    void setFolders(const QStringList &folders) { folders_ = folders; }
     const Bitmap &bitmap() const { return bitmap_; }
     int Width() const { return bitmap_.width(); }
     int Height() const { return bitmap_.height(); }
 
 private:
     Bitmap bitmap_;
+    QStringList folders_;
 };
 
 } // namespace platform

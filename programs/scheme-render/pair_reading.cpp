@@ -1,4 +1,4 @@
-#include "tools/scheme-render/pair_reading.h"
+#include "programs/scheme-render/pair_reading.h"
 
 #include "model/scheme_codec.h"
 #include "model/scheme_files.h"

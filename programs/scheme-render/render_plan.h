@@ -2,7 +2,7 @@
 
 #include "model/scheme_location.h"
 #include "render/scheme_export.h"
-#include "tools/scheme-render/render_options.h"
+#include "programs/scheme-render/render_options.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Drives the real editor on a virtual screen through the README's tutorial (place, link, move,
+# Drives the real editor on a virtual screen through the manual's first scheme (place, link, move,
 # re-route, delete, save, open) with real X input, and takes one small screenshot per step into
 # docs/tutorial/. The scheme the tutorial saves becomes the demo scheme examples/demo.ob +
 # examples/demo.lin, and the editor showing it docs/screenshot.png.
 #
-# Usage: tools/tutorial.sh [BUILD]   (BUILD is the build folder, build/ by default; needs
+# Usage: build-tools/tutorial.sh [BUILD]   (BUILD is the build folder, build/ by default; needs
 # xvfb, xdotool and imagemagick)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -1,4 +1,4 @@
-#include "tools/scheme-render/render_plan.h"
+#include "programs/scheme-render/render_plan.h"
 
 #include "model/scheme_location.h"
 #include "platform/run_error.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/scheme-render/render_plan.h"
+#include "programs/scheme-render/render_plan.h"
 
 #include <cstdio>
 #include <functional>

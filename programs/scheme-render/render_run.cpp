@@ -1,4 +1,4 @@
-#include "tools/scheme-render/render_run.h"
+#include "programs/scheme-render/render_run.h"
 
 #include "cli/output_file.h"
 #include "cli/report.h"
@@ -6,7 +6,7 @@
 #include "platform/picture.h"
 #include "platform/run_error.h"
 #include "render/image_failures.h"
-#include "tools/scheme-render/pair_reading.h"
+#include "programs/scheme-render/pair_reading.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
-#include "tools/scheme-render/scheme_render.h"
+#include "programs/scheme-render/scheme_render.h"
 
 #include "cli/report.h"
-#include "tools/scheme-render/render_run.h"
+#include "programs/scheme-render/render_run.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "tools/scheme-render/render_options.h"
+#include "programs/scheme-render/render_options.h"
 
 #include "cli/arguments.h"
 #include "cli/report.h"

@@ -1,4 +1,4 @@
-#include "tools/scheme-render/scheme_render.h"
+#include "programs/scheme-render/scheme_render.h"
 
 #include <QCoreApplication>
 

@@ -3,7 +3,7 @@
 # built byte by byte, to try `scheme-tool check` and `salvage` on: the kind of folder of old
 # pairs that a user brings along.
 #
-# Usage: tools/damaged_pairs.sh FOLDER LIBRARY
+# Usage: build-tools/damaged_pairs.sh FOLDER LIBRARY
 #   FOLDER  where the pairs go (made if missing; pairs already there are overwritten)
 #   LIBRARY a library whose resistor.bmp and lamp.bmp are copied beside the pairs; a text file
 #           named bad.bmp is written there too, so check it with `--library FOLDER`.
