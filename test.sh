@@ -3,7 +3,7 @@
 # virtual screen. Then makes the Debian package and checks it.
 set -euo pipefail
 cd "$(dirname "$0")"
-build-tools/install-packages.sh cmake make g++ qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev \
+build-tools/install-packages.sh cmake make g++ qt6-base-dev qt6-svg-dev zlib1g-dev libgtest-dev libgmock-dev \
     libbenchmark-dev libx11-dev libxtst-dev fonts-dejavu-core xvfb xauth xdotool poppler-utils \
     desktop-file-utils appstream shared-mime-info dpkg-dev lintian clang-14 libclang-rt-14-dev
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON

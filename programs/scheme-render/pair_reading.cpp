@@ -70,8 +70,7 @@ void onFile(const QString &name, const std::function<void()> &step,
 
 } // namespace
 
-model::Scheme readPair(const model::SchemeLocation &location, const QString &shownFolder) {
-    platform::FilePair pair = model::schemePair(location);
+model::Scheme readPair(const platform::FilePair &pair, const QString &shownFolder) {
     model::Scheme scheme;
     std::string elementsPath = platform::committedFile(pair, pair.first);
     std::string linksPath = platform::committedFile(pair, pair.second);

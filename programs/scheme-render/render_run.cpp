@@ -5,8 +5,8 @@
 #include "platform/code_page.h"
 #include "platform/picture.h"
 #include "platform/run_error.h"
-#include "render/image_failures.h"
 #include "programs/scheme-render/pair_reading.h"
+#include "render/image_failures.h"
 
 #include <QFileInfo>
 
@@ -64,7 +64,7 @@ Outcome runJob(const Job &job, const Options &options) {
         return outcome;
     }
     try {
-        model::Scheme scheme = readPair(job.location, job.shownFolder);
+        model::Scheme scheme = readPair(job.pair, job.shownFolder);
         platform::Picture picture;
         render::ImageFailures failures;
         render::Reports reports;
