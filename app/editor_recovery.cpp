@@ -2,6 +2,7 @@
 // that a process left behind.
 #include "app/editor.h"
 
+#include "app/phrases.h"
 #include "app/recovery.h"
 
 namespace app {
@@ -10,14 +11,14 @@ void Editor::enableRecovery(const QString &folder, std::int64_t pid) {
     recovery_.reset();
     recoveryFolder_ = folder;
     recovery_ = std::make_unique<RecoveryWriter>(folder, pid);
-    recoveredRevision_ = revision_;
+    recoveredRevision_ = history_.revision();
 }
 
 // Only a copy is made here; the writer thread does the rest.
 void Editor::keepRecovery() {
-    if (!recovery_ || recoveredRevision_ == revision_)
+    if (!recovery_ || recoveredRevision_ == history_.revision())
         return;
-    recoveredRevision_ = revision_;
+    recoveredRevision_ = history_.revision();
     if (isModified())
         recovery_->write(document_);
     else
@@ -40,7 +41,7 @@ void Editor::offerRecovery() {
 // True when the scheme was restored.
 bool Editor::offerOne(const RecoveryNote &note) {
     const QString time = note.written.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!windowSystem_.askYesNo(QStringLiteral("Restore the unsaved scheme from %1?").arg(time))) {
+    if (!windowSystem_.askYesNo(phrases::restoreUnsaved(time))) {
         removeRecovery(recoveryFolder_, note.pid);
         return false;
     }
@@ -54,13 +55,11 @@ bool Editor::offerOne(const RecoveryNote &note) {
             throw;
         }
         mouse_.cancel();
-        gestureStart_.reset();
         document_.scheme = scheme;
         document_.location = note.location;
         document_.located = note.located;
         history_.reset(scheme);
         history_.forgetSaved();
-        touched();
         DrawScheme();
         removeRecovery(recoveryFolder_, note.pid);
         restored = true;

@@ -1,5 +1,8 @@
 #include "app/status_strip.h"
 
+#include "platform/shown_text.h"
+
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -32,8 +35,10 @@ QLabel *label(QWidget *parent, const char *name) {
 } // namespace
 
 QString modeHint(edit::Mode mode) {
-    return mode == edit::Mode::Move ? "Move: drag an element or a link segment"
-                                    : "Add: press on an element, release on another";
+    return mode == edit::Mode::Move
+               ? QCoreApplication::translate("Window", "Move: drag an element or a link segment")
+               : QCoreApplication::translate("Window",
+                                             "Add: press on an element, release on another");
 }
 
 StatusStrip::StatusStrip(QWidget *parent)
@@ -97,7 +102,8 @@ void StatusStrip::showResult(const QString &result) {
     if (result == givenResult_)
         return;
     givenResult_ = result;
-    showResultText(result);
+    // A result names files; one with a line break in its name still reads on one line.
+    showResultText(platform::shownText(result));
 }
 
 void StatusStrip::showResultText(const QString &result) {

@@ -11,6 +11,7 @@
 namespace platform {
 
 inline constexpr const char *BitmapNotValid = "Bitmap image is not valid";
+inline constexpr const char *CannotOpenFile = "Cannot open file";
 
 // The largest picture file read, and the most pixels a picture may have: more than the whole
 // canvas shows, while 16 palette cells of the largest still repaint in about a second. Larger

@@ -1,14 +1,11 @@
 #include "programs/scheme-render/render_plan.h"
 
-#include "model/scheme_files.h"
 #include "model/scheme_location.h"
-#include "platform/record_file.h"
 #include "platform/run_error.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include <algorithm>
 #include <map>
 
 namespace scheme_render {
@@ -58,41 +55,11 @@ QString targetOf(const Options &options, Target &target) {
     return {};
 }
 
-// A folder's files by their names in capitals, from one look at it: each pair's files found as
-// pairFileName finds them, where a look for each pair would make a large folder's run slow.
-class FolderFiles {
-public:
-    explicit FolderFiles(const QString &folder) {
-        for (std::string &name : platform::folderEntries(model::fileSystemName(folder)))
-            byCapitals_[model::upperName(QFile::decodeName(name.c_str()))].push_back(name);
-    }
-    // The exact name when it is there, else the first in byte order that matches it without
-    // regard to case, else the exact name.
-    std::string find(const QString &wanted) const {
-        std::string exact = model::fileSystemName(wanted);
-        auto found = byCapitals_.find(model::upperName(wanted));
-        if (found == byCapitals_.end() ||
-            std::find(found->second.begin(), found->second.end(), exact) != found->second.end())
-            return exact;
-        return *std::min_element(found->second.begin(), found->second.end());
-    }
-    platform::FilePair pairOf(const model::SchemeLocation &location) const {
-        std::string journal = model::fileSystemName("." + location.SchemeName + "saving");
-        return {model::fileSystemName(location.SchemePath), journal,
-                find(location.SchemeName + "ob"), find(location.SchemeName + "lin")};
-    }
-
-private:
-    std::map<QString, std::vector<std::string>> byCapitals_;
-};
-
-Job jobFor(const QString &shownFolder, const QString &fileName, const Target &target,
-           const FolderFiles *folder = nullptr) {
+Job jobFor(const QString &shownFolder, const QString &fileName, const Target &target) {
     Job job;
     job.shownFolder = shownFolder;
     job.shownName = shownFolder + fileName;
     job.location.SetSchemeName(QFileInfo(job.shownName).absoluteFilePath());
-    job.pair = folder ? folder->pairOf(job.location) : model::schemePair(job.location);
     job.format = target.format;
     QString name = render::exportName(job.location, target.format);
     switch (target.kind) {
@@ -126,10 +93,9 @@ void addInput(const QString &input, const Target &target, Plan &plan) {
         plan.failures << input + ": " + QString::fromUtf8(error.what());
         return;
     }
-    FolderFiles files(withSlash(QFileInfo(input).absoluteFilePath()));
     for (const model::SchemeLocation &pair : pairs) {
-        QString elementsFile = QFile::decodeName(files.find(pair.SchemeName + "ob").c_str());
-        plan.jobs.push_back(jobFor(withSlash(input), elementsFile, target, &files));
+        QString elementsFile = QFile::decodeName(model::pairFileName(pair, "ob").c_str());
+        plan.jobs.push_back(jobFor(withSlash(input), elementsFile, target));
     }
 }
 

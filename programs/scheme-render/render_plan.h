@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/scheme_location.h"
-#include "platform/file_pair.h"
 #include "programs/scheme-render/render_options.h"
 #include "render/scheme_export.h"
 
@@ -17,7 +16,6 @@ struct Job {
     QString shownName;              // the elements file, as the user spelled its folder
     QString shownFolder;            // that folder, empty or ending in "/"
     model::SchemeLocation location; // with an absolute folder
-    platform::FilePair pair;        // its files, found when the job was planned
     QString output;                 // absolute
     QString shownOutput;            // as the user spelled it
     render::ExportFormat format = render::ExportFormat::Png;

@@ -1,14 +1,16 @@
 #include "scheme-tool/check.h"
 
 #include "cli/report.h"
+#include "model/record_text.h"
 #include "model/scheme_codec.h"
 #include "render/scheme_painter.h"
-#include "scheme-tool/name_text.h"
 #include "scheme-tool/repaint_overflow.h"
 
 #include <algorithm>
 
 namespace scheme_tool {
+
+using model::displayName;
 
 namespace {
 
@@ -25,31 +27,31 @@ class PairCheck {
 public:
     PairCheck(PictureLookup &pictures) : pictures_(pictures) {}
 
-    void elements(const PairFile &file);
-    void links(const PairFile &file);
+    void elements(const model::PairFile &file);
+    void links(const model::PairFile &file);
     std::vector<Finding> findings;
 
 private:
-    void problem(const PairFile &file, int record, const std::string &text) {
+    void problem(const model::PairFile &file, int record, const std::string &text) {
         findings.push_back({file.path, record, text, false});
     }
     // The whole records of a file, after the findings about its size.
-    Records records(const PairFile &file, std::size_t recordSize, int limit);
-    void element(const PairFile &file, int i, const model::TSchemeElement &element);
-    void linkEnd(const PairFile &file, int i, const char *end, int index);
-    void link(const PairFile &file, int i, const model::TSchemeLink &link);
+    model::Records records(const model::PairFile &file, std::size_t recordSize, int limit);
+    void element(const model::PairFile &file, int i, const model::TSchemeElement &element);
+    void linkEnd(const model::PairFile &file, int i, const char *end, int index);
+    void link(const model::PairFile &file, int i, const model::TSchemeLink &link);
 
     PictureLookup &pictures_;
     model::Scheme scheme_; // the elements that Open would take, for the links' checks
     bool elementsRead_ = false;
 };
 
-Records PairCheck::records(const PairFile &file, std::size_t recordSize, int limit) {
-    Records split = splitRecords(*file.bytes, recordSize);
+model::Records PairCheck::records(const model::PairFile &file, std::size_t recordSize, int limit) {
+    model::Records split = model::splitRecords(*file.bytes, recordSize);
     int count = static_cast<int>(split.records.size());
     if (file.cut)
         problem(file, 0,
-                "longer than " + std::to_string(MaxPairFileBytes) +
+                "longer than " + std::to_string(model::MaxPairFileBytes) +
                     " bytes; only those were checked");
     if (count > limit)
         problem(file, limit + 1,
@@ -62,10 +64,10 @@ Records PairCheck::records(const PairFile &file, std::size_t recordSize, int lim
     return split;
 }
 
-void PairCheck::elements(const PairFile &file) {
+void PairCheck::elements(const model::PairFile &file) {
     if (!file.bytes)
         return problem(file, 0, file.error);
-    Records split = records(file, model::ElementRecordSize, model::MaxElements);
+    model::Records split = records(file, model::ElementRecordSize, model::MaxElements);
     for (std::size_t i = 0; i < split.records.size(); ++i) {
         model::TSchemeElement decoded = model::decodeElement(split.records[i]);
         int number = static_cast<int>(i) + 1;
@@ -78,7 +80,7 @@ void PairCheck::elements(const PairFile &file) {
     elementsRead_ = true;
 }
 
-void PairCheck::element(const PairFile &file, int i, const model::TSchemeElement &element) {
+void PairCheck::element(const model::PairFile &file, int i, const model::TSchemeElement &element) {
     if (element.FileName.length > model::FileNameCapacity)
         problem(file, i, "name length " + std::to_string(element.FileName.length) + " is above 50");
     if (elementOverflows(element))
@@ -104,15 +106,15 @@ void PairCheck::element(const PairFile &file, int i, const model::TSchemeElement
     }
 }
 
-void PairCheck::links(const PairFile &file) {
+void PairCheck::links(const model::PairFile &file) {
     if (!file.bytes)
         return problem(file, 0, file.error);
-    Records split = records(file, model::LinkRecordSize, model::MaxLinks);
+    model::Records split = records(file, model::LinkRecordSize, model::MaxLinks);
     for (std::size_t i = 0; i < split.records.size(); ++i)
         link(file, static_cast<int>(i) + 1, model::decodeLink(split.records[i]));
 }
 
-void PairCheck::linkEnd(const PairFile &file, int i, const char *end, int index) {
+void PairCheck::linkEnd(const model::PairFile &file, int i, const char *end, int index) {
     int count = scheme_.ElementCount;
     if (index >= 1 && index <= count)
         return;
@@ -122,7 +124,7 @@ void PairCheck::linkEnd(const PairFile &file, int i, const char *end, int index)
                 ")");
 }
 
-void PairCheck::link(const PairFile &file, int i, const model::TSchemeLink &link) {
+void PairCheck::link(const model::PairFile &file, int i, const model::TSchemeLink &link) {
     if (!elementsRead_)
         return; // without the elements, no link end can be judged
     linkEnd(file, i, "FromElement", link.FromElement);
@@ -151,7 +153,7 @@ std::string findingLine(const Finding &finding) {
     return line + finding.text;
 }
 
-std::vector<Finding> checkPair(const PairFiles &pair, PictureLookup &pictures) {
+std::vector<Finding> checkPair(const model::PairFiles &pair, PictureLookup &pictures) {
     PairCheck check(pictures);
     check.elements(pair.elements);
     check.links(pair.links);

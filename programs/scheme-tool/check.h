@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scheme-tool/pair_reading.h"
+#include "model/pair_reading.h"
 #include "scheme-tool/picture_lookup.h"
 
 #include <string>
@@ -21,6 +21,6 @@ struct Finding {
 std::string findingLine(const Finding &finding);
 
 // Everything found in a pair's bytes, in file order: the elements file first.
-std::vector<Finding> checkPair(const PairFiles &pair, PictureLookup &pictures);
+std::vector<Finding> checkPair(const model::PairFiles &pair, PictureLookup &pictures);
 
 } // namespace scheme_tool

@@ -65,9 +65,9 @@ int info(const cli::Arguments &arguments, const Streams &io) {
     needOperands(arguments, 1, SIZE_MAX);
     cli::Outcome outcome;
     for (std::size_t i = 0; i < arguments.operands.size(); ++i) {
-        PairFiles pair = readPair(pairLocation(arguments.operands[i]));
+        model::PairFiles pair = model::readPair(model::pairLocation(arguments.operands[i]));
         io.out << (i > 0 ? "\n" : "") << infoText(pair);
-        for (const PairFile *file : {&pair.elements, &pair.links})
+        for (const model::PairFile *file : {&pair.elements, &pair.links})
             if (!file->bytes) {
                 cli::report(io.err, file->path, file->error);
                 outcome.failed();
@@ -85,7 +85,7 @@ std::vector<model::SchemeLocation> checkedPairs(const cli::Arguments &arguments,
     for (const std::string &operand : arguments.operands) {
         std::error_code error;
         if (!std::filesystem::is_directory(operand, error)) {
-            pairs.push_back(pairLocation(operand));
+            pairs.push_back(model::pairLocation(operand));
             continue;
         }
         folders = true;
@@ -118,7 +118,7 @@ int check(const cli::Arguments &arguments, const Streams &io) {
     int clean = 0, problems = 0, notes = 0;
     for (const model::SchemeLocation &location : pairs) {
         int before = problems;
-        for (const Finding &finding : checkPair(readPair(location), pictures)) {
+        for (const Finding &finding : checkPair(model::readPair(location), pictures)) {
             io.out << findingLine(finding) << '\n';
             (finding.note ? notes : problems) += 1;
         }
@@ -137,7 +137,7 @@ int check(const cli::Arguments &arguments, const Streams &io) {
 int salvage(const cli::Arguments &arguments, const Streams &io) {
     needOperands(arguments, 1, 1);
     std::string output = needOutput(arguments);
-    Salvaged salvaged = salvagePair(readPair(pairLocation(arguments.operands[0])));
+    Salvaged salvaged = salvagePair(model::readPair(model::pairLocation(arguments.operands[0])));
     model::SchemeLocation location = cli::newPairLocation(output);
     cli::writePair(location, salvaged.elements, salvaged.links, arguments.has("--force"));
     for (const std::string &line : salvaged.done)
@@ -156,16 +156,16 @@ int salvage(const cli::Arguments &arguments, const Streams &io) {
     return cli::AllGood;
 }
 
-bool missing(const PairFile &file) {
+bool missing(const model::PairFile &file) {
     return !file.bytes && file.error == "File not found";
 }
 
 // With --file, the one file that the argument names, as a diff hands over the files of a
 // pair one at a time, each alone in a folder of its own.
-const PairFile &keepNamedFileOnly(const std::string &argument, PairFiles &pair) {
+const model::PairFile &keepNamedFileOnly(const std::string &argument, model::PairFiles &pair) {
     QString name = QFileInfo(QFile::decodeName(argument.c_str())).fileName();
     QString key = model::upperName(name);
-    PairFile *other = nullptr;
+    model::PairFile *other = nullptr;
     if (key == model::upperName(pair.location.SchemeName + QStringLiteral("ob")))
         other = &pair.links;
     else if (key == model::upperName(pair.location.SchemeName + QStringLiteral("lin")))
@@ -178,26 +178,27 @@ const PairFile &keepNamedFileOnly(const std::string &argument, PairFiles &pair) 
 }
 
 // Without --file, a file of the pair that is not there has no section, unless neither is.
-void needReadable(const PairFiles &pair) {
+void needReadable(const model::PairFiles &pair) {
     bool none = missing(pair.elements) && missing(pair.links);
-    for (const PairFile *file : {&pair.elements, &pair.links})
+    for (const model::PairFile *file : {&pair.elements, &pair.links})
         if (!file->bytes && (!missing(*file) || none))
             throw cli::FileFailure(file->path, file->error);
 }
 
 int dump(const cli::Arguments &arguments, const Streams &io) {
     needOperands(arguments, 1, 1);
-    PairFiles pair = readPair(pairLocation(arguments.operands[0]));
+    model::PairFiles pair = model::readPair(model::pairLocation(arguments.operands[0]));
     if (!arguments.has("--file")) {
         needReadable(pair);
-    } else if (const PairFile &named = keepNamedFileOnly(arguments.operands[0], pair);
+    } else if (const model::PairFile &named = keepNamedFileOnly(arguments.operands[0], pair);
                !named.bytes) {
         throw cli::FileFailure(named.path, named.error);
     }
     // A dump holds every byte, or it is no dump.
-    for (const PairFile *file : {&pair.elements, &pair.links})
+    for (const model::PairFile *file : {&pair.elements, &pair.links})
         if (file->cut)
-            throw cli::FileFailure(file->path, "longer than " + std::to_string(MaxPairFileBytes) +
+            throw cli::FileFailure(file->path, "longer than " +
+                                                   std::to_string(model::MaxPairFileBytes) +
                                                    " bytes, too long to dump");
     io.out << (arguments.has("--json") ? dumpJson(pair) : dumpText(pair));
     return cli::AllGood;

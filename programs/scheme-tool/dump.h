@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scheme-tool/pair_reading.h"
+#include "model/pair_reading.h"
 
 #include <string>
 
@@ -20,10 +20,10 @@ namespace scheme_tool {
 // zero bytes, and is left out when it is all zeros; Length is given only above 50, where the
 // name shows the 50 characters the field holds. "trailing" gives the bytes after the last
 // whole record. A file that is not there has no section.
-std::string dumpText(const PairFiles &pair);
+std::string dumpText(const model::PairFiles &pair);
 
 // The same as JSON, for programs to read: {"elements": {"records": [...], "trailing": ...},
 // "links": {...}}. The one byte without a character shows as U+FFFD.
-std::string dumpJson(const PairFiles &pair);
+std::string dumpJson(const model::PairFiles &pair);
 
 } // namespace scheme_tool

@@ -1,10 +1,12 @@
 #include "scheme-tool/info.h"
 
 #include "cli/report.h"
+#include "model/record_text.h"
 #include "model/scheme_codec.h"
-#include "scheme-tool/name_text.h"
 
 namespace scheme_tool {
+
+using model::displayName;
 
 namespace {
 
@@ -15,25 +17,25 @@ std::string cell(long long value, int width) {
            text;
 }
 
-std::string countLine(const char *what, const PairFile &file, std::size_t recordSize) {
+std::string countLine(const char *what, const model::PairFile &file, std::size_t recordSize) {
     std::string line = std::string(what) + file.path + ": ";
     if (!file.bytes)
         return line + file.error + "\n";
-    Records split = splitRecords(*file.bytes, recordSize);
+    model::Records split = model::splitRecords(*file.bytes, recordSize);
     line += cli::counted(static_cast<long long>(split.records.size()), "record");
     if (!split.trailing.empty())
         line +=
             " and " + cli::counted(static_cast<long long>(split.trailing.size()), "byte") + " more";
     if (file.cut)
-        line += " in its first " + std::to_string(MaxPairFileBytes) + " bytes";
+        line += " in its first " + std::to_string(model::MaxPairFileBytes) + " bytes";
     return line + "\n";
 }
 
-std::string elementTable(const PairFile &file) {
+std::string elementTable(const model::PairFile &file) {
     if (!file.bytes)
         return "";
     std::string table = "\nelement           X           Y  FileName\n";
-    Records split = splitRecords(*file.bytes, model::ElementRecordSize);
+    model::Records split = model::splitRecords(*file.bytes, model::ElementRecordSize);
     for (std::size_t i = 0; i < split.records.size(); ++i) {
         model::TSchemeElement element = model::decodeElement(split.records[i]);
         table += cell(static_cast<long long>(i) + 1, 7) + cell(element.X, 12) +
@@ -45,11 +47,11 @@ std::string elementTable(const PairFile &file) {
     return table;
 }
 
-std::string linkTable(const PairFile &file) {
+std::string linkTable(const model::PairFile &file) {
     if (!file.bytes)
         return "";
     std::string table = "\n   link  From    To  Kind     MidCoord  StartOffset    EndOffset\n";
-    Records split = splitRecords(*file.bytes, model::LinkRecordSize);
+    model::Records split = model::splitRecords(*file.bytes, model::LinkRecordSize);
     for (std::size_t i = 0; i < split.records.size(); ++i) {
         model::TSchemeLink link = model::decodeLink(split.records[i]);
         table += cell(static_cast<long long>(i) + 1, 7) + cell(link.FromElement, 6) +
@@ -61,7 +63,7 @@ std::string linkTable(const PairFile &file) {
 
 } // namespace
 
-std::string infoText(const PairFiles &pair) {
+std::string infoText(const model::PairFiles &pair) {
     QString location = pair.location.SchemePath + pair.location.SchemeName;
     return "pair     " + location.toStdString() + "\n" +
            countLine("elements ", pair.elements, model::ElementRecordSize) +

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scheme-tool/pair_reading.h"
+#include "model/pair_reading.h"
 
 #include <string>
 
@@ -8,6 +8,6 @@ namespace scheme_tool {
 
 // The pair for a reader: where its files are, how many records each holds, and each record
 // as a row of a table. A file that cannot be read shows its message in place of its table.
-std::string infoText(const PairFiles &pair);
+std::string infoText(const model::PairFiles &pair);
 
 } // namespace scheme_tool

@@ -1,7 +1,7 @@
 #include "scheme-tool/load.h"
 
+#include "model/record_text.h"
 #include "model/scheme_codec.h"
-#include "scheme-tool/name_text.h"
 
 #include <charconv>
 #include <cstring>
@@ -12,6 +12,10 @@
 #include <vector>
 
 namespace scheme_tool {
+
+using model::hexBytes;
+using model::TextError;
+using model::unquoteName;
 
 namespace {
 

@@ -12,7 +12,7 @@ std::string recordRange(std::size_t first, std::size_t last) {
                          : "records " + std::to_string(first) + " to " + std::to_string(last);
 }
 
-void dropTrailing(const PairFile &file, const Records &split, Salvaged &salvaged) {
+void dropTrailing(const model::PairFile &file, const model::Records &split, Salvaged &salvaged) {
     if (!split.trailing.empty())
         salvaged.done.push_back(
             file.path + ": dropped " +
@@ -21,10 +21,10 @@ void dropTrailing(const PairFile &file, const Records &split, Salvaged &salvaged
 }
 
 // The elements kept, and how many.
-std::size_t keepElements(const PairFile &file, Salvaged &salvaged) {
+std::size_t keepElements(const model::PairFile &file, Salvaged &salvaged) {
     if (!file.bytes)
         throw cli::FileFailure(file.path, file.error);
-    Records split = splitRecords(*file.bytes, model::ElementRecordSize);
+    model::Records split = model::splitRecords(*file.bytes, model::ElementRecordSize);
     std::size_t kept = std::min<std::size_t>(split.records.size(), model::MaxElements);
     for (std::size_t i = 0; i < kept; ++i) {
         model::TSchemeElement element = model::decodeElement(split.records[i]);
@@ -48,12 +48,12 @@ bool endsKept(const model::TSchemeLink &link, std::size_t elements) {
            link.ToElement <= elements;
 }
 
-void keepLinks(const PairFile &file, std::size_t elements, Salvaged &salvaged) {
+void keepLinks(const model::PairFile &file, std::size_t elements, Salvaged &salvaged) {
     if (!file.bytes) {
         salvaged.done.push_back(file.path + ": " + file.error + "; kept no links");
         return;
     }
-    Records split = splitRecords(*file.bytes, model::LinkRecordSize);
+    model::Records split = model::splitRecords(*file.bytes, model::LinkRecordSize);
     int kept = 0;
     for (std::size_t i = 0; i < split.records.size(); ++i) {
         model::TSchemeLink link = model::decodeLink(split.records[i]);
@@ -74,7 +74,7 @@ void keepLinks(const PairFile &file, std::size_t elements, Salvaged &salvaged) {
 
 } // namespace
 
-Salvaged salvagePair(const PairFiles &pair) {
+Salvaged salvagePair(const model::PairFiles &pair) {
     Salvaged salvaged;
     std::size_t elements = keepElements(pair.elements, salvaged);
     keepLinks(pair.links, elements, salvaged);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scheme-tool/pair_reading.h"
+#include "model/pair_reading.h"
 
 #include <string>
 #include <vector>
@@ -19,6 +19,6 @@ struct Salvaged {
 // whose two ends are among the kept elements; every other byte of what is kept stays as it
 // was. A links file that cannot be read gives no links. An elements file that cannot be
 // read raises cli::FileFailure.
-Salvaged salvagePair(const PairFiles &pair);
+Salvaged salvagePair(const model::PairFiles &pair);
 
 } // namespace scheme_tool

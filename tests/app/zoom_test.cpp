@@ -30,13 +30,14 @@ protected:
     void zoomTo(int zoom) {
         window.findChild<QAction *>(QString("zoom%1Action").arg(zoom))->trigger();
     }
-    // A left press at a point of the canvas widget, in its own pixels: whether it grabbed the
-    // element. The drag is cancelled, so the element stays where it is.
+    // A left press at a point of the canvas widget, in its own pixels: whether it grabbed (and
+    // so selected) the element. The drag is cancelled, so the element stays where it is.
     bool grabsAt(QPointF at) {
         QMouseEvent press(QEvent::MouseButtonPress, at, canvas->mapToGlobal(at), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(canvas, &press);
-        bool grabbed = window.editor().state().Tracking;
+        // A press beside the element clears the selection and starts a rubber band.
+        bool grabbed = window.editor().state().selection.hasElement(1);
         window.editor().cancelGesture();
         QMouseEvent release(QEvent::MouseButtonRelease, at, canvas->mapToGlobal(at), Qt::LeftButton,
                             Qt::NoButton, Qt::NoModifier);

@@ -1,11 +1,12 @@
-#include "scheme-tool/name_text.h"
+#include "model/record_text.h"
 
+#include "model/scheme_codec.h"
 #include "platform/code_page.h"
 #include "platform/utf8_text.h"
 
 #include <QString>
 
-namespace scheme_tool {
+namespace model {
 
 namespace {
 
@@ -52,7 +53,35 @@ std::string codePageBytes(std::string_view utf8) {
     return bytes;
 }
 
+std::string field(const char *name, long long value) {
+    return std::string(" ") + name + "=" + std::to_string(value);
+}
+
 } // namespace
+
+std::string_view nameRest(const TSchemeElement &element) {
+    std::string_view field(element.FileName.chars, sizeof element.FileName.chars);
+    std::string_view rest = field.substr(element.FileName.view().size());
+    std::size_t used = rest.find_last_not_of('\0');
+    return rest.substr(0, used == std::string_view::npos ? 0 : used + 1);
+}
+
+std::string elementLine(std::size_t number, const TSchemeElement &element) {
+    std::string line = std::to_string(number) + field("X", element.X) + field("Y", element.Y);
+    line += " FileName=" + quoteName(element.FileName.view());
+    if (element.FileName.length > FileNameCapacity)
+        line += field("Length", element.FileName.length);
+    if (std::string_view rest = nameRest(element); !rest.empty())
+        line += " Rest=" + hexText(rest);
+    return line + field("Pad", element.Align);
+}
+
+std::string linkLine(std::size_t number, const TSchemeLink &link) {
+    return std::to_string(number) + field("MidCoord", link.MidCoord) +
+           field("StartOffset", link.StartOffset) + field("EndOffset", link.EndOffset) +
+           field("FromElement", link.FromElement) + field("ToElement", link.ToElement) +
+           field("Kind", link.Kind) + field("Pad", link.Align);
+}
 
 std::string quoteName(std::string_view bytes) {
     std::string text = "\"";
@@ -122,4 +151,14 @@ std::string hexBytes(std::string_view text) {
     return bytes;
 }
 
-} // namespace scheme_tool
+std::string recordsText(const Scheme &scheme) {
+    std::string text = "elements " + std::to_string(scheme.ElementCount) + "\n";
+    for (int i = 1; i <= scheme.ElementCount; ++i)
+        text += elementLine(i, scheme.Elements[i]) + "\n";
+    text += "links " + std::to_string(scheme.LinkCount) + "\n";
+    for (int i = 1; i <= scheme.LinkCount; ++i)
+        text += linkLine(i, scheme.Links[i]) + "\n";
+    return text;
+}
+
+} // namespace model

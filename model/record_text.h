@@ -1,11 +1,13 @@
 #pragma once
 
+#include "model/scheme.h"
+
 #include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-namespace scheme_tool {
+namespace model {
 
 // A file name of the code page as UTF-8 text in double quotes, every byte recoverable:
 // '"' and '\' are escaped with '\', and the bytes that show as no character (controls, and
@@ -30,4 +32,17 @@ std::string unquoteName(std::string_view text, std::size_t &used);
 std::string hexText(std::string_view bytes);
 std::string hexBytes(std::string_view text);
 
-} // namespace scheme_tool
+// The bytes of an element's name field after the name, without its last zero bytes.
+std::string_view nameRest(const TSchemeElement &element);
+
+// One record as a line of text, numbered, with every field and every byte that carries no
+// meaning: "1 X=100 Y=100 FileName="resistor.bmp" Pad=0", and
+// "1 MidCoord=150 StartOffset=0 EndOffset=0 FromElement=1 ToElement=2 Kind=1 Pad=0".
+std::string elementLine(std::size_t number, const TSchemeElement &element);
+std::string linkLine(std::size_t number, const TSchemeLink &link);
+
+// The records in use as the text "scheme-tool dump" gives for their pair: "elements N", a
+// line for each element, "links M", a line for each link.
+std::string recordsText(const Scheme &scheme);
+
+} // namespace model
