@@ -16,7 +16,7 @@ namespace {
 
 using Doing = ErrorScene::Doing;
 
-QString shown(const char *source) {
+QString explanationText(const char *source) {
     return QCoreApplication::translate("Explanations", source);
 }
 
@@ -73,10 +73,10 @@ QString missingFromPair(const PairNames &pair) {
 // What makes a pair unreadable, from the lengths of its files.
 QString damagedPair(const PairNames &pair) {
     const qint64 elements = QFileInfo(pair.elements).size(), links = QFileInfo(pair.links).size();
-    const QString after =
-        shown(QT_TRANSLATE_NOOP("Explanations", " The scheme on screen is kept as it was; "
-                                                "scheme-tool check names each problem, and "
-                                                "scheme-tool salvage keeps what can be kept."));
+    const QString after = explanationText(
+        QT_TRANSLATE_NOOP("Explanations", " The scheme on screen is kept as it was; "
+                                          "scheme-tool check names each problem, and "
+                                          "scheme-tool salvage keeps what can be kept."));
     if (elements % qint64(model::ElementRecordSize) != 0)
         return QCoreApplication::translate("Explanations",
                                            "%1 is not a scheme file: its length is not a whole "
@@ -212,17 +212,18 @@ QString pictureProblem(const QString &message) {
                                            "be read. Put it there, or work in the library the "
                                            "scheme was made with; it is drawn as an empty frame.")
             .arg(QDir::currentPath());
-    return shown(QT_TRANSLATE_NOOP("Explanations",
-                                   "A picture named in Bmp.txt or in the scheme is not a Windows "
-                                   "bitmap (BMP) of at most 1024 × 1024 pixels; it is drawn as an "
-                                   "empty frame. Replace it with one."));
+    return explanationText(QT_TRANSLATE_NOOP(
+        "Explanations", "A picture named in Bmp.txt or in the scheme is not a Windows "
+                        "bitmap (BMP) of at most 1024 × 1024 pixels; it is drawn as an "
+                        "empty frame. Replace it with one."));
 }
 
 ErrorScene current;
 
 QString generic() {
-    return shown(QT_TRANSLATE_NOOP("Explanations", "The command stopped where the error came; "
-                                                   "what it had done before stays."));
+    return explanationText(QT_TRANSLATE_NOOP("Explanations",
+                                             "The command stopped where the error came; "
+                                             "what it had done before stays."));
 }
 
 // Looks at the files; when even that fails, as with no file descriptor left, says the least.
@@ -240,15 +241,15 @@ QString explained(const QString &message, const ErrorScene &scene) {
         return readingLibrary(message, fullName(scene.file));
     case Doing::Placing:
         if (message == platform::RangeCheckError)
-            return shown(QT_TRANSLATE_NOOP("Explanations",
-                                           "A scheme holds at most 20 elements. Delete one first, "
-                                           "or start another scheme."));
+            return explanationText(QT_TRANSLATE_NOOP(
+                "Explanations", "A scheme holds at most 20 elements. Delete one first, "
+                                "or start another scheme."));
         break;
     case Doing::Linking:
         if (message == platform::RangeCheckError)
-            return shown(QT_TRANSLATE_NOOP("Explanations",
-                                           "A scheme holds at most 20 links. Delete one first, or "
-                                           "start another scheme."));
+            return explanationText(QT_TRANSLATE_NOOP(
+                "Explanations", "A scheme holds at most 20 links. Delete one first, or "
+                                "start another scheme."));
         break;
     case Doing::Other:
         break;
