@@ -13,14 +13,6 @@
 
 namespace scheme_render {
 
-namespace {
-
-void print(FILE *to, const QString &line) {
-    std::fprintf(to, "%s\n", line.toLocal8Bit().constData());
-}
-
-} // namespace
-
 QStringList pictureFolders(const QString &pairFolder, const Options &options) {
     QStringList folders{pairFolder};
     QString library = options.library.isEmpty()
@@ -37,11 +29,11 @@ int runThumbnail(const Options &options, FILE *err) {
     location.SetSchemeName(QFileInfo(input).absoluteFilePath());
     PairParts parts = readPairParts(location, input.left(input.lastIndexOf('/') + 1));
     if (!parts.elementsProblem.isEmpty()) {
-        print(err, parts.elementsProblem + " (not a scheme: no thumbnail)");
+        cli::printLine(err, parts.elementsProblem + " (not a scheme: no thumbnail)");
         return cli::SomeFailed;
     }
     if (!parts.linksProblem.isEmpty())
-        print(err, parts.linksProblem + " (the thumbnail shows the elements only)");
+        cli::printLine(err, parts.linksProblem + " (the thumbnail shows the elements only)");
     platform::Picture picture;
     picture.setFolders(pictureFolders(location.SchemePath, options));
     render::ImageFailures failures;
@@ -55,10 +47,10 @@ int runThumbnail(const Options &options, FILE *err) {
         cli::writeOutputFile(QFile::encodeName(options.output).toStdString(),
                              std::string_view(png.constData(), std::size_t(png.size())), true);
     } catch (const cli::FileFailure &failure) {
-        print(err, options.output + ": " + QString::fromStdString(failure.cause()));
+        cli::printLine(err, options.output + ": " + QString::fromStdString(failure.cause()));
         return cli::SomeFailed;
     } catch (const platform::RunError &error) {
-        print(err, options.output + ": " + QString::fromUtf8(error.what()));
+        cli::printLine(err, options.output + ": " + QString::fromUtf8(error.what()));
         return cli::SomeFailed;
     }
     return cli::AllGood;
