@@ -10,15 +10,14 @@
 
 namespace app {
 
-CommandActions::CommandActions(QWidget *window, Editor &editor, std::function<void(int)> zoomTo) {
+CommandActions::CommandActions(QWidget *window, Editor &editor, std::function<void(int)> zoomTo,
+                               std::function<void(const char *)> windowCommand) {
     auto *modes = new QActionGroup(window);
     auto *zooms = new QActionGroup(window);
     for (const Command &c : commandTable()) {
-        auto *action = new QAction(QString::fromUtf8(c.text), window);
+        auto *action = new QAction(window);
         action->setObjectName(c.name);
         action->setShortcuts(commandKeys(c));
-        action->setToolTip(commandToolTip(c));
-        action->setStatusTip(QString::fromUtf8(c.tooltip));
         action->setCheckable(c.checkable);
         if (c.modeGroup)
             modes->addAction(action);
@@ -26,13 +25,17 @@ CommandActions::CommandActions(QWidget *window, Editor &editor, std::function<vo
             zooms->addAction(action);
             QObject::connect(action, &QAction::triggered, window,
                              [zoomTo, zoom = c.zoom] { zoomTo(zoom); });
-        } else {
+        } else if (c.handler) {
             QObject::connect(action, &QAction::triggered, window,
                              [&editor, handler = c.handler] { (editor.*handler)(); });
+        } else {
+            QObject::connect(action, &QAction::triggered, window,
+                             [windowCommand, name = c.name] { windowCommand(name); });
         }
         window->addAction(action);
         actions_.insert(c.name, action);
     }
+    showTexts();
     // The editor starts in Move mode.
     action("moveAction")->setChecked(true);
     action("zoom1Action")->setChecked(true);
@@ -42,8 +45,20 @@ QAction *CommandActions::action(const char *name) const {
     return actions_.value(name);
 }
 
-void CommandActions::bindButton(QAbstractButton *button, const char *name) const {
+void CommandActions::showTexts() {
+    for (const Command &c : commandTable()) {
+        QAction *act = action(c.name);
+        act->setText(commandText(c));
+        act->setToolTip(commandToolTip(c));
+        act->setStatusTip(commandStatusTip(c));
+        if (QAbstractButton *button = buttons_.value(c.name))
+            button->setToolTip(act->toolTip());
+    }
+}
+
+void CommandActions::bindButton(QAbstractButton *button, const char *name) {
     QAction *act = action(name);
+    buttons_.insert(name, button);
     button->setCheckable(act->isCheckable());
     button->setChecked(act->isChecked());
     button->setToolTip(act->toolTip());

@@ -39,7 +39,10 @@ struct Changes {
 };
 
 // The application's title: the window caption and the title of its message boxes.
-inline constexpr const char *AppTitle = "Тарвил";
+inline constexpr const char *AppTitle = QT_TRANSLATE_NOOP("Window", "Тарвил");
+
+// The title in the window's language: one program name per language.
+QString appTitle();
 
 // The filters of the export dialog, in the order of the formats: PNG, SVG, PDF.
 QStringList exportFilters();

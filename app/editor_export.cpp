@@ -6,6 +6,7 @@
 #include "platform/whole_file.h"
 #include "render/scheme_export.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -38,7 +39,9 @@ int pngScale(int scale) {
 } // namespace
 
 QStringList exportFilters() {
-    return {"PNG image (*.png)", "SVG drawing (*.svg)", "PDF document (*.pdf)"};
+    return {QCoreApplication::translate("Window", "PNG image (*.png)"),
+            QCoreApplication::translate("Window", "SVG drawing (*.svg)"),
+            QCoreApplication::translate("Window", "PDF document (*.pdf)")};
 }
 
 // The scheme's name with the format's ending, in the scheme's folder; the working directory

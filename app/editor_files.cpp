@@ -2,6 +2,7 @@
 // a modified scheme. None of them changes the editor state.
 #include "app/editor.h"
 
+#include "app/phrases.h"
 #include "app/recovery.h"
 #include "model/scheme_location.h"
 
@@ -9,21 +10,13 @@
 
 namespace app {
 
-namespace {
-
-QString counted(int count, const char *one, const char *many) {
-    return QString("%1 %2").arg(count).arg(count == 1 ? one : many);
-}
-
-} // namespace
-
 // New: an empty scheme, no question, one step that undo takes back; the location stays.
 void Editor::newScheme() {
     dispatch([this] {
         lastResult_.clear();
         changeTables(edit::StepKind::New, [this] { document_.clear(); });
         DrawScheme();
-        lastResult_ = "New scheme";
+        lastResult_ = phrases::newScheme();
     });
 }
 
@@ -51,10 +44,8 @@ void Editor::openFile(const QString &chosen) {
     document_.open(chosen);
     history_.reset(document_.scheme);
     DrawScheme();
-    lastResult_ =
-        QString("Opened %1: %2, %3")
-            .arg(elementsFileName(), counted(document_.scheme.ElementCount, "element", "elements"),
-                 counted(document_.scheme.LinkCount, "link", "links"));
+    lastResult_ = phrases::opened(elementsFileName(), document_.scheme.ElementCount,
+                                  document_.scheme.LinkCount);
     stored();
 }
 
@@ -86,7 +77,7 @@ void Editor::saveAs(const QString &chosen) {
 
 void Editor::saved() {
     markSaved();
-    lastResult_ = "Saved " + elementsFileName();
+    lastResult_ = phrases::saved(elementsFileName());
     stored();
 }
 
@@ -118,8 +109,7 @@ bool Editor::settleChanges() {
     if (!isModified())
         return true;
     const QString name = documentName();
-    const QString question = name.isEmpty() ? QStringLiteral("Save changes?")
-                                            : QStringLiteral("Save changes to %1?").arg(name);
+    const QString question = phrases::saveChanges(name);
     switch (windowSystem_.askSaveChanges(question)) {
     case platform::SaveChoice::Save:
         return saveForQuestion();

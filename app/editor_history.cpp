@@ -1,7 +1,10 @@
 // The scheme's history: steps, undo and redo, the modified mark and the title.
 #include "app/editor.h"
 
+#include "app/phrases.h"
 #include "edit/transaction.h"
+
+#include <QCoreApplication>
 
 namespace app {
 
@@ -29,17 +32,11 @@ void Editor::moveInHistory(bool back) {
 }
 
 QString Editor::undoText() const {
-    std::optional<edit::StepKind> kind = history_.undoKind();
-    if (!kind)
-        return QStringLiteral("Undo");
-    return QStringLiteral("Undo ") + QString::fromStdString(edit::stepName(*kind));
+    return phrases::undo(history_.undoKind());
 }
 
 QString Editor::redoText() const {
-    std::optional<edit::StepKind> kind = history_.redoKind();
-    if (!kind)
-        return QStringLiteral("Redo");
-    return QStringLiteral("Redo ") + QString::fromStdString(edit::stepName(*kind));
+    return phrases::redo(history_.redoKind());
 }
 
 void Editor::markSaved() {
@@ -52,8 +49,12 @@ QString Editor::documentName() const {
     return document_.location.SchemeName + QStringLiteral("ob");
 }
 
+QString appTitle() {
+    return QCoreApplication::translate("Window", AppTitle);
+}
+
 QString Editor::windowTitle() const {
-    QString title = QString::fromUtf8(AppTitle);
+    QString title = appTitle();
     if (document_.located)
         title += QStringLiteral(" — ") + documentName() + QStringLiteral("[*]");
     return title;

@@ -2,6 +2,7 @@
 // that a process left behind.
 #include "app/editor.h"
 
+#include "app/phrases.h"
 #include "app/recovery.h"
 
 namespace app {
@@ -40,7 +41,7 @@ void Editor::offerRecovery() {
 // True when the scheme was restored.
 bool Editor::offerOne(const RecoveryNote &note) {
     const QString time = note.written.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!windowSystem_.askYesNo(QStringLiteral("Restore the unsaved scheme from %1?").arg(time))) {
+    if (!windowSystem_.askYesNo(phrases::restoreUnsaved(time))) {
         removeRecovery(recoveryFolder_, note.pid);
         return false;
     }

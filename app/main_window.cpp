@@ -3,6 +3,7 @@
 #include "app/command_actions.h"
 #include "app/commands.h"
 #include "app/image_control.h"
+#include "app/language.h"
 #include "app/recent_schemes.h"
 #include "app/settings.h"
 #include "app/status_strip.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLayout>
 #include <QMenu>
@@ -43,17 +45,61 @@ Qt::CursorShape cursorShape(edit::PointerShape shape) {
     return Qt::ArrowCursor;
 }
 
-QPushButton *pushButton(QWidget *client, const char *name, const char *caption, QRect place) {
-    auto *button = new QPushButton(QString::fromUtf8(caption), client);
+QPushButton *pushButton(QWidget *client, const char *name, QRect place) {
+    auto *button = new QPushButton(client);
     button->setObjectName(name);
     button->setGeometry(place);
     return button;
 }
 
+// A control's text, by the control's object name.
+struct Caption {
+    const char *name;
+    const char *text;
+};
+
+// The buttons, from left to right, and where each stands as written.
+struct ButtonPlace {
+    const char *name;
+    const char *text;
+    QRect place;
+};
+
+const ButtonPlace ButtonPlaces[] = {
+    {"newButton", QT_TRANSLATE_NOOP("Window", "New"), {16, 40, 33, 25}},
+    {"openButton", QT_TRANSLATE_NOOP("Window", "Open"), {56, 40, 33, 25}},
+    {"saveButton", QT_TRANSLATE_NOOP("Window", "Save"), {96, 40, 33, 25}},
+    {"saveAsButton", QT_TRANSLATE_NOOP("Window", "Save as"), {136, 40, 49, 25}},
+    {"moveButton", QT_TRANSLATE_NOOP("Window", "Move"), {192, 40, 49, 25}},
+    {"addButton", QT_TRANSLATE_NOOP("Window", "Add"), {248, 40, 49, 25}},
+    {"deleteButton", QT_TRANSLATE_NOOP("Window", "delete"), {344, 40, 49, 22}},
+};
+
+const Caption MenuCaptions[] = {
+    {FileMenu, QT_TRANSLATE_NOOP("Window", "File")},
+    {EditMenu, QT_TRANSLATE_NOOP("Window", "Edit")},
+    {SchemeMenu, QT_TRANSLATE_NOOP("Window", "Scheme")},
+    {ViewMenu, QT_TRANSLATE_NOOP("Window", "View")},
+    {HelpMenu, QT_TRANSLATE_NOOP("Window", "Help")},
+};
+
+const char *const CanvasDeleteCaption = QT_TRANSLATE_NOOP("Window", "удалить");
+
+// The width a button needs for its caption, in pixels: the text and a margin on each side, not
+// the style's wide minimum.
+int captionWidth(const QAbstractButton *button) {
+    constexpr int Margin = 6;
+    return button->fontMetrics().horizontalAdvance(button->text()) + 2 * Margin;
+}
+
+QString translated(const char *text) {
+    return QCoreApplication::translate("Window", text);
+}
+
 } // namespace
 
 MainWindow::MainWindow() : editor_(std::make_unique<Editor>(*this)) {
-    setWindowTitle(QString::fromUtf8(AppTitle));
+    setWindowTitle(appTitle());
     setAcceptDrops(true);
     move(208, 108);
     auto *client = new QWidget(this);
@@ -69,8 +115,9 @@ MainWindow::MainWindow() : editor_(std::make_unique<Editor>(*this)) {
     area->setWidget(client);
     setCentralWidget(area);
     buildControls(client);
-    commands_ =
-        std::make_unique<CommandActions>(this, *editor_, [this](int zoom) { applyZoom(zoom); });
+    commands_ = std::make_unique<CommandActions>(
+        this, *editor_, [this](int zoom) { applyZoom(zoom); },
+        [this](const char *name) { runWindowCommand(name); });
     buildButtons(client);
     zoom_ = std::make_unique<ZoomLayout>(client, area);
     buildMenus();
@@ -79,8 +126,38 @@ MainWindow::MainWindow() : editor_(std::make_unique<Editor>(*this)) {
     wirePalette();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     editor_->setChangeListener([this](const Changes &changes) { showChanges(changes); });
-    showDocument();
+    showTexts();
     showChanges({});
+}
+
+// Every text of the window in its language now; as written, the buttons stand where they
+// always stood, else each may grow to fit its caption, the others moving along.
+void MainWindow::showTexts() {
+    commands_->showTexts();
+    const int zoom = zoom_->zoom();
+    int shift = 0;
+    for (const ButtonPlace &b : ButtonPlaces) {
+        auto *button = findChild<QAbstractButton *>(b.name);
+        button->setText(translated(b.text));
+        QRect place = b.place.translated(shift, 0);
+        if (currentLanguage() != Language::AsWritten)
+            place.setWidth(std::max(place.width(), captionWidth(button) / zoom));
+        shift += place.width() - b.place.width();
+        zoom_->setPlace(button, place);
+    }
+    for (const Caption &m : MenuCaptions)
+        menuBar()->findChild<QMenu *>(m.name)->setTitle(translated(m.text));
+    canvasMenu_->findChild<QAction *>("deleteAction")->setText(translated(CanvasDeleteCaption));
+    recentMenu_->showTexts();
+    status_->showMode(editor_->state().Mode);
+    showDocument();
+    applyZoom(zoom);
+}
+
+void MainWindow::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange)
+        showTexts();
+    QMainWindow::changeEvent(event);
 }
 
 MainWindow::~MainWindow() = default;
@@ -139,16 +216,15 @@ void MainWindow::showPointerShape() {
 }
 
 void MainWindow::buildButtons(QWidget *client) {
-    QPushButton *newButton = pushButton(client, "newButton", "New", {16, 40, 33, 25});
-    QPushButton *openButton = pushButton(client, "openButton", "Open", {56, 40, 33, 25});
-    QPushButton *saveButton = pushButton(client, "saveButton", "Save", {96, 40, 33, 25});
-    QPushButton *saveAsButton = pushButton(client, "saveAsButton", "Save as", {136, 40, 49, 25});
-    QPushButton *moveButton = pushButton(client, "moveButton", "Move", {192, 40, 49, 25});
-    QPushButton *addButton = pushButton(client, "addButton", "Add", {248, 40, 49, 25});
+    QPushButton *newButton = pushButton(client, "newButton", ButtonPlaces[0].place);
+    QPushButton *openButton = pushButton(client, "openButton", ButtonPlaces[1].place);
+    QPushButton *saveButton = pushButton(client, "saveButton", ButtonPlaces[2].place);
+    QPushButton *saveAsButton = pushButton(client, "saveAsButton", ButtonPlaces[3].place);
+    QPushButton *moveButton = pushButton(client, "moveButton", ButtonPlaces[4].place);
+    QPushButton *addButton = pushButton(client, "addButton", ButtonPlaces[5].place);
     auto *deleteButton = new QToolButton(client);
     deleteButton->setObjectName("deleteButton");
-    deleteButton->setText(QStringLiteral("delete"));
-    deleteButton->setGeometry(344, 40, 49, 22);
+    deleteButton->setGeometry(ButtonPlaces[6].place);
     deleteButton->setFocusPolicy(Qt::NoFocus);
 
     QWidget::setTabOrder(newButton, openButton);
@@ -164,13 +240,9 @@ void MainWindow::buildButtons(QWidget *client) {
 }
 
 void MainWindow::buildMenus() {
-    QMenu *fileMenu = menuBar()->addMenu(QStringLiteral("File"));
-    fileMenu->setObjectName(FileMenu);
-    menuBar()->addMenu(QStringLiteral("Edit"))->setObjectName(EditMenu);
-    QMenu *schemeMenu = menuBar()->addMenu(QStringLiteral("Scheme"));
-    schemeMenu->setObjectName(SchemeMenu);
-    QMenu *viewMenu = menuBar()->addMenu(QStringLiteral("View"));
-    viewMenu->setObjectName(ViewMenu);
+    for (const Caption &m : MenuCaptions)
+        menuBar()->addMenu(QString())->setObjectName(m.name);
+    QMenu *fileMenu = menuBar()->findChild<QMenu *>(FileMenu);
     auto item = [&](QMenu *menu, const char *name, const char *caption) {
         QAction *action = menu->addAction(QString::fromUtf8(caption));
         action->setObjectName(name);
@@ -203,7 +275,7 @@ void MainWindow::buildMenus() {
 
     canvasMenu_ = new QMenu(this);
     canvasMenu_->setObjectName("canvasMenu");
-    QAction *deleteAction = item(canvasMenu_, "deleteAction", "удалить");
+    QAction *deleteAction = item(canvasMenu_, "deleteAction", CanvasDeleteCaption);
     connect(deleteAction, &QAction::triggered, commands_->action("deleteSelectionAction"),
             &QAction::trigger);
 }

@@ -3,6 +3,7 @@
 #include "app/editor.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
@@ -57,6 +58,8 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    // The language changed: every text is shown again in the new one.
+    void changeEvent(QEvent *event) override;
     // While modified, asks whether to save first; stays open on Cancel or a failed save.
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -71,6 +74,13 @@ private:
     void buildControls(QWidget *client);
     void buildButtons(QWidget *client);
     void buildMenus();
+    void showTexts();
+    // The commands of the window's own: the preferences and the help.
+    void runWindowCommand(const char *name);
+    void showPreferences();
+    void showManual();
+    void showShortcuts();
+    void showAbout();
     // The title, the modified mark and the Undo and Redo items, after every handler.
     void showDocument();
     void wireCanvas();
@@ -106,6 +116,7 @@ private:
     // Where the pointer is over the canvas, or none when it is elsewhere.
     std::optional<QPoint> pointer_;
     QAction *viewGridAction_ = nullptr;
+    QPointer<QWidget> manual_;
 };
 
 // The size of the window's client area below the main menu.

@@ -37,4 +37,12 @@ void setRecentSchemes(const QStringList &files) {
     store().setValue("recent/schemes", files);
 }
 
+QString language() {
+    return store().value("view/language", "system").toString();
+}
+
+void setLanguage(const QString &key) {
+    store().setValue("view/language", key);
+}
+
 } // namespace app::settings

@@ -18,4 +18,8 @@ void setLastFolder(const QString &folder);
 QStringList recentSchemes();
 void setRecentSchemes(const QStringList &files);
 
+// The language chosen in the preferences: "system", "en", "ru" or "as-written".
+QString language();
+void setLanguage(const QString &key);
+
 } // namespace app::settings

@@ -31,6 +31,12 @@ void ZoomLayout::apply(int zoom, QSize around) {
     area_->setFixedSize(shownSize(size, screen, around));
 }
 
+void ZoomLayout::setPlace(QWidget *control, QRect place) {
+    for (Place &p : places_)
+        if (p.control == control)
+            p.place = place;
+}
+
 QSize ZoomLayout::shownSize(QSize client, QSize screen, QSize around) {
     return client.boundedTo(screen - around).expandedTo(QSize(100, 100));
 }

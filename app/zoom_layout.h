@@ -23,6 +23,9 @@ public:
     void apply(int zoom, QSize around);
     int zoom() const { return zoom_; }
 
+    // A control's new place at zoom 1, from the next apply on.
+    void setPlace(QWidget *control, QRect place);
+
     // The largest size the client area may show, in pixels, on a screen of this size.
     static QSize shownSize(QSize client, QSize screen, QSize around);
 

@@ -74,11 +74,12 @@ TEST_F(MainWindowTest, TheClientAreaHoldsEveryControlWhole) {
 TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder) {
     app::MainWindow window;
     QList<QAction *> top = window.menuBar()->actions();
-    ASSERT_EQ(top.size(), 4);
+    ASSERT_EQ(top.size(), 5);
     EXPECT_EQ(top[0]->text(), "File");
     EXPECT_EQ(top[1]->text(), "Edit");
     EXPECT_EQ(top[2]->text(), "Scheme");
     EXPECT_EQ(top[3]->text(), "View");
+    EXPECT_EQ(top[4]->text(), "Help");
     auto texts = [](QMenu *menu) {
         QStringList items;
         for (QAction *action : menu->actions())
@@ -91,9 +92,10 @@ TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder) {
         QStringList({"View Grid", "n1", "n2", "n3", "n5", "", "New", "Open…", "Save", "Save as…",
                      "Recent schemes", "", "Export…", "Print…", "Print Preview…", "", "Quit"}));
     EXPECT_EQ(texts(top[2]->menu()), QStringList({"Move", "Add", "Delete", "Cancel drag"}));
-    EXPECT_EQ(texts(top[1]->menu()), QStringList({"Undo", "Redo"}));
-    for (QAction *action : top[1]->menu()->actions())
-        EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+    EXPECT_EQ(texts(top[1]->menu()), QStringList({"Undo", "Redo", "", "Preferences…"}));
+    for (const char *name : {"undoAction", "redoAction"})
+        EXPECT_FALSE(window.findChild<QAction *>(name)->isEnabled()) << name;
+    EXPECT_EQ(texts(top[4]->menu()), QStringList({"Manual", "Keyboard shortcuts", "", "About"}));
     struct Key {
         const char *action;
         const char *key;
