@@ -25,9 +25,9 @@ CommandActions::CommandActions(QWidget *window, Editor &editor, std::function<vo
             zooms->addAction(action);
             QObject::connect(action, &QAction::triggered, window,
                              [zoomTo, zoom = c.zoom] { zoomTo(zoom); });
-        } else if (c.handler) {
+        } else if (c.run) {
             QObject::connect(action, &QAction::triggered, window,
-                             [&editor, handler = c.handler] { (editor.*handler)(); });
+                             [&editor, run = c.run] { editor.dispatch([&] { run(editor); }); });
         } else {
             QObject::connect(action, &QAction::triggered, window,
                              [windowCommand, name = c.name] { windowCommand(name); });

@@ -2,6 +2,7 @@
 
 #include <QKeySequence>
 #include <QList>
+#include <QtGlobal>
 
 #include <span>
 
@@ -16,21 +17,35 @@ inline constexpr const char *SchemeMenu = "schemeMenu";
 inline constexpr const char *ViewMenu = "viewMenu";
 inline constexpr const char *HelpMenu = "helpMenu";
 
-// One command of the editor: its action, where it shows, its keys and its handler. The window
-// builds one action from each record and shows it in its menu and on its button; the action's
-// keys are its shortcuts, so a key, a button and a menu item reach the handler the same way.
+// An item of the canvas's popup menu: its action's object name and its text, marked for
+// translation in the context "Window".
+struct PopupItem {
+    const char *name;
+    const char *text;
+};
+
+// One command of the editor, the one place its texts and keys are written, marked for
+// translation (the menu text and the tooltip in the context "Commands", the button's caption in
+// "Window"); the texts as written are the program's own. The window builds
+// one action from each row and shows it in its menu, on its button and in the canvas's popup
+// menu; the action's keys are its shortcuts, so a key, a button and a menu item reach the
+// handler the same way, through the editor's dispatcher.
 struct Command {
-    const char *name;                      // the action's object name
-    const char *text;                      // the menu item's text
-    const char *menu;                      // the object name of the menu it shows in
-    const char *button;                    // the object name of its button, or none
-    QKeySequence::StandardKey standardKey; // Qt's key for it, or QKeySequence::UnknownKey
-    const char *keys;    // the keys besides Qt's standard ones, "; " between them, or none
+    const char *name;    // the action's object name
+    const char *text;    // the menu item's text
+    const char *menu;    // the object name of its menu
     const char *tooltip; // what it does, without its key
-    void (Editor::*handler)(); // none for the window's own commands and the zoom
+    QKeySequence::StandardKey standardKey = QKeySequence::UnknownKey; // Qt's key for it
+    const char *keys = nullptr;       // the keys besides Qt's standard ones, "; " between them
+    const char *button = nullptr;     // the object name of its button, or none
+    const char *buttonText = nullptr; // the button's caption
+    PopupItem popup = {};             // its item in the canvas's popup menu, if any
+    // The handler, run inside the dispatcher; none for the zoom and the window's own commands
+    // (the preferences and the help).
+    void (*run)(Editor &editor) = nullptr;
+    int zoom = 0; // View > Zoom: the window's scale it sets, in place of a handler
     bool checkable = false;
     bool modeGroup = false;   // one of the exclusive editing modes
-    int zoom = 0;             // View > Zoom: the window's scale it sets, in place of a handler
     bool startsGroup = false; // a separator comes before it in its menu
 };
 

@@ -17,7 +17,7 @@ int main(int argc, char **argv) {
     app::MainWindow window;
     if (QString folder = app::recoveryFolder(QProcessEnvironment::systemEnvironment());
         !folder.isEmpty())
-        window.editor().enableRecovery(folder, QCoreApplication::applicationPid());
+        window.editor().session().enableRecovery(folder, QCoreApplication::applicationPid());
     if (options.schemeFile)
         window.openAtStartUp(*options.schemeFile);
     window.show();

@@ -25,6 +25,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cstring>
+#include <iterator>
+#include <stdexcept>
+
 namespace app {
 
 namespace {
@@ -45,35 +49,33 @@ Qt::CursorShape cursorShape(edit::PointerShape shape) {
     return Qt::ArrowCursor;
 }
 
-QPushButton *pushButton(QWidget *client, const char *name, QRect place) {
-    auto *button = new QPushButton(client);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    return button;
-}
-
 // A control's text, by the control's object name.
 struct Caption {
     const char *name;
     const char *text;
 };
 
-// The buttons, from left to right, and where each stands as written.
+// Where the buttons stand in the client area as written, from left to right, which is their
+// tab order; the last is the delete button, a flat tool button outside it. Their captions are
+// their commands'.
 struct ButtonPlace {
     const char *name;
-    const char *text;
     QRect place;
 };
 
 const ButtonPlace ButtonPlaces[] = {
-    {"newButton", QT_TRANSLATE_NOOP("Window", "New"), {16, 40, 33, 25}},
-    {"openButton", QT_TRANSLATE_NOOP("Window", "Open"), {56, 40, 33, 25}},
-    {"saveButton", QT_TRANSLATE_NOOP("Window", "Save"), {96, 40, 33, 25}},
-    {"saveAsButton", QT_TRANSLATE_NOOP("Window", "Save as"), {136, 40, 49, 25}},
-    {"moveButton", QT_TRANSLATE_NOOP("Window", "Move"), {192, 40, 49, 25}},
-    {"addButton", QT_TRANSLATE_NOOP("Window", "Add"), {248, 40, 49, 25}},
-    {"deleteButton", QT_TRANSLATE_NOOP("Window", "delete"), {344, 40, 49, 22}},
+    {"newButton", {16, 40, 33, 25}},     {"openButton", {56, 40, 33, 25}},
+    {"saveButton", {96, 40, 33, 25}},    {"saveAsButton", {136, 40, 49, 25}},
+    {"moveButton", {192, 40, 49, 25}},   {"addButton", {248, 40, 49, 25}},
+    {"deleteButton", {344, 40, 49, 22}},
 };
+
+const Command &buttonCommand(const char *button) {
+    for (const Command &c : commandTable())
+        if (c.button && std::strcmp(c.button, button) == 0)
+            return c;
+    throw std::logic_error(std::string("no command for ") + button);
+}
 
 const Caption MenuCaptions[] = {
     {FileMenu, QT_TRANSLATE_NOOP("Window", "File")},
@@ -82,8 +84,6 @@ const Caption MenuCaptions[] = {
     {ViewMenu, QT_TRANSLATE_NOOP("Window", "View")},
     {HelpMenu, QT_TRANSLATE_NOOP("Window", "Help")},
 };
-
-const char *const CanvasDeleteCaption = QT_TRANSLATE_NOOP("Window", "удалить");
 
 // The width a button needs for its caption, in pixels: the text and a margin on each side, not
 // the style's wide minimum.
@@ -138,7 +138,7 @@ void MainWindow::showTexts() {
     int shift = 0;
     for (const ButtonPlace &b : ButtonPlaces) {
         auto *button = findChild<QAbstractButton *>(b.name);
-        button->setText(translated(b.text));
+        button->setText(translated(buttonCommand(b.name).buttonText));
         QRect place = b.place.translated(shift, 0);
         if (currentLanguage() != Language::AsWritten)
             place.setWidth(std::max(place.width(), captionWidth(button) / zoom));
@@ -147,9 +147,11 @@ void MainWindow::showTexts() {
     }
     for (const Caption &m : MenuCaptions)
         menuBar()->findChild<QMenu *>(m.name)->setTitle(translated(m.text));
-    canvasMenu_->findChild<QAction *>("deleteAction")->setText(translated(CanvasDeleteCaption));
+    for (const Command &c : commandTable())
+        if (c.popup.name)
+            canvasMenu_->findChild<QAction *>(c.popup.name)->setText(translated(c.popup.text));
     recentMenu_->showTexts();
-    status_->showMode(editor_->state().Mode);
+    status_->showMode(editor_->canvas().state().Mode);
     showDocument();
     applyZoom(zoom);
 }
@@ -163,11 +165,13 @@ void MainWindow::changeEvent(QEvent *event) {
 MainWindow::~MainWindow() = default;
 
 void MainWindow::buildControls(QWidget *client) {
-    palette_ = new ImageControl(editor_->palette(), client);
+    palette_ = new ImageControl(editor_->palette().bitmap(), client);
     palette_->setObjectName("palette");
     palette_->move(24, 80);
     palette_->installEventFilter(this);
-    palette_->toolTipAt = [this](QPoint at) { return editor_->paletteToolTip({at.x(), at.y()}); };
+    palette_->toolTipAt = [this](QPoint at) {
+        return editor_->palette().toolTip({at.x(), at.y()});
+    };
     paletteScrollBar_ = new QScrollBar(Qt::Vertical, client);
     paletteScrollBar_->setObjectName("paletteScrollBar");
     paletteScrollBar_->setGeometry(216, 80, 17, 481);
@@ -177,7 +181,7 @@ void MainWindow::buildControls(QWidget *client) {
     connect(paletteScrollBar_, &QScrollBar::valueChanged, this,
             [this](int position) { editor_->paletteScrolled(position); });
     paletteScrollBar_->installEventFilter(this);
-    canvas_ = new ImageControl(editor_->canvas(), client);
+    canvas_ = new ImageControl(editor_->canvas().bitmap(), client);
     canvas_->setObjectName("canvas");
     canvas_->move(280, 72);
     canvas_->setMouseTracking(true);
@@ -192,10 +196,10 @@ void MainWindow::buildControls(QWidget *client) {
 void MainWindow::showChanges(const Changes &changes) {
     palette_->showChanges(changes.palette);
     canvas_->showChanges(changes.canvas);
-    if (editor_->revision() != shownRevision_)
+    if (editor_->session().revision() != shownRevision_)
         showDocument();
-    status_->showMode(editor_->state().Mode);
-    status_->showResult(editor_->lastResult());
+    status_->showMode(editor_->canvas().state().Mode);
+    status_->showResult(editor_->session().lastResult());
     showPointerShape();
 }
 
@@ -208,35 +212,33 @@ void MainWindow::pointerMoved(std::optional<QPoint> at) {
 // The pointer's shape over the canvas; a drag keeps the shape its press showed. Only a change
 // reaches the window system.
 void MainWindow::showPointerShape() {
-    if (!pointer_ || editor_->Tracking())
+    if (!pointer_ || editor_->canvas().Tracking())
         return;
-    Qt::CursorShape shape = cursorShape(editor_->pointerShape({pointer_->x(), pointer_->y()}));
+    Qt::CursorShape shape =
+        cursorShape(editor_->canvas().pointerShape({pointer_->x(), pointer_->y()}));
     if (canvas_->cursor().shape() != shape)
         canvas_->setCursor(shape);
 }
 
 void MainWindow::buildButtons(QWidget *client) {
-    QPushButton *newButton = pushButton(client, "newButton", ButtonPlaces[0].place);
-    QPushButton *openButton = pushButton(client, "openButton", ButtonPlaces[1].place);
-    QPushButton *saveButton = pushButton(client, "saveButton", ButtonPlaces[2].place);
-    QPushButton *saveAsButton = pushButton(client, "saveAsButton", ButtonPlaces[3].place);
-    QPushButton *moveButton = pushButton(client, "moveButton", ButtonPlaces[4].place);
-    QPushButton *addButton = pushButton(client, "addButton", ButtonPlaces[5].place);
-    auto *deleteButton = new QToolButton(client);
-    deleteButton->setObjectName("deleteButton");
-    deleteButton->setGeometry(ButtonPlaces[6].place);
-    deleteButton->setFocusPolicy(Qt::NoFocus);
-
-    QWidget::setTabOrder(newButton, openButton);
-    QWidget::setTabOrder(openButton, saveButton);
-    QWidget::setTabOrder(saveButton, saveAsButton);
-    QWidget::setTabOrder(saveAsButton, moveButton);
-    QWidget::setTabOrder(moveButton, addButton);
-    QWidget::setTabOrder(addButton, paletteScrollBar_);
-
-    for (const Command &c : commandTable())
-        if (c.button)
-            commands_->bindButton(client->findChild<QAbstractButton *>(c.button), c.name);
+    QWidget *previous = nullptr;
+    for (const ButtonPlace &b : ButtonPlaces) {
+        const Command &c = buttonCommand(b.name);
+        QAbstractButton *button = nullptr;
+        if (&b == &ButtonPlaces[std::size(ButtonPlaces) - 1]) {
+            button = new QToolButton(client);
+            button->setFocusPolicy(Qt::NoFocus);
+        } else {
+            button = new QPushButton(client);
+            if (previous)
+                QWidget::setTabOrder(previous, button);
+            previous = button;
+        }
+        button->setObjectName(b.name);
+        button->setGeometry(b.place);
+        commands_->bindButton(button, c.name);
+    }
+    QWidget::setTabOrder(previous, paletteScrollBar_);
 }
 
 void MainWindow::buildMenus() {
@@ -268,36 +270,40 @@ void MainWindow::buildMenus() {
     QList<QAction *> fileItems = fileMenu->actions();
     fileMenu->insertMenu(fileItems.value(fileItems.indexOf(commands_->action("saveAsAction")) + 1),
                          recentMenu_);
-    editor_->setStoredListener([this](const QString &file) { recentMenu_->add(file); });
+    editor_->session().setStoredListener([this](const QString &file) { recentMenu_->add(file); });
     // The grid's check mark is remembered between runs.
     viewGridAction_->setChecked(settings::grid());
     connect(viewGridAction_, &QAction::toggled, this, [](bool shown) { settings::setGrid(shown); });
 
     canvasMenu_ = new QMenu(this);
     canvasMenu_->setObjectName("canvasMenu");
-    QAction *deleteAction = item(canvasMenu_, "deleteAction", CanvasDeleteCaption);
-    connect(deleteAction, &QAction::triggered, commands_->action("deleteSelectionAction"),
-            &QAction::trigger);
+    for (const Command &c : commandTable()) {
+        if (!c.popup.name)
+            continue;
+        QAction *popupItem = item(canvasMenu_, c.popup.name, c.popup.text);
+        connect(popupItem, &QAction::triggered, commands_->action(c.name), &QAction::trigger);
+    }
 }
 
 // The title, its modified mark and the history's items, shown again after each change of the
 // document; a handler that changed nothing, such as a pointer move, costs nothing here.
 void MainWindow::showDocument() {
-    shownRevision_ = editor_->revision();
+    const Session &session = editor_->session();
+    shownRevision_ = session.revision();
     // An untitled scheme's title is the plain application title, with no mark.
-    const QString title = platform::shownText(editor_->windowTitle());
+    const QString title = platform::shownText(session.windowTitle());
     setWindowTitle(title);
-    const bool marked = editor_->isModified() && title.contains(QStringLiteral("[*]"));
+    const bool marked = session.isModified() && title.contains(QStringLiteral("[*]"));
     // Setting the mark, even unchanged, sets the title on the screen again: only a change is
     // passed on, so that a pointer move costs the window system nothing.
     if (isWindowModified() != marked)
         setWindowModified(marked);
     QAction *undo = commands_->action("undoAction");
-    undo->setText(editor_->undoText());
-    undo->setEnabled(editor_->canUndo());
+    undo->setText(session.undoText());
+    undo->setEnabled(session.canUndo());
     QAction *redo = commands_->action("redoAction");
-    redo->setText(editor_->redoText());
-    redo->setEnabled(editor_->canRedo());
+    redo->setText(session.redoText());
+    redo->setEnabled(session.canRedo());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {

@@ -25,8 +25,11 @@ class ZoomLayout;
 
 // The main window "Тарвил": builds the controls at their places and forwards each of their
 // events to the handler of the editor through its error-box dispatcher. It is also the
-// editor's window system.
-class MainWindow : public QMainWindow, public platform::WindowSystem {
+// editor's dialogs and boxes and the view of its controls.
+class MainWindow : public QMainWindow,
+                   public platform::Dialogs,
+                   public edit::CanvasControls,
+                   public WindowControls {
 public:
     MainWindow();
     ~MainWindow() override;

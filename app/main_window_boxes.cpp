@@ -1,10 +1,11 @@
-// The main window as the editor's window system: the file dialogs, the boxes, and the state of
+// The main window as the editor sees it: the file dialogs, the boxes, and the state of
 // the controls that the editor sets and reads.
 #include "app/main_window.h"
 
 #include "app/command_actions.h"
 #include "app/export_dialogs.h"
 #include "app/language.h"
+#include "app/open_preview.h"
 #include "app/settings.h"
 
 #include <QAction>
@@ -26,6 +27,8 @@ std::optional<QString> chooseFile(QWidget *parent, QFileDialog::AcceptMode mode)
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (mode == QFileDialog::AcceptOpen)
+        addOpenPreview(dialog);
     // The dialogs start in the folder they last used.
     if (QString folder = settings::lastFolder(); !folder.isEmpty() && QFileInfo(folder).isDir())
         dialog.setDirectory(folder);

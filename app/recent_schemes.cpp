@@ -43,7 +43,7 @@ void RecentSchemesMenu::show(const QStringList &files) {
 
 void RecentSchemesMenu::choose(const QString &file) {
     editor_.openSchemeFile(file);
-    if (!editor_.lastResult().isEmpty() || QFileInfo::exists(file))
+    if (!editor_.session().lastResult().isEmpty() || QFileInfo::exists(file))
         return;
     QStringList files = settings::recentSchemes();
     files.removeAll(file);

@@ -88,16 +88,16 @@ SelectionDeleted deleteSelection(const EditContext &context) {
     if (selection.empty())
         return SelectionDeleted::Nothing;
     if (keepsUnselectedLink(context.scheme, selection)) {
-        context.windows.showMessage(QCoreApplication::translate("Messages", HasLinksMessage));
+        context.dialogs.showMessage(QCoreApplication::translate("Messages", HasLinksMessage));
         return SelectionDeleted::Refused;
     }
-    if (!context.windows.confirm(QCoreApplication::translate("Messages", DeleteQuestion)))
+    if (!context.dialogs.confirm(QCoreApplication::translate("Messages", DeleteQuestion)))
         return SelectionDeleted::Cancelled;
     Transaction step(context.history, context.scheme, StepKind::Delete, &selection);
     deleteSelected(context.scheme, selection);
     selection.clear();
     step.commit();
-    context.windows.setSaveEnabled(true);
+    context.controls.setSaveEnabled(true);
     context.DrawScheme();
     return SelectionDeleted::Deleted;
 }

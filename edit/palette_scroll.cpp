@@ -42,7 +42,7 @@ std::optional<int> paletteEntryAt(int libraryCount, int paletteTop, model::Point
     return entry;
 }
 
-bool scrollPalette(EditorState &state, int libraryCount, int position) {
+bool scrollPalette(PaletteState &state, int libraryCount, int position) {
     std::optional<int> top = scrolledTop(libraryCount, position, state.PaletteTop);
     if (!top)
         return false;

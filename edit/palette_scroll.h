@@ -23,6 +23,6 @@ std::optional<int> positionMovedBy(int libraryCount, int paletteTop, int entries
 std::optional<int> paletteEntryAt(int libraryCount, int paletteTop, model::Point at);
 
 // The scroll bar moved: sets PaletteTop; true when the palette must be repainted.
-bool scrollPalette(EditorState &state, int libraryCount, int position);
+bool scrollPalette(PaletteState &state, int libraryCount, int position);
 
 } // namespace edit

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 #include "app/zoom_layout.h"
 
+#include "support/editor_probe.h"
 #include "support/library_folder.h"
 
 #include <QAction>
@@ -25,7 +26,7 @@ protected:
         scheme.ElementCount = 1;
         scheme.Elements[1].X = scheme.Elements[1].Y = 100;
         scheme.Elements[1].FileName = "p0.bmp";
-        window.editor().replaceScheme(scheme);
+        app::EditorProbe(window.editor()).replaceScheme(scheme);
     }
     void zoomTo(int zoom) {
         window.findChild<QAction *>(QString("zoom%1Action").arg(zoom))->trigger();
@@ -37,8 +38,8 @@ protected:
                           Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(canvas, &press);
         // A press beside the element clears the selection and starts a rubber band.
-        bool grabbed = window.editor().state().selection.hasElement(1);
-        window.editor().cancelGesture();
+        bool grabbed = window.editor().canvas().state().selection.hasElement(1);
+        window.editor().run("cancelGestureAction");
         QMouseEvent release(QEvent::MouseButtonRelease, at, canvas->mapToGlobal(at), Qt::LeftButton,
                             Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(canvas, &release);
@@ -83,7 +84,7 @@ TEST_F(Zoom, EachPixelShowsAsASquareWithNoSmoothing) {
         zoomTo(zoom);
         QImage shown = canvas->grab().toImage();
         ASSERT_EQ(shown.size(), QSize(model::CanvasWidth, model::CanvasHeight) * zoom);
-        const platform::Bitmap &bitmap = window.editor().canvas();
+        const platform::Bitmap &bitmap = window.editor().canvas().bitmap();
         int wrong = 0;
         for (int y = 60; y < 140; ++y)
             for (int x = 60; x < 140; ++x)
