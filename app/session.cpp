@@ -36,6 +36,7 @@ void Session::moveInHistory(bool back) {
         return;
     const std::optional<edit::StepKind> kind = back ? history_.undoKind() : history_.redoKind();
     document_.scheme = back ? history_.undo() : history_.redo();
+    canvas_.showSelection(history_.shownSelection());
     canvas_.DrawScheme();
     lastResult_ = back ? phrases::undone(kind) : phrases::redone(kind);
 }

@@ -18,6 +18,7 @@ void Session::newScheme() {
     edit::Transaction step(history_, document_.scheme, edit::StepKind::New);
     document_.clear();
     step.commit();
+    canvas_.showSelection({});
     canvas_.DrawScheme();
     lastResult_ = phrases::newScheme();
 }
@@ -42,6 +43,7 @@ void Session::openFile(const QString &chosen) {
     canvas_.cancelGesture();
     document_.open(chosen);
     history_.reset(document_.scheme);
+    canvas_.showSelection({});
     canvas_.DrawScheme();
     lastResult_ = phrases::opened(elementsFileName(), document_.scheme.ElementCount,
                                   document_.scheme.LinkCount);
