@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -40,6 +41,11 @@ ImageControl::ImageControl(const platform::Bitmap &bitmap, QWidget *parent)
 }
 
 bool ImageControl::event(QEvent *event) {
+    if (event->type() == QEvent::ShortcutOverride && takesKey &&
+        takesKey(*static_cast<QKeyEvent *>(event))) {
+        event->accept(); // the key comes as a key press, not as a shortcut
+        return true;
+    }
     if (event->type() != QEvent::ToolTip || !toolTipAt)
         return QWidget::event(event);
     auto *help = static_cast<QHelpEvent *>(event);
@@ -86,6 +92,51 @@ void ImageControl::paintEvent(QPaintEvent *event) {
     // The window system clips the painting to the parts asked for.
     if (paintOver)
         paintOver(painter);
+    if (hasFocus())
+        paintFocusFrame(painter);
+}
+
+// A frame two screen pixels wide along the control's edge, in the highlight colour and a dashed
+// contrast line inside it, so that it shows on the canvas's white, the palette's yellow and any
+// theme.
+void ImageControl::paintFocusFrame(QPainter &painter) {
+    painter.resetTransform();
+    QRect edge = rect();
+    QPen pen(palette().color(QPalette::Highlight), FocusFrameWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(edge).adjusted(FocusFrameWidth / 2.0, FocusFrameWidth / 2.0,
+                                           -FocusFrameWidth / 2.0, -FocusFrameWidth / 2.0));
+    QPen inner(palette().color(QPalette::HighlightedText), 1, Qt::DashLine);
+    painter.setPen(inner);
+    painter.drawRect(edge.adjusted(FocusFrameWidth, FocusFrameWidth, -FocusFrameWidth - 1,
+                                   -FocusFrameWidth - 1));
+}
+
+void ImageControl::keyPressEvent(QKeyEvent *event) {
+    if (onKey && onKey(*event))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void ImageControl::focusInEvent(QFocusEvent *event) {
+    QWidget::focusInEvent(event);
+    update();
+    if (onFocusIn)
+        onFocusIn(event->reason());
+}
+
+void ImageControl::focusOutEvent(QFocusEvent *event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+bool ImageControl::focusNextPrevChild(bool next) {
+    if (hasFocus() && onTab && onTab(next))
+        return true;
+    return QWidget::focusNextPrevChild(next);
 }
 
 void ImageControl::mousePressEvent(QMouseEvent *event) {

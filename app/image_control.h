@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QMimeData;
 class QPainter;
 
@@ -50,10 +51,21 @@ public:
     std::function<QString(QPoint)> toolTipAt;  // none or empty: no tooltip there
     // Paints over the bitmap, with the painter's units the bitmap's pixels; never into it.
     std::function<void(QPainter &)> paintOver;
+    // The keyboard: whether the control takes a key itself, before the window's shortcuts, and
+    // what it does with it (true when handled); Tab and Shift+Tab among the control's own items
+    // (true while they move inside it, false to move on to the next control).
+    std::function<bool(const QKeyEvent &)> takesKey;
+    std::function<bool(const QKeyEvent &)> onKey;
+    std::function<bool(bool forward)> onTab;
+    std::function<void(Qt::FocusReason)> onFocusIn;
 
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -65,6 +77,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    static constexpr int FocusFrameWidth = 2;
+    void paintFocusFrame(QPainter &painter);
     bool offerDrag(QDropEvent *event, DragState state);
 
     const platform::Bitmap &bitmap_;
