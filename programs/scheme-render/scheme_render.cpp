@@ -6,6 +6,7 @@
 #include "programs/scheme-render/thumbnail.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <unistd.h>
 
@@ -51,6 +52,8 @@ int runSchemeRender(const QStringList &arguments, FILE *out, FILE *err) {
         print(out, QString("scheme-render ") + SCHEME_EDITOR_VERSION + "\n");
         return cli::AllGood;
     }
+    if (!options.library.isEmpty() && !QFileInfo(options.library).isDir())
+        return usageError(err, options.library + ": not a folder");
     if (options.thumbnail > 0)
         return runThumbnail(options, err);
     if (!options.gallery.isEmpty())

@@ -4,6 +4,7 @@
 #include "support/record_bytes.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -259,15 +260,25 @@ TEST_F(SchemeRender, NeedsNoQtPlatformPlugin) {
 TEST_F(SchemeRender, AKillMidWriteLeavesOnlyWholeFiles) {
     for (int i = 0; i < 40; ++i)
         writeGoodPair(QString("in/P%1.").arg(i));
-    // Large PNGs on few threads, so that writes are under way when the kill comes.
+    // Large PNGs on few threads, so that writes are under way when the kill comes; the kills
+    // come at parts of the time a whole run takes on this machine.
+    const QStringList arguments = {"--library", "lib", "--scale", "4", "--jobs",
+                                   "2",         "-o",  "out",     "in"};
+    QElapsedTimer whole;
+    whole.start();
+    {
+        QProcess process;
+        start(process, arguments, environment());
+        ASSERT_TRUE(process.waitForFinished(60000));
+    }
+    const qint64 wholeMs = whole.elapsed();
     bool cutShort = false;
-    for (int delay : {500, 1000, 1500}) {
+    for (double part : {0.25, 0.5, 0.75}) {
         QDir(path("out")).removeRecursively();
         QProcess process;
-        start(process, {"--library", "lib", "--scale", "4", "--jobs", "4", "-o", "out", "in"},
-              environment());
+        start(process, arguments, environment());
         ASSERT_TRUE(process.waitForStarted());
-        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        std::this_thread::sleep_for(std::chrono::milliseconds(qint64(part * double(wholeMs))));
         ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
         process.waitForFinished();
         QStringList names = filesIn("out");
@@ -275,7 +286,7 @@ TEST_F(SchemeRender, AKillMidWriteLeavesOnlyWholeFiles) {
         for (const QString &name : names) {
             EXPECT_TRUE(name.endsWith(".png") && !name.startsWith('.')) << name.toStdString();
             EXPECT_EQ(QImage(path("out/" + name)).size(), QSize(457 * 4, 481 * 4))
-                << name.toStdString() << " after " << delay << " ms";
+                << name.toStdString() << " after " << part << " of " << wholeMs << " ms";
         }
     }
     EXPECT_TRUE(cutShort) << "no kill came while files were being written";
