@@ -121,16 +121,25 @@ void ImageControl::keyPressEvent(QKeyEvent *event) {
         QWidget::keyPressEvent(event);
 }
 
+// Only the focus frame, and the marks that show with the focus, are shown again.
+void ImageControl::showFocusChange() {
+    QRegion frame = QRegion(rect()) - rect().adjusted(FocusFrameBand, FocusFrameBand,
+                                                      -FocusFrameBand, -FocusFrameBand);
+    if (focusMarks)
+        frame += QTransform::fromScale(scale_, scale_).map(focusMarks());
+    update(frame);
+}
+
 void ImageControl::focusInEvent(QFocusEvent *event) {
     QWidget::focusInEvent(event);
-    update();
     if (onFocusIn)
         onFocusIn(event->reason());
+    showFocusChange();
 }
 
 void ImageControl::focusOutEvent(QFocusEvent *event) {
     QWidget::focusOutEvent(event);
-    update();
+    showFocusChange();
 }
 
 bool ImageControl::focusNextPrevChild(bool next) {

@@ -4,6 +4,7 @@
 #include "platform/bitmap.h"
 
 #include <QByteArray>
+#include <QRegion>
 #include <QWidget>
 
 #include <functional>
@@ -58,6 +59,8 @@ public:
     std::function<bool(const QKeyEvent &)> onKey;
     std::function<bool(bool forward)> onTab;
     std::function<void(Qt::FocusReason)> onFocusIn;
+    // What the control marks only while it has the focus, in the bitmap's pixels.
+    std::function<QRegion()> focusMarks;
 
 protected:
     bool event(QEvent *event) override;
@@ -78,7 +81,9 @@ protected:
 
 private:
     static constexpr int FocusFrameWidth = 2;
+    static constexpr int FocusFrameBand = FocusFrameWidth + 1; // with the dashed line inside
     void paintFocusFrame(QPainter &painter);
+    void showFocusChange();
     bool offerDrag(QDropEvent *event, DragState state);
 
     const platform::Bitmap &bitmap_;

@@ -102,6 +102,7 @@ private:
     // (main_window_keyboard.cpp).
     void wireKeyboard();
     bool paletteKey(const QKeyEvent &key);
+    QRegion focusCellRing() const;
     bool canvasKey(const QKeyEvent &key);
     void canvasFocusIn(Qt::FocusReason reason);
     bool canvasTab(bool forward);

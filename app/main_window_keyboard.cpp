@@ -110,18 +110,12 @@ void MainWindow::wireKeyboard() {
     palette_->onKey = [this](const QKeyEvent &key) { return paletteKey(key); };
     palette_->onFocusIn = [this](Qt::FocusReason) {
         editor_->dispatch([&] { editor_->palette().focusEntered(); });
-        palette_->update();
     };
+    palette_->focusMarks = [this] { return focusCellRing(); };
     palette_->paintOver = [this](QPainter &painter) {
-        if (!palette_->hasFocus())
-            return;
-        if (std::optional<model::Rect> box = editor_->palette().focusBox()) {
-            QRect cell(QPoint(box->x1, box->y1), QPoint(box->x2 - 1, box->y2 - 1));
-            QPen pen(palette().color(QPalette::Highlight), 2);
-            painter.setPen(pen);
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(cell.adjusted(-2, -2, 1, 1));
-        }
+        if (palette_->hasFocus())
+            for (const QRect &band : focusCellRing())
+                painter.fillRect(band, palette().color(QPalette::Highlight));
     };
     canvas_->takesKey = [this](const QKeyEvent &key) {
         bool linking = editor_->canvas().keyboardLinking();
@@ -142,12 +136,24 @@ void MainWindow::wireKeyboard() {
         }
     });
     describeToScreenReaders();
+    // The keyboard starts on the first button, at the start of the reading order.
+    findChild<QWidget *>("newButton")->setFocus(Qt::OtherFocusReason);
+}
+
+// A ring two pixels wide just outside the focus cell's frame; none when the cell is not shown.
+QRegion MainWindow::focusCellRing() const {
+    std::optional<model::Rect> box = editor_->palette().focusBox();
+    if (!box)
+        return {};
+    QRect outer(QPoint(box->x1 - 2, box->y1 - 2), QPoint(box->x2 + 1, box->y2 + 1));
+    return QRegion(outer) - QRegion(outer.adjusted(2, 2, -2, -2));
 }
 
 bool MainWindow::paletteKey(const QKeyEvent &key) {
     if (std::optional<PaletteKey> move = paletteKeyOf(key)) {
+        QRegion before = focusCellRing();
         editor_->dispatch([&] { editor_->palette().moveFocus(*move); });
-        palette_->update();
+        palette_->showChanges(before + focusCellRing());
         return true;
     }
     if (!isPlaceKey(key))
