@@ -39,6 +39,10 @@ public:
     Font font;
 
     void MoveTo(std::int32_t x, std::int32_t y);
+    // A line from the current point up to, not including, (x, y), which becomes the current
+    // point. A slanted line takes one pixel for each step along its longer axis (x when
+    // both are as long): the pixel nearest the exact line, and of two as near, the one on the
+    // side of the end point.
     void LineTo(std::int32_t x, std::int32_t y);
     void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
     void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
