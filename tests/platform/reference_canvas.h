@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/geometry.h"
+
 #include "platform/canvas.h"
 
 #include <algorithm>
@@ -16,7 +18,8 @@ public:
     platform::Pen pen;
     platform::Color brush = platform::White;
 
-    void MoveTo(long long x, long long y) {
+    void MoveTo(platform::Point at) {
+        const long long x = at.x, y = at.y;
         penX_ = x;
         penY_ = y;
     }
@@ -24,7 +27,8 @@ public:
     // From the rule the canvas documents, not from its algorithm: step i along the longer
     // axis, of n steps in all, lies i * (shorter length) / n from the start on the shorter axis,
     // rounded to the nearest pixel, halves towards the end point.
-    void LineTo(long long x, long long y) {
+    void LineTo(platform::Point at) {
+        const long long x = at.x, y = at.y;
         long long dx = x - penX_, dy = y - penY_;
         bool alongX = std::llabs(dx) >= std::llabs(dy);
         long long steps = alongX ? std::llabs(dx) : std::llabs(dy);
@@ -41,7 +45,8 @@ public:
         penY_ = y;
     }
 
-    void Rectangle(long long x1, long long y1, long long x2, long long y2) {
+    void Rectangle(platform::Rect box) {
+        const long long x1 = box.x1, y1 = box.y1, x2 = box.x2, y2 = box.y2;
         for (long long y = y1; y < y2; ++y)
             for (long long x = x1; x < x2; ++x) {
                 bool outline = x == x1 || x == x2 - 1 || y == y1 || y == y2 - 1;
@@ -49,7 +54,8 @@ public:
             }
     }
 
-    void Ellipse(long long x1, long long y1, long long x2, long long y2) {
+    void Ellipse(platform::Rect box) {
+        const long long x1 = box.x1, y1 = box.y1, x2 = box.x2, y2 = box.y2;
         long long w = x2 - x1, h = y2 - y1;
         auto inside = [&](long long i, long long j) {
             if (i < 0 || j < 0 || i >= w || j >= h)
@@ -67,7 +73,8 @@ public:
             }
     }
 
-    void Draw(long long x, long long y, const platform::Bitmap &image) {
+    void Draw(platform::Point at, const platform::Bitmap &image) {
+        const long long x = at.x, y = at.y;
         for (int j = 0; j < image.height(); ++j)
             for (int i = 0; i < image.width(); ++i)
                 if (bitmap_.contains(x + i, y + j))
