@@ -2,6 +2,7 @@
 
 #include "app/commands.h"
 #include "app/error_box.h"
+#include "app/error_explanation.h"
 #include "app/recovery.h"
 #include "platform/run_error.h"
 
@@ -30,6 +31,7 @@ void Editor::dispatch(const std::function<void()> &handler) {
         // unsaved.
         showErrorBox(window_.dialogs, platform::exceptionMessage(error));
     }
+    clearErrorScene();
     session_.keepRecovery();
     Changes changes{canvas_.takeChanges(), palette_.takeChanges()};
     if (changed_)
@@ -89,8 +91,8 @@ bool Editor::closeRequested() {
     return mayClose;
 }
 
-void Editor::canvasPressed(MouseButton button, model::Point at) {
-    dispatch([&] { canvas_.press(button, at); });
+void Editor::canvasPressed(MouseButton button, model::Point at, bool adding) {
+    dispatch([&] { canvas_.press(button, at, adding); });
 }
 
 void Editor::canvasMoved(model::Point at) {

@@ -63,7 +63,8 @@ public:
     // when it may close: nothing to save, saved, or discarded.
     bool closeRequested();
 
-    void canvasPressed(MouseButton button, model::Point at);
+    // Adding: Shift or Ctrl is held.
+    void canvasPressed(MouseButton button, model::Point at, bool adding = false);
     void canvasMoved(model::Point at);
     void canvasReleased(MouseButton button, model::Point at);
     // Whether the canvas accepts a drag; only the editor's own drags reach it.
@@ -91,7 +92,8 @@ private:
     Session session_{window_, canvas_};
     CanvasInput canvas_{session_.tables(), session_.history(), window_, image_};
     Palette palette_{window_, image_};
-    SchemeOutput output_{session_.document(), window_, image_};
+    SchemeOutput output_{session_.document(), window_, image_,
+                         [this](const QString &result) { session_.tell(result); }};
 };
 
 } // namespace app

@@ -83,9 +83,13 @@ void ImageControl::paintEvent(QPaintEvent *event) {
         QRect pixels(bitmapPixel(box.topLeft()), bitmapPixel(box.bottomRight()));
         painter.drawImage(pixels.topLeft(), shown, pixels);
     }
+    // The window system clips the painting to the parts asked for.
+    if (paintOver)
+        paintOver(painter);
 }
 
 void ImageControl::mousePressEvent(QMouseEvent *event) {
+    pressModifiers_ = event->modifiers();
     if (onPress)
         onPress(event->button(), bitmapPixel(event->position()));
 }

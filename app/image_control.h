@@ -9,6 +9,7 @@
 #include <functional>
 
 class QMimeData;
+class QPainter;
 
 namespace app {
 
@@ -36,6 +37,8 @@ public:
     int scale() const { return scale_; }
     // The bitmap pixel under a point of the control.
     QPoint bitmapPixel(QPointF at) const;
+    // The modifier keys held at the last press.
+    Qt::KeyboardModifiers pressModifiers() const { return pressModifiers_; }
 
     std::function<void(Qt::MouseButton, QPoint)> onPress;
     std::function<void(QPoint)> onMove;
@@ -45,6 +48,8 @@ public:
     std::function<void(QPoint)> onContextMenu; // global position
     std::function<void()> onLeave;             // the pointer has left the control
     std::function<QString(QPoint)> toolTipAt;  // none or empty: no tooltip there
+    // Paints over the bitmap, with the painter's units the bitmap's pixels; never into it.
+    std::function<void(QPainter &)> paintOver;
 
 protected:
     bool event(QEvent *event) override;
@@ -64,6 +69,7 @@ private:
 
     const platform::Bitmap &bitmap_;
     int scale_ = 1;
+    Qt::KeyboardModifiers pressModifiers_;
 };
 
 } // namespace app

@@ -185,6 +185,9 @@ void MainWindow::buildControls(QWidget *client) {
     canvas_->setObjectName("canvas");
     canvas_->move(280, 72);
     canvas_->setMouseTracking(true);
+    canvas_->paintOver = [this](QPainter &painter) {
+        paintOverlay(painter, shownOverlay_, palette().color(QPalette::Highlight));
+    };
     status_ = new StatusStrip(client);
     status_->setObjectName("statusStrip");
     // The free strip under the canvas, to the bottom of the client area.
@@ -200,6 +203,7 @@ void MainWindow::showChanges(const Changes &changes) {
         showDocument();
     status_->showMode(editor_->canvas().state().Mode);
     status_->showResult(editor_->session().lastResult());
+    showSelection();
     showPointerShape();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/editor.h"
+#include "app/selection_overlay.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -42,12 +43,12 @@ public:
     platform::SaveChoice askSaveChanges(const QString &question) override;
     bool askYesNo(const QString &question) override;
     void showMessage(const QString &text) override;
-    void showError(const QString &text) override;
+    void showError(const QString &text, const QString &explanation) override;
     void releaseMouseCapture() override;
     std::optional<platform::ExportChoice>
     exportFileName(const QString &suggested, const QStringList &filters,
                    const platform::ExportChoice &initial) override;
-    void print(const QString &title, const platform::PagePainter &paintPage, bool preview) override;
+    bool print(const QString &title, const platform::PagePainter &paintPage, bool preview) override;
     void setSaveEnabled(bool enabled) override;
     void setPopupArmed(bool armed) override;
     bool gridChecked() const override;
@@ -88,6 +89,9 @@ private:
     void showDocument();
     void wireCanvas();
     void showChanges(const Changes &changes);
+    // The selection over the canvas, in the status strip and in which commands are enabled
+    // (main_window_selection.cpp); only what changed is shown again.
+    void showSelection();
     void applyZoom(int zoom);
     void keepOnScreen();
     void pointerMoved(std::optional<QPoint> at);
@@ -104,6 +108,9 @@ private:
     // The editor's revision of the document that the title and the history's items show.
     std::uint64_t shownRevision_ = 0;
     bool popupArmed_ = false;
+    // What the canvas shows over its bitmap, and the selection the commands were last set for.
+    Overlay shownOverlay_;
+    std::optional<edit::Selection> shownSelection_;
     // A palette drag has started and the window system has not yet sent its own first
     // enter into the palette, which picks nothing: the press has picked.
     bool pressEnterPending_ = false;

@@ -57,8 +57,9 @@ public:
     bool settleChanges();
 
     // Undo and redo: the gesture in progress is cancelled first; the tables become the
-    // history's copy byte for byte and the canvas is repainted. Mode, the palette position
-    // and the location stay. Nothing happens when there is no step to take.
+    // history's copy byte for byte, the selection the one that went with the step, and the
+    // canvas is repainted. Mode, the palette position and the location stay. Nothing happens
+    // when there is no step to take.
     void undo();
     void redo();
     bool canUndo() const { return history_.canUndo(); }
@@ -92,6 +93,8 @@ public:
     QString windowTitle() const;
     // What the last file command did, for the status bar; empty after a failure.
     const QString &lastResult() const { return lastResult_; }
+    // What another part's command did, for the status strip.
+    void tell(const QString &result) { lastResult_ = result; }
     // Counts every change of the tables and of the saved mark.
     std::uint64_t revision() const { return history_.revision(); }
 

@@ -1,5 +1,6 @@
 // The file commands: New, Open, Save and Save as, and the question before closing or opening
 // a modified scheme. None of them changes the editor state.
+#include "app/error_explanation.h"
 #include "app/session.h"
 
 #include "app/canvas_input.h"
@@ -17,6 +18,7 @@ void Session::newScheme() {
     edit::Transaction step(history_, document_.scheme, edit::StepKind::New);
     document_.clear();
     step.commit();
+    canvas_.showSelection({});
     canvas_.DrawScheme();
     lastResult_ = phrases::newScheme();
 }
@@ -37,9 +39,11 @@ void Session::openSchemeFile(const QString &chosen) {
 // An Open that succeeds starts a fresh history, saved where it stands.
 void Session::openFile(const QString &chosen) {
     lastResult_.clear();
+    noteErrorScene({ErrorScene::Doing::Opening, chosen});
     canvas_.cancelGesture();
     document_.open(chosen);
     history_.reset(document_.scheme);
+    canvas_.showSelection({});
     canvas_.DrawScheme();
     lastResult_ = phrases::opened(elementsFileName(), document_.scheme.ElementCount,
                                   document_.scheme.LinkCount);
@@ -50,6 +54,7 @@ void Session::openFile(const QString &chosen) {
 // Save: no question, no repaint.
 void Session::saveScheme() {
     lastResult_.clear();
+    noteErrorScene({ErrorScene::Doing::Saving, elementsFilePath()});
     document_.save();
     saved();
 }
@@ -62,6 +67,7 @@ void Session::saveSchemeAs() {
 
 void Session::saveAs(const QString &chosen) {
     lastResult_.clear();
+    noteErrorScene({ErrorScene::Doing::Saving, chosen});
     // The new location holds nothing of this scheme until the save succeeds.
     history_.forgetSaved();
     document_.saveAs(chosen);

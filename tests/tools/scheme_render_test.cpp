@@ -1,5 +1,6 @@
 #include "model/scheme_files.h"
 #include "render/scheme_export.h"
+#include "support/bmp_files.h"
 #include "support/pixels.h"
 #include "support/record_bytes.h"
 
@@ -11,6 +12,8 @@
 #include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <csignal>
 #include <thread>
@@ -226,6 +229,7 @@ TEST_F(SchemeRender, AFolderWithDamagedPairsDrawsTheGoodOnesAndNamesEachBadOne) 
 TEST_F(SchemeRender, KeepsExistingFilesUnlessForced) {
     writeGoodPair("in/AMP.");
     testing_support::writeFileBytes(folder.file("out/AMP.png"), "mine");
+    ::chmod(folder.file("out/AMP.png").c_str(), 0604);
     Result kept = run({"--library", "lib", "-o", "out/", "in/AMP.ob"});
     EXPECT_EQ(kept.status, 1);
     EXPECT_TRUE(kept.err.contains("out/AMP.png: already exists (--force replaces it)"))
@@ -235,6 +239,22 @@ TEST_F(SchemeRender, KeepsExistingFilesUnlessForced) {
     EXPECT_EQ(forced.status, 0) << forced.err.toStdString();
     EXPECT_EQ(filesIn("out"), QStringList{"AMP.png"});
     EXPECT_EQ(QImage(path("out/AMP.png")).size(), QSize(457, 481));
+    struct stat status;
+    ASSERT_EQ(::stat(folder.file("out/AMP.png").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0604u) << "the replaced file's permission bits";
+}
+
+// A picture whose name holds a line break is reported on one line, so that a name cannot
+// forge a report line.
+TEST_F(SchemeRender, ANameWithALineBreakStaysOnOneReportLine) {
+    testing_support::writeFileBytes(folder.file("lib/res\nistor.bmp"), "BM not a bitmap");
+    writeGoodPair("in/AMP.", "res\nistor.bmp");
+    Result result = run({"--library", "lib", "-o", "out/", "in/AMP.ob"});
+    EXPECT_EQ(result.status, 0) << result.err.toStdString();
+    QStringList lines = result.err.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1) << result.err.toStdString();
+    EXPECT_TRUE(lines[0].startsWith("res\\nistor.bmp: Bitmap image is not valid (in "))
+        << lines[0].toStdString();
 }
 
 TEST_F(SchemeRender, TwoSchemesNeverWriteTheSameFile) {
@@ -290,6 +310,31 @@ TEST_F(SchemeRender, AKillMidWriteLeavesOnlyWholeFiles) {
         }
     }
     EXPECT_TRUE(cutShort) << "no kill came while files were being written";
+}
+
+// A run-length picture cut short draws the same PNG whatever the memory held: the pixels the
+// file does not give never come from the process's memory.
+TEST_F(SchemeRender, APictureCutShortDrawsTheSameBytesWhateverTheMemoryHeld) {
+    testing_support::BmpFile cut;
+    cut.width = 32;
+    cut.height = 32;
+    cut.bits = 8;
+    cut.compression = 1;
+    cut.palette = testing_support::testPalette(8);
+    cut.pixels = std::string("\x05\x07\x00\x02\x03\x04\x09", 7); // a run, a jump, then cut
+    testing_support::writeFileBytes(folder.file("lib/cut.bmp"), testing_support::bmpBytes(cut));
+    writeGoodPair("in/AMP.", "cut.bmp");
+    QByteArray drawn[2];
+    for (int i = 0; i < 2; ++i) {
+        QProcessEnvironment env = environment();
+        env.insert("MALLOC_PERTURB_", i == 0 ? "85" : "170");
+        Result result = run({"--library", "lib", "--force", "-o", "out/", "in/AMP.ob"}, env);
+        ASSERT_EQ(result.status, 0) << result.err.toStdString();
+        QFile png(path("out/AMP.png"));
+        ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+        drawn[i] = png.readAll();
+    }
+    EXPECT_EQ(drawn[0], drawn[1]);
 }
 
 } // namespace
