@@ -38,7 +38,7 @@ foreach(header IN LISTS unseen)
     if(found)
         message("${header}, of a higher layer, is seen")
         set(failed TRUE)
-    # g++ says "HEADER: No such file or directory", clang "'HEADER' file not found".
+    # GCC says "header: No such file", clang "'header' file not found".
     elseif(NOT said MATCHES "${header}: No such file" AND NOT said MATCHES "'${header}' file not found")
         message("${header} fails otherwise than by not being found:\n${said}")
         set(failed TRUE)
