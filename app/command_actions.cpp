@@ -10,9 +10,9 @@
 
 namespace app {
 
-CommandActions::CommandActions(QWidget *window, Editor &editor, std::function<void(int)> zoomTo) {
+CommandActions::CommandActions(QWidget *window, Editor &editor,
+                               std::function<void(ViewCommand)> viewCommand) {
     auto *modes = new QActionGroup(window);
-    auto *zooms = new QActionGroup(window);
     for (const Command &c : commandTable()) {
         auto *action = new QAction(QString::fromUtf8(c.text), window);
         action->setObjectName(c.name);
@@ -22,10 +22,9 @@ CommandActions::CommandActions(QWidget *window, Editor &editor, std::function<vo
         action->setCheckable(c.checkable);
         if (c.modeGroup)
             modes->addAction(action);
-        if (c.zoom) {
-            zooms->addAction(action);
+        if (c.view != ViewCommand::None) {
             QObject::connect(action, &QAction::triggered, window,
-                             [zoomTo, zoom = c.zoom] { zoomTo(zoom); });
+                             [viewCommand, kind = c.view] { viewCommand(kind); });
         } else {
             QObject::connect(action, &QAction::triggered, window,
                              [&editor, handler = c.handler] { (editor.*handler)(); });
@@ -35,7 +34,6 @@ CommandActions::CommandActions(QWidget *window, Editor &editor, std::function<vo
     }
     // The editor starts in Move mode.
     action("moveAction")->setChecked(true);
-    action("zoom1Action")->setChecked(true);
 }
 
 QAction *CommandActions::action(const char *name) const {

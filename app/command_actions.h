@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/commands.h"
+
 #include <QHash>
 #include <QString>
 
@@ -17,8 +19,8 @@ class Editor;
 // of the editor. They belong to the window, so their keys work wherever the focus is in it.
 class CommandActions {
 public:
-    // A zoom command calls zoomTo with its scale.
-    CommandActions(QWidget *window, Editor &editor, std::function<void(int)> zoomTo);
+    // A command of the canvas view calls viewCommand with its kind.
+    CommandActions(QWidget *window, Editor &editor, std::function<void(ViewCommand)> viewCommand);
 
     // The action of a command by its name; it exists for every name in the table.
     QAction *action(const char *name) const;

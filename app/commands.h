@@ -15,6 +15,9 @@ inline constexpr const char *EditMenu = "editMenu";
 inline constexpr const char *SchemeMenu = "schemeMenu";
 inline constexpr const char *ViewMenu = "viewMenu";
 
+// The canvas view's commands, which the window runs in place of a handler of the editor.
+enum class ViewCommand { None, ZoomIn, ZoomOut, ActualSize, Fit };
+
 // One command of the editor: its action, where it shows, its keys and its handler. The window
 // builds one action from each record and shows it in its menu and on its button; the action's
 // keys are its shortcuts, so a key, a button and a menu item reach the handler the same way.
@@ -28,9 +31,9 @@ struct Command {
     const char *tooltip; // what it does, without its key
     void (Editor::*handler)();
     bool checkable = false;
-    bool modeGroup = false;   // one of the exclusive editing modes
-    int zoom = 0;             // View > Zoom: the window's scale it sets, in place of a handler
-    bool startsGroup = false; // a separator comes before it in its menu
+    bool modeGroup = false;               // one of the exclusive editing modes
+    ViewCommand view = ViewCommand::None; // in place of a handler
+    bool startsGroup = false;             // a separator comes before it in its menu
 };
 
 std::span<const Command> commandTable();

@@ -101,8 +101,16 @@ public:
     // Moves the palette's scroll bar so that the palette moves by a number of entries, negative
     // upwards, through the scroll bar's own mapping.
     void scrollPaletteBy(int entries);
+    // A page is the cells the palette shows.
     void palettePageUp();
     void palettePageDown();
+    // The palette control's new height: the bitmap takes it and is painted again.
+    void paletteResized(int height);
+    // The cells the palette shows at its height, sixteen at its own.
+    int paletteCells() const;
+    // The scroll-bar position that shows PaletteTop; none when the library fits the palette
+    // and there is nothing to scroll.
+    std::optional<int> palettePosition() const;
     // The tooltip of the palette cell under a point: the caption and the picture's file name.
     QString paletteToolTip(model::Point at) const;
     // Ends the gesture in progress on the canvas with no change, its feedback erased.

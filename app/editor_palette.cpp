@@ -8,32 +8,58 @@
 
 namespace app {
 
+int Editor::paletteCells() const {
+    return render::paletteCellsFor(paletteBitmap_.height());
+}
+
+std::optional<int> Editor::palettePosition() const {
+    int lastPage = edit::lastPageTop(library_.LibraryCount, paletteCells());
+    if (lastPage == 0)
+        return std::nullopt;
+    return state_.PaletteTop * (100 / lastPage);
+}
+
+// A taller palette shows more cells; one that now shows the last entries with room to spare
+// moves back to the last full page.
+void Editor::paletteResized(int height) {
+    dispatch([&] {
+        if (height == paletteBitmap_.height() || height <= 0)
+            return;
+        paletteBitmap_ = platform::Bitmap(model::PaletteWidth, height);
+        int lastPage = edit::lastPageTop(library_.LibraryCount, paletteCells());
+        if (state_.PaletteTop > lastPage)
+            state_.PaletteTop = static_cast<std::uint8_t>(lastPage);
+        DrawPalette();
+    });
+}
+
 void Editor::paletteScrolled(int position) {
     dispatch([&] {
-        if (edit::scrollPalette(state_, library_.LibraryCount, position))
+        if (edit::scrollPalette(state_, library_.LibraryCount, position, paletteCells()))
             DrawPalette();
     });
 }
 
 void Editor::scrollPaletteBy(int entries) {
     dispatch([&] {
-        std::optional<int> position =
-            edit::positionMovedBy(library_.LibraryCount, state_.PaletteTop, entries);
+        std::optional<int> position = edit::positionMovedBy(
+            library_.LibraryCount, state_.PaletteTop, entries, paletteCells());
         if (position)
             windowSystem_.setPalettePosition(*position);
     });
 }
 
 void Editor::palettePageUp() {
-    scrollPaletteBy(-render::PaletteCells);
+    scrollPaletteBy(-paletteCells());
 }
 
 void Editor::palettePageDown() {
-    scrollPaletteBy(render::PaletteCells);
+    scrollPaletteBy(paletteCells());
 }
 
 QString Editor::paletteToolTip(model::Point at) const {
-    std::optional<int> entry = edit::paletteEntryAt(library_.LibraryCount, state_.PaletteTop, at);
+    std::optional<int> entry =
+        edit::paletteEntryAt(library_.LibraryCount, state_.PaletteTop, at, paletteCells());
     if (!entry)
         return {};
     const model::TLibraryEntry &e = library_.LibraryTable[*entry];

@@ -1,26 +1,24 @@
 #include "app/main_window.h"
 
+#include "app/canvas_view.h"
 #include "app/command_actions.h"
 #include "app/commands.h"
 #include "app/image_control.h"
 #include "app/recent_schemes.h"
 #include "app/settings.h"
 #include "app/status_strip.h"
-#include "app/zoom_layout.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 namespace app {
 
@@ -54,30 +52,25 @@ QPushButton *pushButton(QWidget *client, const char *name, const char *caption, 
 MainWindow::MainWindow() : editor_(std::make_unique<Editor>(*this)) {
     setWindowTitle(QString::fromUtf8(AppTitle));
     setAcceptDrops(true);
-    move(208, 108);
-    auto *client = new QWidget(this);
-    client->setObjectName("client");
+    client_ = new QWidget(this);
+    client_->setObjectName("client");
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
-    client->setFont(font);
-    client->setFixedSize(ClientWidth, ClientHeight);
-    // The client area scrolls when the window would not fit the screen.
-    auto *area = new QScrollArea(this);
-    area->setObjectName("clientArea");
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidget(client);
-    setCentralWidget(area);
-    buildControls(client);
-    commands_ =
-        std::make_unique<CommandActions>(this, *editor_, [this](int zoom) { applyZoom(zoom); });
-    buildButtons(client);
-    zoom_ = std::make_unique<ZoomLayout>(client, area);
+    client_->setFont(font);
+    client_->setMinimumSize(ClientWidth, ClientHeight);
+    setCentralWidget(client_);
+    buildControls(client_);
+    commands_ = std::make_unique<CommandActions>(
+        this, *editor_, [this](ViewCommand command) { runViewCommand(command); });
+    buildButtons(client_);
     buildMenus();
-    applyZoom(1);
     wireCanvas();
     wirePalette();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    client_->installEventFilter(this);
     editor_->setChangeListener([this](const Changes &changes) { showChanges(changes); });
+    restorePlace();
+    canvas_->setZoom(std::max(settings::zoom(), MinZoom));
+    showZoom();
     showDocument();
     showChanges({});
 }
@@ -85,34 +78,35 @@ MainWindow::MainWindow() : editor_(std::make_unique<Editor>(*this)) {
 MainWindow::~MainWindow() = default;
 
 void MainWindow::buildControls(QWidget *client) {
+    const GrowingPlaces places = growingPlaces({ClientWidth, ClientHeight});
     palette_ = new ImageControl(editor_->palette(), client);
     palette_->setObjectName("palette");
-    palette_->move(24, 80);
+    palette_->setGeometry(places.palette);
     palette_->installEventFilter(this);
     palette_->toolTipAt = [this](QPoint at) { return editor_->paletteToolTip({at.x(), at.y()}); };
     paletteScrollBar_ = new QScrollBar(Qt::Vertical, client);
     paletteScrollBar_->setObjectName("paletteScrollBar");
-    paletteScrollBar_->setGeometry(216, 80, 17, 481);
+    paletteScrollBar_->setGeometry(places.paletteScrollBar);
     paletteScrollBar_->setRange(0, 100);
     paletteScrollBar_->setSingleStep(1);
     paletteScrollBar_->setPageStep(1);
     connect(paletteScrollBar_, &QScrollBar::valueChanged, this,
             [this](int position) { editor_->paletteScrolled(position); });
     paletteScrollBar_->installEventFilter(this);
-    canvas_ = new ImageControl(editor_->canvas(), client);
+    canvas_ = new CanvasView(editor_->canvas(), client);
     canvas_->setObjectName("canvas");
-    canvas_->move(280, 72);
-    canvas_->setMouseTracking(true);
+    canvas_->setGeometry(places.canvas);
     status_ = new StatusStrip(client);
     status_->setObjectName("statusStrip");
-    // The free strip under the canvas, to the bottom of the client area.
-    status_->setGeometry(280, 553, 457, ClientHeight - 553);
+    status_->setGeometry(places.statusStrip);
 }
 
 // After every handler: the parts of the bitmaps it drew on, the document, the mode, the result
 // and what the pointer is over.
 void MainWindow::showChanges(const Changes &changes) {
     palette_->showChanges(changes.palette);
+    if (!changes.palette.isEmpty())
+        showPaletteScrollRange(false);
     canvas_->showChanges(changes.canvas);
     if (editor_->revision() != shownRevision_)
         showDocument();
@@ -133,8 +127,7 @@ void MainWindow::showPointerShape() {
     if (!pointer_ || editor_->state().Tracking)
         return;
     Qt::CursorShape shape = cursorShape(editor_->pointerShape({pointer_->x(), pointer_->y()}));
-    if (canvas_->cursor().shape() != shape)
-        canvas_->setCursor(shape);
+    canvas_->setPointerShape(shape);
 }
 
 void MainWindow::buildButtons(QWidget *client) {
@@ -228,10 +221,12 @@ void MainWindow::showDocument() {
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {
-    if (editor_->closeRequested())
-        event->accept();
-    else
+    if (!editor_->closeRequested()) {
         event->ignore();
+        return;
+    }
+    keepPlace();
+    event->accept();
 }
 
 void MainWindow::startUp() {
@@ -254,34 +249,45 @@ bool MainWindow::event(QEvent *event) {
     return QMainWindow::event(event);
 }
 
-void MainWindow::applyZoom(int zoom) {
-    QSize frame = frameGeometry().size() - geometry().size();
-    zoom_->apply(zoom, frame + QSize(0, menuBar()->sizeHint().height()));
-    keepOnScreen();
+void MainWindow::runViewCommand(ViewCommand command) {
+    switch (command) {
+    case ViewCommand::ZoomIn:
+        canvas_->zoomBy(1);
+        break;
+    case ViewCommand::ZoomOut:
+        canvas_->zoomBy(-1);
+        break;
+    case ViewCommand::ActualSize:
+        canvas_->setZoom(1);
+        break;
+    case ViewCommand::Fit:
+        canvas_->fit();
+        break;
+    case ViewCommand::None:
+        break;
+    }
 }
 
-// The window keeps its place unless that would run it off the screen.
-void MainWindow::keepOnScreen() {
-    if (!screen())
-        return;
-    layout()->activate();
-    QRect screenArea = screen()->availableGeometry();
-    QSize frame = frameGeometry().size() - geometry().size();
-    QSize outer = size() + frame;
-    QPoint place = frameGeometry().topLeft();
-    place.setX(
-        std::max(screenArea.left(), std::min(place.x(), screenArea.right() + 1 - outer.width())));
-    place.setY(
-        std::max(screenArea.top(), std::min(place.y(), screenArea.bottom() + 1 - outer.height())));
-    if (place != frameGeometry().topLeft())
-        move(place);
+void MainWindow::showZoom() {
+    status_->showZoom(zoomText(canvas_->zoom(), canvas_->devicePixelRatioF()));
 }
 
 // Without a window manager the window may never be activated; start up once shown. Its frame
-// is known now, so the client area is fitted to the screen again.
+// is known now, so the least size is fitted to the screen.
 void MainWindow::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
-    applyZoom(zoom_->zoom());
+    fitScreen();
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        if (settings::zoom() == 0)
+            canvas_->fit();
+        if (QWindow *handle = windowHandle())
+            connect(handle, &QWindow::screenChanged, this, [this] {
+                fitScreen();
+                canvas_->screenChanged();
+                showZoom();
+            });
+    }
     QTimer::singleShot(0, this, [this] { startUp(); });
 }
 

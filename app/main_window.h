@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/commands.h"
 #include "app/editor.h"
+#include "app/window_layout.h"
 
 #include <QMainWindow>
 
@@ -16,11 +18,11 @@ class QToolButton;
 
 namespace app {
 
+class CanvasView;
 class CommandActions;
 class ImageControl;
 class RecentSchemesMenu;
 class StatusStrip;
-class ZoomLayout;
 
 // The main window "Тарвил": builds the controls at their places and forwards each of their
 // events to the handler of the editor through its error-box dispatcher. It is also the
@@ -75,8 +77,17 @@ private:
     void showDocument();
     void wireCanvas();
     void showChanges(const Changes &changes);
-    void applyZoom(int zoom);
+    void runViewCommand(ViewCommand command);
+    void showZoom();
+    // The window's place: the one remembered, restored where a screen still shows it; the
+    // least size the screen allows; kept on the screen.
+    void restorePlace();
+    void keepPlace();
+    void fitScreen();
     void keepOnScreen();
+    // The canvas view, the palette and the status strip take the client area's size.
+    void placeGrowingControls();
+    void showPaletteScrollRange(bool withPosition);
     void pointerMoved(std::optional<QPoint> at);
     void showPointerShape();
     void wirePalette();
@@ -85,8 +96,8 @@ private:
 
     std::unique_ptr<Editor> editor_;
     std::unique_ptr<CommandActions> commands_;
-    std::unique_ptr<ZoomLayout> zoom_;
     bool started_ = false;
+    bool shownBefore_ = false;
     std::optional<QString> startFile_;
     // The editor's revision of the document that the title and the history's items show.
     std::uint64_t shownRevision_ = 0;
@@ -97,8 +108,9 @@ private:
     // Wheel turns not yet a whole notch, in eighths of a degree.
     int wheelRest_ = 0;
 
+    QWidget *client_ = nullptr;
     ImageControl *palette_ = nullptr;
-    ImageControl *canvas_ = nullptr;
+    CanvasView *canvas_ = nullptr;
     QScrollBar *paletteScrollBar_ = nullptr;
     QMenu *canvasMenu_ = nullptr;
     StatusStrip *status_ = nullptr;
@@ -107,9 +119,5 @@ private:
     std::optional<QPoint> pointer_;
     QAction *viewGridAction_ = nullptr;
 };
-
-// The size of the window's client area below the main menu.
-inline constexpr int ClientWidth = 763;
-inline constexpr int ClientHeight = 570;
 
 } // namespace app

@@ -38,7 +38,8 @@ QString modeHint(edit::Mode mode) {
 
 StatusStrip::StatusStrip(QWidget *parent)
     : QWidget(parent), pointer_(label(this, "pointerStatus")), hint_(label(this, "modeStatus")),
-      result_(label(this, "resultStatus")), resultTimer_(new QTimer(this)) {
+      result_(label(this, "resultStatus")), zoom_(label(this, "zoomStatus")),
+      resultTimer_(new QTimer(this)) {
     resultTimer_->setSingleShot(true);
     resultTimer_->setInterval(ResultShownMs);
     connect(resultTimer_, &QTimer::timeout, this, [this] { showResult(QString()); });
@@ -53,6 +54,12 @@ StatusStrip::StatusStrip(QWidget *parent)
     row->addWidget(pointer_);
     row->addWidget(hint_, 1);
     row->addWidget(result_, 1);
+    zoom_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    row->addWidget(zoom_);
+}
+
+void StatusStrip::showZoom(const QString &zoom) {
+    zoom_->setText(zoom);
 }
 
 void StatusStrip::showPointer(std::optional<QPoint> at) {

@@ -12,7 +12,8 @@ class QTimer;
 namespace app {
 
 // The status bar in the free strip under the canvas: the pointer's canvas coordinates and the
-// hint of the mode; for a few seconds after a file command, what it did in the hint's place.
+// hint of the mode, and the canvas zoom; for a few seconds after a file command, what it did in the
+// hint's place.
 class StatusStrip : public QWidget {
 public:
     explicit StatusStrip(QWidget *parent);
@@ -21,6 +22,8 @@ public:
     void showPointer(std::optional<QPoint> at);
     void showMode(edit::Mode mode);
     void showResult(const QString &result);
+    // The canvas zoom, at the strip's right end.
+    void showZoom(const QString &zoom);
     // How long a result stays, ResultShownMs unless set.
     void setResultShownFor(int milliseconds);
 
@@ -28,6 +31,7 @@ private:
     QLabel *pointer_;
     QLabel *hint_;
     QLabel *result_;
+    QLabel *zoom_;
     QTimer *resultTimer_;
 };
 

@@ -1,0 +1,109 @@
+// The main window's place and size: remembered between runs, kept on the screen, and the
+// controls that grow with it.
+#include "app/main_window.h"
+
+#include "app/canvas_view.h"
+#include "app/image_control.h"
+#include "app/settings.h"
+#include "app/status_strip.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+namespace app {
+
+namespace {
+
+QList<QRect> screenAreas() {
+    QList<QRect> areas;
+    for (QScreen *screen : QGuiApplication::screens())
+        areas << screen->availableGeometry();
+    return areas;
+}
+
+// Where the window first opens, in the screen's own units.
+constexpr QPoint DefaultPlace(208, 108);
+
+} // namespace
+
+// At its own size the window's client area is the layout's; the place remembered when it last
+// closed wins where a screen still shows it.
+void MainWindow::restorePlace() {
+    layout()->activate();
+    resize(minimumSizeHint());
+    move(DefaultPlace);
+    std::optional<WindowPlace> saved = settings::windowPlace();
+    if (!saved)
+        return;
+    if (std::optional<QRect> place = placeToRestore(saved->normal, screenAreas()))
+        setGeometry(*place);
+    if (saved->maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void MainWindow::keepPlace() {
+    settings::setWindowPlace({normalGeometry(), isMaximized()});
+}
+
+// The least size is the layout's own, or what the screen leaves for the client area when that
+// is less; the window shrinks to the screen and stays on it.
+void MainWindow::fitScreen() {
+    if (!screen())
+        return;
+    QSize frame = frameGeometry().size() - geometry().size();
+    QSize around = frame + QSize(0, menuBar()->sizeHint().height());
+    QSize screenSize = screen()->availableSize();
+    client_->setMinimumSize(leastClientSize(screenSize, around));
+    layout()->activate();
+    if (!isMaximized() && !isFullScreen()) {
+        QSize fitted = size().boundedTo(screenSize - frame).expandedTo(minimumSize());
+        if (fitted != size())
+            resize(fitted);
+    }
+    keepOnScreen();
+}
+
+// The window keeps its place unless that would run it off the screen.
+void MainWindow::keepOnScreen() {
+    if (!screen() || isMaximized() || isFullScreen())
+        return;
+    QRect screenArea = screen()->availableGeometry();
+    QSize frame = frameGeometry().size() - geometry().size();
+    QSize outer = size() + frame;
+    QPoint place = frameGeometry().topLeft();
+    place.setX(
+        std::max(screenArea.left(), std::min(place.x(), screenArea.right() + 1 - outer.width())));
+    place.setY(
+        std::max(screenArea.top(), std::min(place.y(), screenArea.bottom() + 1 - outer.height())));
+    if (place != frameGeometry().topLeft())
+        move(place);
+}
+
+void MainWindow::placeGrowingControls() {
+    const GrowingPlaces places = growingPlaces(client_->size());
+    canvas_->setGeometry(places.canvas);
+    status_->setGeometry(places.statusStrip);
+    paletteScrollBar_->setGeometry(places.paletteScrollBar);
+    palette_->setGeometry(places.palette);
+    if (places.palette.height() != editor_->palette().height()) {
+        editor_->paletteResized(places.palette.height());
+        showPaletteScrollRange(true);
+    }
+}
+
+// The scroll bar's range follows the palette's height: none while the library fits. After a
+// resize its position shows the first entry again.
+void MainWindow::showPaletteScrollRange(bool withPosition) {
+    std::optional<int> position = editor_->palettePosition();
+    QSignalBlocker quiet(paletteScrollBar_);
+    paletteScrollBar_->setRange(0, position ? 100 : 0);
+    if (withPosition)
+        paletteScrollBar_->setValue(position.value_or(0));
+}
+
+} // namespace app
