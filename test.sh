@@ -3,13 +3,14 @@
 # virtual screen. Then makes the Debian package and checks it.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/install-packages.sh cmake make g++ qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev \
+build-tools/install-packages.sh cmake make g++ qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev \
     libbenchmark-dev libx11-dev libxtst-dev fonts-dejavu-core xvfb xauth xdotool poppler-utils \
-    desktop-file-utils appstream shared-mime-info dpkg-dev lintian clang-14 libclang-rt-14-dev
+    desktop-file-utils appstream shared-mime-info dpkg-dev lintian clang-14 libclang-rt-14-dev \
+    dbus at-spi2-core python3-gi gir1.2-atspi-2.0
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
 cmake --build build -j "$(nproc)"
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j "$(nproc)")
-tools/check_package.sh build .
+build-tools/check_package.sh build .
 # The unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer, built lean (-O1,
 # no debug information, no tools, no window tests) and with clang, which builds them a third
 # quicker than g++: any report ends its test, which fails.

@@ -151,6 +151,12 @@ void CanvasView::setPointerShape(Qt::CursorShape shape) {
         setCursor(shape);
 }
 
+QRect CanvasView::viewBox(const QRect &canvasBox) const {
+    const double ratio = devicePixelRatioF();
+    QRectF device = mapping().deviceBox(canvasBox);
+    return QRectF(device.topLeft() / ratio, device.size() / ratio).toAlignedRect();
+}
+
 // Each box of a region costs the window system a request of its own; the thin boxes of a
 // link's segments are shown together in the one box around them.
 void CanvasView::showChanges(const QRegion &pixels) {
@@ -158,14 +164,9 @@ void CanvasView::showChanges(const QRegion &pixels) {
     if (pixels.isEmpty())
         return;
     QRegion shown = pixels.rectCount() > MaxBoxes ? QRegion(pixels.boundingRect()) : pixels;
-    ViewMapping m = mapping();
-    const double ratio = devicePixelRatioF();
     QRegion logical;
-    for (const QRect &box : shown) {
-        QRectF device = m.deviceBox(box);
-        QRectF view(device.topLeft() / ratio, device.size() / ratio);
-        logical += view.toAlignedRect();
-    }
+    for (const QRect &box : shown)
+        logical += viewBox(box);
     update(logical);
 }
 

@@ -39,6 +39,8 @@ public:
     void screenChanged();
 
     ViewMapping mapping() const;
+    // Where canvas pixels show in the view's own coordinates, rounded outwards.
+    QRect viewBox(const QRect &canvasBox) const;
     // The part of the view that shows the canvas, without the scroll bars, in device pixels.
     QSize viewDevicePixels() const;
     QPoint scrollOffset() const;

@@ -36,7 +36,6 @@ void Editor::startUp() {
         state_.Mode = edit::Mode::Move;
         Picture = std::make_unique<platform::Picture>();
         history_.reset(document_.scheme);
-        touched();
         ReadLibrary();
         DrawPalette();
         DrawScheme();

@@ -141,7 +141,7 @@ public:
     // "Тарвил", or "Тарвил — NAME[*]" once there is a location.
     QString windowTitle() const;
     // Counts every change of the tables and of the saved mark.
-    std::uint64_t revision() const { return revision_; }
+    std::uint64_t revision() const { return history_.revision(); }
 
     // Keeps a recovery copy of a modified scheme in the folder, named for the process,
     // written off this thread after every change; none while the scheme is unmodified.
@@ -170,6 +170,8 @@ public:
     const model::SchemeLocation &location() const { return document_.location; }
     const model::Library &library() const { return library_; }
     const edit::EditorState &state() const { return state_; }
+    // A gesture of a left press on the canvas is in progress.
+    bool Tracking() const { return mouse_.Tracking(); }
     const platform::Bitmap &canvas() const { return canvasBitmap_; }
     const platform::Bitmap &palette() const { return paletteBitmap_; }
     const platform::Pen &canvasPen() const { return canvasPainter_.pen; }
@@ -190,21 +192,15 @@ private:
     QString suggestedExportName(render::ExportFormat format) const;
     QString drawingTitle() const;
     void reportError(const std::string &message);
-    // Runs a change of the tables and keeps it as one step of this kind when it changed a
-    // byte, from before (what the tables held when the action began) to what they hold
-    // afterwards, failed or not.
-    void changeTables(edit::StepKind kind, model::Scheme before,
-                      const std::function<void()> &change);
-    void keepStep(edit::StepKind kind, const model::Scheme &before);
-    // Keeps what an unfinished gesture changed before it was dropped.
-    void endPendingGesture();
+    // Runs a command's change of the tables as one step of this kind, kept when it changed a
+    // byte, failed or not. A gesture in progress is dropped first.
+    void changeTables(edit::StepKind kind, const std::function<void()> &change);
     void moveInHistory(bool back);
     // The question before closing or opening while modified; true when the caller may go on.
     bool settleChanges();
     // Save, or Save as's dialog when there is no location; true when the scheme was saved.
     bool saveForQuestion();
     void markSaved();
-    void touched() { ++revision_; }
     // After every handler: a changed document goes to the recovery writer.
     void keepRecovery();
     bool offerOne(const RecoveryNote &note);
@@ -218,10 +214,6 @@ private:
     model::Library library_;
     edit::EditorState state_;
     edit::History history_;
-    std::uint64_t revision_ = 0;
-    // The tables as the press of the gesture in progress found them, and its kind of step.
-    std::optional<model::Scheme> gestureStart_;
-    edit::StepKind gestureKind_ = edit::StepKind::Move;
     QString recoveryFolder_;
     std::unique_ptr<RecoveryWriter> recovery_;
     std::uint64_t recoveredRevision_ = 0;
@@ -238,8 +230,8 @@ private:
     platform::Canvas palettePainter_{paletteBitmap_};
     platform::Canvas canvasPainter_{canvasBitmap_};
     // What the editing operations work on: all of the above, for the editor's whole life.
-    edit::EditContext editing_{state_, document_.scheme, canvasPainter_, windowSystem_,
-                               [this] { DrawScheme(); }};
+    edit::EditContext editing_{state_,         document_.scheme, history_,
+                               canvasPainter_, windowSystem_,    [this] { DrawScheme(); }};
     edit::CanvasMouse mouse_{editing_};
 };
 

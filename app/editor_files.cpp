@@ -21,8 +21,7 @@ QString counted(int count, const char *one, const char *many) {
 void Editor::newScheme() {
     dispatch([this] {
         lastResult_.clear();
-        endPendingGesture();
-        changeTables(edit::StepKind::New, document_.scheme, [this] { document_.clear(); });
+        changeTables(edit::StepKind::New, [this] { document_.clear(); });
         DrawScheme();
         lastResult_ = "New scheme";
     });
@@ -49,10 +48,8 @@ void Editor::openSchemeFile(const QString &chosen) {
 void Editor::openFile(const QString &chosen) {
     lastResult_.clear();
     mouse_.cancel();
-    gestureStart_.reset();
     document_.open(chosen);
     history_.reset(document_.scheme);
-    touched();
     DrawScheme();
     lastResult_ =
         QString("Opened %1: %2, %3")
@@ -83,7 +80,6 @@ void Editor::saveAs(const QString &chosen) {
     lastResult_.clear();
     // The new location holds nothing of this scheme until the save succeeds.
     history_.forgetSaved();
-    touched();
     document_.saveAs(chosen);
     saved();
 }

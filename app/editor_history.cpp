@@ -1,30 +1,15 @@
 // The scheme's history: steps, undo and redo, the modified mark and the title.
 #include "app/editor.h"
 
+#include "edit/transaction.h"
+
 namespace app {
 
-void Editor::changeTables(edit::StepKind kind, model::Scheme before,
-                          const std::function<void()> &change) {
-    try {
-        change();
-    } catch (...) {
-        keepStep(kind, before);
-        throw;
-    }
-    keepStep(kind, before);
-}
-
-void Editor::keepStep(edit::StepKind kind, const model::Scheme &before) {
-    if (history_.record(kind, before, document_.scheme))
-        touched();
-}
-
-void Editor::endPendingGesture() {
-    if (!gestureStart_)
-        return;
-    const model::Scheme before = *gestureStart_;
-    gestureStart_.reset();
-    keepStep(gestureKind_, before);
+void Editor::changeTables(edit::StepKind kind, const std::function<void()> &change) {
+    mouse_.drop();
+    edit::Transaction step(history_, document_.scheme, kind);
+    change();
+    step.commit();
 }
 
 void Editor::undo() {
@@ -37,11 +22,9 @@ void Editor::redo() {
 
 void Editor::moveInHistory(bool back) {
     mouse_.cancel();
-    endPendingGesture();
     if (back ? !history_.canUndo() : !history_.canRedo())
         return;
     document_.scheme = back ? history_.undo() : history_.redo();
-    touched();
     DrawScheme();
 }
 
@@ -61,7 +44,6 @@ QString Editor::redoText() const {
 
 void Editor::markSaved() {
     history_.markSaved();
-    touched();
 }
 
 QString Editor::documentName() const {

@@ -82,7 +82,7 @@ bool Editor::canvasDragOver(model::Point, DragState) {
 void Editor::canvasDropped(model::Point at) {
     dispatch([&] {
         bool placed = false;
-        changeTables(edit::StepKind::Place, document_.scheme, [&] {
+        changeTables(edit::StepKind::Place, [&] {
             placed = edit::placePickedEntry(state_, document_.scheme, library_, at);
         });
         if (!placed)

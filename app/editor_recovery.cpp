@@ -10,14 +10,14 @@ void Editor::enableRecovery(const QString &folder, std::int64_t pid) {
     recovery_.reset();
     recoveryFolder_ = folder;
     recovery_ = std::make_unique<RecoveryWriter>(folder, pid);
-    recoveredRevision_ = revision_;
+    recoveredRevision_ = history_.revision();
 }
 
 // Only a copy is made here; the writer thread does the rest.
 void Editor::keepRecovery() {
-    if (!recovery_ || recoveredRevision_ == revision_)
+    if (!recovery_ || recoveredRevision_ == history_.revision())
         return;
-    recoveredRevision_ = revision_;
+    recoveredRevision_ = history_.revision();
     if (isModified())
         recovery_->write(document_);
     else
@@ -54,13 +54,11 @@ bool Editor::offerOne(const RecoveryNote &note) {
             throw;
         }
         mouse_.cancel();
-        gestureStart_.reset();
         document_.scheme = scheme;
         document_.location = note.location;
         document_.located = note.located;
         history_.reset(scheme);
         history_.forgetSaved();
-        touched();
         DrawScheme();
         removeRecovery(recoveryFolder_, note.pid);
         restored = true;

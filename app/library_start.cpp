@@ -1,6 +1,9 @@
 #include "app/library_start.h"
 
+#include "model/library_folder.h"
+
 #include <QDir>
+#include <QProcessEnvironment>
 #include <QFile>
 #include <QFileInfo>
 
@@ -57,17 +60,6 @@ QString makeUserLibrary(const QString &folder, const LibraryPlaces &places) {
 
 } // namespace
 
-QString userLibraryFolder(const QProcessEnvironment &environment) {
-    QString data = environment.value("XDG_DATA_HOME");
-    if (!QDir::isAbsolutePath(data)) {
-        const QString home = environment.value("HOME");
-        if (!QDir::isAbsolutePath(home))
-            return {};
-        data = home + "/.local/share";
-    }
-    return QDir::cleanPath(data + "/scheme-editor/library");
-}
-
 QString sampleLibraryFolder(const QString &programPath) {
     return QDir::cleanPath(QFileInfo(programPath).absolutePath() +
                            "/../share/scheme-editor/library");
@@ -76,7 +68,7 @@ QString sampleLibraryFolder(const QString &programPath) {
 LibraryPlaces libraryPlaces() {
     const QString program = QFileInfo("/proc/self/exe").canonicalFilePath();
     return {sampleLibraryFolder(program),
-            userLibraryFolder(QProcessEnvironment::systemEnvironment())};
+            model::userLibraryFolder(QProcessEnvironment::systemEnvironment())};
 }
 
 QString enterLibrary(const QString &folder, const LibraryPlaces &places) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QProcessEnvironment>
 #include <QString>
 
 namespace app {
@@ -10,10 +9,6 @@ struct LibraryPlaces {
     QString sampleLibrary; // installed beside the program: <bin>/../share/scheme-editor/library
     QString userLibrary;   // the user's own: $XDG_DATA_HOME/scheme-editor/library
 };
-
-// The user's own library folder: under $XDG_DATA_HOME when that is an absolute path, else under
-// $HOME/.local/share. Empty when neither can be told.
-QString userLibraryFolder(const QProcessEnvironment &environment);
 
 // The sample library installed with the program whose executable is at programPath.
 QString sampleLibraryFolder(const QString &programPath);

@@ -7,6 +7,7 @@
 #include "app/recent_schemes.h"
 #include "app/settings.h"
 #include "app/status_strip.h"
+#include "platform/shown_text.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -124,7 +125,7 @@ void MainWindow::pointerMoved(std::optional<QPoint> at) {
 // The pointer's shape over the canvas; a drag keeps the shape its press showed. Only a change
 // reaches the window system.
 void MainWindow::showPointerShape() {
-    if (!pointer_ || editor_->state().Tracking)
+    if (!pointer_ || editor_->Tracking())
         return;
     Qt::CursorShape shape = cursorShape(editor_->pointerShape({pointer_->x(), pointer_->y()}));
     canvas_->setPointerShape(shape);
@@ -205,7 +206,7 @@ void MainWindow::buildMenus() {
 void MainWindow::showDocument() {
     shownRevision_ = editor_->revision();
     // An untitled scheme's title is the plain application title, with no mark.
-    const QString title = editor_->windowTitle();
+    const QString title = platform::shownText(editor_->windowTitle());
     setWindowTitle(title);
     const bool marked = editor_->isModified() && title.contains(QStringLiteral("[*]"));
     // Setting the mark, even unchanged, sets the title on the screen again: only a change is

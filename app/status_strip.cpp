@@ -1,5 +1,7 @@
 #include "app/status_strip.h"
 
+#include "platform/shown_text.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -74,7 +76,9 @@ void StatusStrip::setResultShownFor(int milliseconds) {
     resultTimer_->setInterval(milliseconds);
 }
 
-void StatusStrip::showResult(const QString &result) {
+void StatusStrip::showResult(const QString &text) {
+    // A result names files; one with a line break in its name still reads on one line.
+    const QString result = platform::shownText(text);
     result_->setText(result);
     result_->setToolTip(result);
     // While a result is shown it takes the hint's place, so that both read whole.

@@ -4,19 +4,50 @@
 
 namespace edit {
 
-void CanvasMouse::press(MouseButton button, model::Point at) {
+bool selectPressed(Selection &selection, const Reached &reached, bool adding) {
+    switch (reached.what) {
+    case Reached::Nothing:
+        if (!adding)
+            selection.clear();
+        return false;
+    case Reached::Element:
+        if (adding)
+            selection.toggleElement(reached.element);
+        else if (!selection.hasElement(reached.element)) {
+            selection.clear();
+            selection.setElement(reached.element, true);
+        }
+        return selection.hasElement(reached.element);
+    case Reached::Link:
+        if (adding) {
+            selection.toggleLink(reached.link);
+        } else {
+            selection.clear();
+            selection.setLink(reached.link, true);
+        }
+        return selection.hasLink(reached.link);
+    }
+    return false;
+}
+
+void CanvasMouse::press(MouseButton button, model::Point at, bool adding) {
     EditorState &state = context_.state;
-    state.Tracking = false;
-    gesture_.reset();
+    untrack();
     state.SegmentHit = LinkSegment::None;
     Reached reached = scanPress(state, context_.scheme, at);
     state.SegmentHit = reached.segment;
-    bool left = reached.hit() && button == MouseButton::Left;
+    bool leftButton = button == MouseButton::Left;
+    bool left = reached.hit() && leftButton;
+    if (state.Mode == Mode::Move) {
+        bool selected = selectPressed(state.selection, reached, adding);
+        left = left && selected;
+        if (!reached.hit() && leftButton)
+            track(startGesture(context_, reached, at, adding));
+    }
     if (left)
-        gesture_ = startGesture(context_, reached, at);
+        track(startGesture(context_, reached, at));
     context_.windows.setPopupArmed(reached.hit());
-    state.Tracking = left;
-    if (!state.Tracking)
+    if (!Tracking() || !reached.hit())
         context_.canvas.pen.mode = platform::PenMode::Copy;
 }
 
@@ -25,24 +56,28 @@ void CanvasMouse::move(model::Point at) {
         gesture_->move(at);
 }
 
+// A release that fails still ends the gesture.
 void CanvasMouse::release(model::Point at) {
-    if (!gesture_)
-        return;
-    std::unique_ptr<Gesture> gesture = std::move(gesture_);
-    try {
+    if (std::unique_ptr<Gesture> gesture = untrack())
         gesture->release(at);
-    } catch (...) {
-        // A release that fails still ends the gesture.
-        context_.state.Tracking = false;
-        throw;
-    }
 }
 
 void CanvasMouse::cancel() {
-    if (!gesture_)
-        return;
-    std::unique_ptr<Gesture> gesture = std::move(gesture_);
-    gesture->cancel();
+    if (std::unique_ptr<Gesture> gesture = untrack())
+        gesture->cancel();
+}
+
+void CanvasMouse::drop() {
+    if (untrack())
+        context_.canvas.pen.mode = platform::PenMode::Copy;
+}
+
+void CanvasMouse::track(std::unique_ptr<Gesture> gesture) {
+    gesture_ = std::move(gesture);
+}
+
+std::unique_ptr<Gesture> CanvasMouse::untrack() {
+    return std::move(gesture_);
 }
 
 } // namespace edit

@@ -1,6 +1,10 @@
 #include "edit/deleting.h"
 
+#include "edit/transaction.h"
+
 #include <QString>
+
+#include <vector>
 
 namespace edit {
 
@@ -56,18 +60,45 @@ DeleteResult deleteLink(model::Scheme &scheme, int index) {
     return DeleteResult::Deleted;
 }
 
-void deleteSelection(const EditContext &context) {
-    const EditorState &state = context.state;
-    if (!context.windows.confirm(QString::fromUtf8(DeleteQuestion)))
-        return;
-    context.windows.setSaveEnabled(true);
-    if (state.SegmentHit == LinkSegment::None) {
-        if (deleteElement(context.scheme, state.CurElement) == DeleteResult::HasLinks)
-            context.windows.showMessage(QString::fromUtf8(HasLinksMessage));
-    } else if (state.SegmentHit == LinkSegment::First) {
-        deleteLink(context.scheme, state.CurLink);
+bool keepsUnselectedLink(const model::Scheme &scheme, const Selection &selection) {
+    for (int i = 1; i <= scheme.LinkCount; ++i) {
+        const model::TSchemeLink &link = scheme.Links[i];
+        bool touches =
+            selection.hasElement(link.FromElement) || selection.hasElement(link.ToElement);
+        if (touches && !selection.hasLink(i))
+            return true;
     }
+    return false;
+}
+
+void deleteSelected(model::Scheme &scheme, const Selection &selection) {
+    model::Scheme next = scheme;
+    std::vector<int> links = selection.links(), elements = selection.elements();
+    for (auto i = links.rbegin(); i != links.rend(); ++i)
+        deleteLink(next, *i);
+    for (auto i = elements.rbegin(); i != elements.rend(); ++i)
+        deleteElement(next, *i);
+    scheme = next;
+}
+
+SelectionDeleted deleteSelection(const EditContext &context) {
+    Selection &selection = context.state.selection;
+    selection.keepWithin(context.scheme);
+    if (selection.empty())
+        return SelectionDeleted::Nothing;
+    if (keepsUnselectedLink(context.scheme, selection)) {
+        context.windows.showMessage(QString::fromUtf8(HasLinksMessage));
+        return SelectionDeleted::Refused;
+    }
+    if (!context.windows.confirm(QString::fromUtf8(DeleteQuestion)))
+        return SelectionDeleted::Cancelled;
+    Transaction step(context.history, context.scheme, StepKind::Delete, &selection);
+    deleteSelected(context.scheme, selection);
+    selection.clear();
+    step.commit();
+    context.windows.setSaveEnabled(true);
     context.DrawScheme();
+    return SelectionDeleted::Deleted;
 }
 
 } // namespace edit

@@ -23,8 +23,21 @@ DeleteResult deleteElement(model::Scheme &scheme, int index);
 // table raises "Range check error".
 DeleteResult deleteLink(model::Scheme &scheme, int index);
 
-// The delete command: after the question, deletes what the last press selected, the element
-// or the link grabbed on its first segment, and repaints. Cancel changes nothing.
-void deleteSelection(const EditContext &context);
+// Whether a selected element is the source or the target of a link that is not selected.
+bool keepsUnselectedLink(const model::Scheme &scheme, const Selection &selection);
+
+// Deletes the selected links, then the selected elements, one record at a time from the
+// highest index down, so that each deletion moves the later records and renumbers the link
+// ends as deleting it alone would. A selected element that keeps an unselected link raises
+// nothing here: the caller checks first.
+void deleteSelected(model::Scheme &scheme, const Selection &selection);
+
+enum class SelectionDeleted { Nothing, Refused, Cancelled, Deleted };
+
+// The delete command on the selection. With nothing selected it does nothing. When a
+// selected element keeps a link that is not selected, it shows the refusal at once and
+// changes nothing. Otherwise, after the question, it deletes the selection as one step of the
+// history, empties it, enables Save and repaints; Cancel changes nothing.
+SelectionDeleted deleteSelection(const EditContext &context);
 
 } // namespace edit

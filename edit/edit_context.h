@@ -1,6 +1,7 @@
 #pragma once
 
 #include "edit/editor_state.h"
+#include "edit/history.h"
 #include "model/scheme.h"
 #include "platform/canvas.h"
 #include "platform/window_system.h"
@@ -9,12 +10,13 @@
 
 namespace edit {
 
-// What an editing operation works on: the editor state, the scheme, the canvas with its
-// persistent pen, the window system's boxes and controls, and the full repaint. The editor
-// builds one for each event; a test builds one over its own scheme and bitmap.
+// What an editing operation works on: the editor state, the scheme and its history, the canvas
+// with its persistent pen, the window system's boxes and controls, and the full repaint. The
+// editor builds one for its whole life; a test builds one over its own scheme and bitmap.
 struct EditContext {
     EditorState &state;
     model::Scheme &scheme;
+    History &history;
     platform::Canvas &canvas;
     platform::WindowSystem &windows;
     std::function<void()> DrawScheme;

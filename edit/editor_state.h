@@ -1,5 +1,6 @@
 #pragma once
 
+#include "edit/selection.h"
 #include "platform/checked.h"
 
 #include <cstdint>
@@ -18,19 +19,16 @@ enum class LinkSegment : std::uint8_t { None, First, Middle, Last };
 enum class MouseButton { Left, Right, Middle };
 
 // The editor state the handlers share: the mode, what the last press on the canvas reached,
-// the gesture in progress and the palette position.
+// what the user has selected, and the palette position and pick. The gesture in progress
+// keeps its own data.
 struct EditorState {
     UInt8 PaletteTop;                           // library entry shown in the first palette cell
     edit::Mode Mode = edit::Mode::Move;         //
     LinkSegment SegmentHit = LinkSegment::None; // None: an element or nothing was pressed
-    UInt8 CurElement;       // element index at which the last press scan stopped
-    UInt8 CurLink;          // link index at which the last press scan stopped
-    Int8 DragIndex{-1};     // palette entry picked for the drag in progress; -1 none
-    std::int32_t LastX = 0; // pointer position last drawn as drag feedback
-    std::int32_t LastY = 0;
-    std::int32_t PressX = 0; // press point of a link being created
-    std::int32_t PressY = 0;
-    bool Tracking = false; // a gesture of a left press on the canvas is in progress
+    UInt8 CurElement;          // element index at which the last press scan stopped
+    UInt8 CurLink;             // link index at which the last press scan stopped
+    Int8 DragIndex{-1};        // palette entry picked for the drag in progress; -1 none
+    edit::Selection selection; // what the user has chosen on the canvas
 };
 
 } // namespace edit

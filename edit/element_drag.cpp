@@ -1,11 +1,14 @@
 #include "edit/element_drag.h"
 
+#include "edit/arranging.h"
 #include "platform/checked.h"
+#include "platform/run_error.h"
 
 namespace edit {
 
 using platform::add;
 using platform::mul;
+using platform::sub;
 
 void drawFocusSquare(platform::Canvas &canvas, model::Point centre) {
     model::Rect square = model::squareAround(centre, model::FocusHalf);
@@ -25,38 +28,71 @@ std::int32_t snapToGrid(std::int32_t v) {
     return mul(up ? add(n, 1) : n, step);
 }
 
-ElementMove::ElementMove(const EditContext &context) : context_(context) {
+ElementMove::ElementMove(const EditContext &context)
+    : Gesture(context, StepKind::Move), pressed_(context.state.CurElement),
+      pressedCentre_(model::centreOf(context.scheme.Elements[pressed_])) {
     EditorState &state = context_.state;
-    const model::TSchemeElement &element = context_.scheme.Elements[state.CurElement];
-    state.LastX = element.X;
-    state.LastY = element.Y;
-    drawSquare();
+    moving_ = state.selection.elements();
+    if (!state.selection.hasElement(pressed_))
+        moving_ = {pressed_};
+    LastX = pressedCentre_.x;
+    LastY = pressedCentre_.y;
+    drawSquares();
 }
 
-void ElementMove::drawSquare() {
-    drawFocusSquare(context_.canvas, {context_.state.LastX, context_.state.LastY});
+model::Point ElementMove::offset() const {
+    return {sub(LastX, pressedCentre_.x), sub(LastY, pressedCentre_.y)};
+}
+
+// A square that would lie past the integers is not drawn; the release refuses that move.
+void ElementMove::drawSquares() {
+    model::Point by = offset();
+    for (int index : moving_) {
+        const model::TSchemeElement &element = context_.scheme.Elements[index];
+        try {
+            model::Point centre{add(element.X, by.x), add(element.Y, by.y)};
+            model::squareAround(centre, model::FocusHalf);
+            drawFocusSquare(context_.canvas, centre);
+        } catch (const platform::RunError &) {
+        }
+    }
 }
 
 void ElementMove::move(model::Point at) {
-    drawSquare();
-    context_.state.LastX = at.x;
-    context_.state.LastY = at.y;
-    drawSquare();
+    drawSquares();
+    LastX = at.x;
+    LastY = at.y;
+    moved_ = true;
+    drawSquares();
 }
 
 void ElementMove::release(model::Point at) {
-    drawSquare();
+    drawSquares();
     // Both coordinates are worked out before either is stored.
-    std::int32_t x = snapToGrid(at.x), y = snapToGrid(at.y);
-    model::TSchemeElement &element = context_.scheme.Elements[context_.state.CurElement];
-    element.X = x;
-    element.Y = y;
-    endGesture(context_);
+    model::Point target{snapToGrid(at.x), snapToGrid(at.y)};
+    Selection &selection = context_.state.selection;
+    if (!moved_ && moving_.size() > 1) {
+        moving_ = {pressed_};
+        selection.clear();
+        selection.setElement(pressed_, true);
+    }
+    model::Point by{sub(target.x, pressedCentre_.x), sub(target.y, pressedCentre_.y)};
+    moveElements(context_.scheme, moving_, by);
+    finish();
 }
 
 void ElementMove::cancel() {
-    drawSquare();
-    context_.state.Tracking = false;
+    drawSquares();
+    step_.rollback();
+}
+
+bool ElementMove::preview(model::Scheme &scheme) const {
+    try {
+        moveElements(scheme, moving_, offset());
+    } catch (const platform::RunError &) {
+        return false;
+    }
+    return true;
 }
 
 } // namespace edit

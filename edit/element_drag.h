@@ -5,6 +5,7 @@
 #include "platform/canvas.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace edit {
 
@@ -16,20 +17,32 @@ void drawFocusSquare(platform::Canvas &canvas, model::Point centre);
 // is a multiple of 16 (12 gives 16, 20 gives 16, -12 gives -16).
 std::int32_t snapToGrid(std::int32_t v);
 
-// A Move-mode drag of element CurElement. The square appears around the element's centre and
-// follows the pointer; on release the square goes and the element's centre lands on the grid
-// point nearest the release point; the links keep their fields. The pen is not touched.
+// A Move-mode drag of element CurElement and of every other selected element with it. A square
+// appears around each element's centre; the pressed element's square follows the pointer and
+// the others keep their distance from it. On release the squares go and the pressed element's
+// centre lands on the grid point nearest the release point; the others move by the same
+// offset, and all the links keep their fields. A release without any move in between, with
+// several elements selected, moves the pressed one alone and leaves it alone selected. The pen
+// is not touched.
 class ElementMove : public Gesture {
 public:
     explicit ElementMove(const EditContext &context);
     void move(model::Point at) override;
     void release(model::Point at) override;
     void cancel() override;
+    bool preview(model::Scheme &scheme) const override;
+    std::optional<model::Point> lastDrawn() const override { return model::Point{LastX, LastY}; }
 
 private:
-    void drawSquare();
+    void drawSquares();
+    model::Point offset() const;
 
-    EditContext context_;
+    int pressed_;
+    model::Point pressedCentre_;
+    std::vector<int> moving_; // the elements that move, the pressed one among them
+    bool moved_ = false;
+    std::int32_t LastX = 0; // where the pressed element's square was last drawn
+    std::int32_t LastY = 0;
 };
 
 } // namespace edit

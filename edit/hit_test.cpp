@@ -2,6 +2,8 @@
 
 #include "platform/checked.h"
 
+#include <algorithm>
+
 namespace edit {
 
 using model::ElementHalf;
@@ -16,19 +18,24 @@ bool near(std::int32_t line, std::int32_t v) {
     return abs(sub(line, v)) <= LinkTolerance;
 }
 
+// A segment runs either way between its two ends, so either may be the lower bound.
+bool along(std::int32_t end1, std::int32_t end2, std::int32_t v) {
+    return Between(std::min(end1, end2), std::max(end1, end2), v);
+}
+
 // The three tests of a link, written for kind 1. A kind-2 link runs them with the axes
 // exchanged: its centres, and the point, are passed as (y, x).
 LinkSegment hitSegment(std::int32_t fx, std::int32_t fy, std::int32_t tx, std::int32_t ty,
                        const model::TSchemeLink &link, std::int32_t X, std::int32_t Y) {
     // The first and last segments are measured from the element's centre to the middle
-    // segment, with the centre always as the lower bound.
+    // segment, the ends themselves excluded.
     std::int32_t startY = add(fy, link.StartOffset);
-    if (near(startY, Y) && Between(fx, link.MidCoord, X))
+    if (near(startY, Y) && along(fx, link.MidCoord, X))
         return LinkSegment::First;
     std::int32_t endY = add(ty, link.EndOffset);
-    if (near(link.MidCoord, X) && Between(startY, endY, Y))
+    if (near(link.MidCoord, X) && along(startY, endY, Y))
         return LinkSegment::Middle;
-    if (near(endY, Y) && Between(tx, link.MidCoord, X))
+    if (near(endY, Y) && along(tx, link.MidCoord, X))
         return LinkSegment::Last;
     return LinkSegment::None;
 }

@@ -54,8 +54,7 @@ void rerouteLink(model::TSchemeLink &link, LinkSegment &SegmentHit,
 }
 
 LinkReroute::LinkReroute(const EditContext &context)
-    : context_(context), pressed_(context.scheme.Links[context.state.CurLink]),
-      pressedSegment_(context.state.SegmentHit) {
+    : Gesture(context, StepKind::Reroute), pressedSegment_(context.state.SegmentHit) {
     context_.canvas.pen.mode = platform::PenMode::NotXor;
     context_.canvas.pen.color = platform::Black;
 }
@@ -80,18 +79,17 @@ void LinkReroute::move(model::Point at) {
 void LinkReroute::release(model::Point) {
     drawLink();
     context_.canvas.pen.mode = platform::PenMode::Copy;
-    endGesture(context_);
+    finish();
 }
 
 // Drawing the link as shown and then as pressed, both in not-XOR mode, leaves the canvas as
 // the press found it.
 void LinkReroute::cancel() {
     drawLink();
-    link() = pressed_;
+    step_.rollback();
     context_.state.SegmentHit = pressedSegment_;
     drawLink();
     context_.canvas.pen.mode = platform::PenMode::Copy;
-    context_.state.Tracking = false;
 }
 
 } // namespace edit

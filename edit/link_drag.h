@@ -28,9 +28,7 @@ private:
     model::TSchemeLink &link();
     void drawLink();
 
-    EditContext context_;
-    model::TSchemeLink pressed_; // the link as the press found it
-    LinkSegment pressedSegment_;
+    LinkSegment pressedSegment_; // the segment the press grabbed
 };
 
 } // namespace edit

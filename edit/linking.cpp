@@ -59,49 +59,43 @@ void appendLink(model::Scheme &scheme, const model::TSchemeLink &link) {
     scheme.LinkCount = scheme.LinkCount + 1;
 }
 
-LinkCreation::LinkCreation(const EditContext &context, model::Point at) : context_(context) {
-    EditorState &state = context_.state;
+LinkCreation::LinkCreation(const EditContext &context, model::Point at)
+    : Gesture(context, StepKind::Link), LastX(at.x), LastY(at.y), PressX(at.x), PressY(at.y) {
     context_.canvas.pen.mode = platform::PenMode::NotXor;
     context_.canvas.pen.color = platform::Black;
-    state.LastX = at.x;
-    state.LastY = at.y;
-    state.PressX = at.x;
-    state.PressY = at.y;
     drawBand();
 }
 
 void LinkCreation::drawBand() {
-    const EditorState &state = context_.state;
-    const model::TSchemeElement &source = context_.scheme.Elements[state.CurElement];
-    DrawRubberBand(context_.canvas, model::centreOf(source), {state.LastX, state.LastY});
+    const model::TSchemeElement &source = context_.scheme.Elements[context_.state.CurElement];
+    DrawRubberBand(context_.canvas, model::centreOf(source), {LastX, LastY});
 }
 
 void LinkCreation::move(model::Point at) {
     drawBand();
-    context_.state.LastX = at.x;
-    context_.state.LastY = at.y;
+    LastX = at.x;
+    LastY = at.y;
     drawBand();
 }
 
 void LinkCreation::release(model::Point at) {
-    EditorState &state = context_.state;
     drawBand();
     context_.canvas.pen.mode = platform::PenMode::Copy;
-    // The gesture ends here, also when the new link is refused below.
-    state.Tracking = false;
     if (int target = findTarget(context_.scheme, at); target != 0) {
         // The whole record is worked out before it is counted, so an overflow adds nothing.
         model::TSchemeLink link =
-            newLink(context_.scheme, state.CurElement, target, {state.PressX, state.PressY}, at);
+            newLink(context_.scheme, context_.state.CurElement, target, pressedAt(), at);
         appendLink(context_.scheme, link);
+        context_.state.selection.clear();
+        context_.state.selection.setLink(context_.scheme.LinkCount, true);
     }
-    endGesture(context_);
+    finish();
 }
 
 void LinkCreation::cancel() {
     drawBand();
     context_.canvas.pen.mode = platform::PenMode::Copy;
-    context_.state.Tracking = false;
+    step_.rollback();
 }
 
 } // namespace edit

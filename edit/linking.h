@@ -28,18 +28,21 @@ void appendLink(model::Scheme &scheme, const model::TSchemeLink &link);
 // An Add-mode drag from element CurElement. The pen goes to not-XOR and the line runs from
 // the element's centre to the pointer. The release erases the line, puts the pen back in copy
 // mode and ends the gesture; released on an element, the new link joins the pressed element
-// to it.
+// to it and becomes the selection.
 class LinkCreation : public Gesture {
 public:
     LinkCreation(const EditContext &context, model::Point at);
     void move(model::Point at) override;
     void release(model::Point at) override;
     void cancel() override;
+    std::optional<model::Point> lastDrawn() const override { return model::Point{LastX, LastY}; }
+    model::Point pressedAt() const { return {PressX, PressY}; }
 
 private:
     void drawBand();
 
-    EditContext context_;
+    std::int32_t LastX, LastY;   // where the line last ended
+    std::int32_t PressX, PressY; // where the button went down
 };
 
 } // namespace edit

@@ -29,6 +29,8 @@ bool placePickedEntry(EditorState &state, model::Scheme &scheme, const model::Li
     scheme.ElementCount = scheme.ElementCount + 1;
     scheme.Elements[scheme.ElementCount] = element;
     state.DragIndex = -1;
+    state.selection.clear();
+    state.selection.setElement(scheme.ElementCount, true);
     return true;
 }
 

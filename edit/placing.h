@@ -14,9 +14,9 @@ namespace edit {
 void pickPaletteEntry(EditorState &state, model::Point at);
 
 // A drag was dropped on the canvas at a point. When DragIndex names a loaded entry, appends an
-// element of that entry's picture centred on the drop point as reported, and sets DragIndex
-// back to -1; true then, and the scheme must be repainted. A drop without a loaded entry does
-// nothing. A full table raises "Range check error" and changes nothing.
+// element of that entry's picture centred on the drop point as reported, which becomes the
+// selection, and sets DragIndex back to -1; true then, and the scheme must be repainted. A drop
+// without a loaded entry does nothing. A full table raises "Range check error" and changes nothing.
 bool placePickedEntry(EditorState &state, model::Scheme &scheme, const model::Library &library,
                       model::Point at);
 

@@ -1,20 +1,10 @@
 #include "model/scheme_files.h"
 
+#include "model/pair_reading.h"
 #include "model/scheme_codec.h"
-#include "platform/record_file.h"
+#include "platform/run_error.h"
 
 namespace model {
-
-namespace {
-
-// A file holding one record more than the table shows it is too long without reading it all.
-std::string readPairFile(const platform::FilePair &pair, const std::string &name,
-                         std::size_t recordSize, int limit) {
-    return platform::readRecords(platform::committedFile(pair, name), recordSize,
-                                 static_cast<std::size_t>(limit) + 1);
-}
-
-} // namespace
 
 platform::FilePair schemePair(const SchemeLocation &location) {
     return {fileSystemName(location.SchemePath),
@@ -24,12 +14,10 @@ platform::FilePair schemePair(const SchemeLocation &location) {
 }
 
 Scheme OpenScheme(const SchemeLocation &location, const Scheme &scheme) {
-    platform::FilePair pair = schemePair(location);
-    platform::PairLock lock(pair);
-    Scheme opened = scheme;
-    decodeElements(readPairFile(pair, pair.first, ElementRecordSize, MaxElements), opened);
-    decodeLinks(readPairFile(pair, pair.second, LinkRecordSize, MaxLinks), opened);
-    return opened;
+    PairFiles pair = readPair(location, scheme);
+    if (std::optional<std::string> refusal = refusalOf(pair))
+        throw platform::RunError(*refusal);
+    return *pair.scheme;
 }
 
 void SaveScheme(const SchemeLocation &location, const Scheme &scheme) {

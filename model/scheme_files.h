@@ -6,10 +6,10 @@
 
 namespace model {
 
-// Reads the elements file and then the links file of the pair at location and returns the
-// scheme with their records in place of its own, the slots past the new counts as they were.
-// Both files are read with read access only and checked whole before anything is taken; a
-// failure raises its message and changes nothing.
+// Reads the pair at location with readPair and returns the scheme with the records of both
+// files in place of its own, the slots past the new counts as they were. Both files are read
+// with read access only and checked whole before anything is taken; the first file refused
+// raises its message, and nothing changes.
 Scheme OpenScheme(const SchemeLocation &location, const Scheme &scheme);
 
 // Writes the scheme's elements and links to the pair at location, replacing both files

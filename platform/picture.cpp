@@ -7,11 +7,13 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImageReader>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,23 +21,72 @@ namespace platform {
 
 namespace {
 
-[[noreturn]] void raiseCannotOpen(std::string_view fileName, const std::string &path, int error) {
+[[noreturn]] void raiseCannotOpen(const std::string &path, int error) {
     QString fullName =
-        path.empty() ? QString() : QDir::current().absoluteFilePath(toUnicode(fileName));
-    throw RunError("Cannot open file \"" + fullName.toStdString() + "\". " + std::strerror(error));
+        path.empty() ? QString() : QDir::current().absoluteFilePath(QString::fromStdString(path));
+    throw RunError(std::string(CannotOpenFile) + " \"" + fullName.toStdString() + "\". " +
+                   std::strerror(error));
+}
+
+// The size of the picture in the header Qt's reader has read, or nothing when it is not a
+// picture that may be shown. The reader gives a picture stored from the top down with its
+// header's negative height.
+std::optional<QSize> shownSize(QImageReader &reader) {
+    QSize told = reader.size();
+    qint64 width = told.width(), height = std::abs(qint64(told.height()));
+    if (width <= 0 || height <= 0 || width * height > MaxPicturePixels)
+        return std::nullopt;
+    return QSize(static_cast<int>(width), static_cast<int>(height));
+}
+
+// The UTF-8 path of a picture: a relative name in the first folder that has it, else in the
+// first folder; with no folders, as given.
+std::string picturePath(std::string_view fileName, const QStringList &folders) {
+    std::string path = toUtf8Path(fileName);
+    if (path.empty() || path.front() == '/' || folders.isEmpty())
+        return path;
+    for (const QString &folder : folders) {
+        std::string inFolder = QFile::encodeName(folder).toStdString() + "/" + path;
+        struct stat status;
+        if (::stat(inFolder.c_str(), &status) == 0)
+            return inFolder;
+    }
+    return QFile::encodeName(folders.front()).toStdString() + "/" + path;
 }
 
 // Qt's BMP reader over the bytes in the buffer, refusing a picture that is too large from its
-// header.
-void openCheckedReader(QBuffer &buffer, QImageReader &reader, const QByteArray &bytes) {
+// header; gives the picture's size.
+QSize openCheckedReader(QBuffer &buffer, QImageReader &reader, const QByteArray &bytes) {
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     reader.setDevice(&buffer);
     reader.setFormat("bmp");
     reader.setAutoDetectImageFormat(false);
-    QSize size = reader.size();
-    if (!size.isValid() || qint64(size.width()) * size.height() > MaxPicturePixels)
+    std::optional<QSize> size = shownSize(reader);
+    if (!size)
         throw RunError(BitmapNotValid);
+    return *size;
+}
+
+// The picture decoded into an image that is cleared first, so that pixels the file does not
+// give (a run-length picture that skips or ends early) are colour 0, never what the memory
+// held. Qt's reader fills the image it is given when the format matches, by default the one
+// its header tells; otherwise it makes its own, and the result is empty with the format that
+// the reader wanted.
+QImage decodeIntoCleared(const QByteArray &bytes, QImage::Format &wanted,
+                         QImage::Format format = QImage::Format_Invalid) {
+    QBuffer buffer;
+    QImageReader reader;
+    QSize size = openCheckedReader(buffer, reader, bytes);
+    QImage image(size, format == QImage::Format_Invalid ? reader.imageFormat() : format);
+    if (image.isNull())
+        throw RunError(BitmapNotValid);
+    image.fill(0);
+    const uchar *cleared = image.constBits();
+    if (!reader.read(&image) || image.isNull())
+        throw RunError(BitmapNotValid);
+    wanted = image.format();
+    return image.constBits() == cleared ? image : QImage();
 }
 
 // Refuses a picture by the size in its header, before the rest of it is read. The common
@@ -52,12 +103,11 @@ void checkPictureSize(const QByteArray &start) {
 }
 
 // The bytes of a picture file. A file larger than any real picture is refused unread.
-QByteArray readImageFile(std::string_view fileName) {
-    std::string path = toUtf8Path(fileName);
+QByteArray readImageFile(const std::string &path) {
     struct stat status;
     Descriptor file(path.empty() ? -1 : openRegularFile(path, &status));
     if (file.get() < 0)
-        raiseCannotOpen(fileName, path, path.empty() ? ENOENT : errno);
+        raiseCannotOpen(path, path.empty() ? ENOENT : errno);
     if (status.st_size > MaxPictureFileSize)
         throw RunError(BitmapNotValid);
     // Read up to the size the file had when it was opened, so that the usual picture takes one
@@ -74,7 +124,7 @@ QByteArray readImageFile(std::string_view fileName) {
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            raiseCannotOpen(fileName, path, errno);
+            raiseCannotOpen(path, errno);
         if (got == 0)
             break;
         if (have == 0)
@@ -96,17 +146,17 @@ Bitmap decodeBmp(const QByteArray &bytes) {
     }
     if (rowsCutShort(bytes))
         throw RunError(BitmapNotValid);
-    QBuffer buffer;
-    QImageReader reader;
-    openCheckedReader(buffer, reader, bytes);
-    QImage image = reader.read();
+    QImage::Format wanted = QImage::Format_Invalid;
+    QImage image = decodeIntoCleared(bytes, wanted);
+    if (image.isNull())
+        image = decodeIntoCleared(bytes, wanted, wanted);
     if (image.isNull())
         throw RunError(BitmapNotValid);
     return Bitmap::fromImage(image);
 }
 
 void Picture::LoadFromFile(std::string_view fileName) {
-    bitmap_ = decodeBmp(readImageFile(fileName));
+    bitmap_ = decodeBmp(readImageFile(picturePath(fileName, folders_)));
 }
 
 } // namespace platform

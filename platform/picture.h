@@ -4,12 +4,14 @@
 #include "platform/run_error.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 #include <string_view>
 
 namespace platform {
 
 inline constexpr const char *BitmapNotValid = "Bitmap image is not valid";
+inline constexpr const char *CannotOpenFile = "Cannot open file";
 
 // The largest picture file read, and the most pixels a picture may have: more than the whole
 // canvas shows, while 16 palette cells of the largest still repaint in about a second. Larger
@@ -27,12 +29,16 @@ Bitmap decodeBmp(const QByteArray &bytes);
 class Picture {
 public:
     void LoadFromFile(std::string_view fileName);
+    // Folders in which a relative name is looked for, in order, instead of the working
+    // directory; a picture found in none is reported under the first. None by default.
+    void setFolders(const QStringList &folders) { folders_ = folders; }
     const Bitmap &bitmap() const { return bitmap_; }
     int Width() const { return bitmap_.width(); }
     int Height() const { return bitmap_.height(); }
 
 private:
     Bitmap bitmap_;
+    QStringList folders_;
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/run_error.h"
 
+#include "platform/shown_text.h"
+
 #include <new>
 
 namespace platform {
@@ -19,9 +21,10 @@ std::string exceptionMessage(const std::exception &error) {
 }
 
 std::string errorBoxText(const std::string &message) {
-    if (!message.empty() && static_cast<unsigned char>(message.back()) <= '.')
-        return message;
-    return message + ".";
+    std::string shown = shownText(message);
+    if (!shown.empty() && static_cast<unsigned char>(shown.back()) <= '.')
+        return shown;
+    return shown + ".";
 }
 
 } // namespace platform

@@ -25,8 +25,8 @@ inline constexpr const char *OutOfMemory = "Out of memory";
 // ran out, else its own text.
 std::string exceptionMessage(const std::exception &error);
 
-// The text of the error box: the message with a full stop, unless it already ends in a
-// character that sorts at or before ".".
+// The text of the error box: the message on one line, its control characters escaped, with a
+// full stop, unless it already ends in a character that sorts at or before ".".
 std::string errorBoxText(const std::string &message);
 
 } // namespace platform

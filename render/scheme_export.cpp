@@ -46,22 +46,6 @@ QImage scaledUp(const QImage &image, int scale) {
     return big;
 }
 
-QByteArray svgBytes(const Figures &figures, const QString &title, platform::Picture &picture,
-                    ImageFailures &failures, Reports &reports) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(QSize(CanvasWidth, CanvasHeight));
-    generator.setViewBox(QRect(0, 0, CanvasWidth, CanvasHeight));
-    generator.setResolution(SvgDotsPerInch);
-    generator.setTitle(title);
-    QPainter painter(&generator);
-    paintVector(painter, figures.list, CanvasSize, picture, failures, reports);
-    painter.end();
-    return buffer.data();
-}
-
 void paintFitted(QPainter &painter, const QRectF &page, const Figures &figures,
                  platform::Picture &picture, ImageFailures &failures, Reports &reports) {
     QRectF place = fittedOnPage(CanvasSize, page);
@@ -88,6 +72,22 @@ QByteArray pdfBytes(const Figures &figures, const QString &title, platform::Pict
 }
 
 } // namespace
+
+QByteArray svgBytes(const Figures &figures, QSize size, const QString &title,
+                    platform::Picture &picture, ImageFailures &failures, Reports &reports) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setResolution(SvgDotsPerInch);
+    generator.setTitle(title);
+    QPainter painter(&generator);
+    paintVector(painter, figures.list, QSizeF(size), picture, failures, reports);
+    painter.end();
+    return buffer.data();
+}
 
 QPageLayout pdfPageLayout() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -150,8 +150,8 @@ QByteArray exportScheme(const model::Scheme &scheme, const ExportSettings &setti
         return pngBytes(schemeBitmap(scheme, settings.view, picture, failures, reports),
                         settings.scale);
     case ExportFormat::Svg:
-        return svgBytes(checkedFigures(scheme, settings.view), settings.title, picture, failures,
-                        reports);
+        return svgBytes(checkedFigures(scheme, settings.view), QSize(CanvasWidth, CanvasHeight),
+                        settings.title, picture, failures, reports);
     case ExportFormat::Pdf:
         return pdfBytes(checkedFigures(scheme, settings.view), settings.title, picture, failures,
                         reports);

@@ -60,6 +60,10 @@ platform::Bitmap schemeBitmap(const model::Scheme &scheme, SchemeView view,
                               platform::Picture &picture, ImageFailures &failures,
                               Reports &reports);
 
+// Figures as an SVG drawing of the given size in canvas pixels, with a title.
+QByteArray svgBytes(const Figures &figures, QSize size, const QString &title,
+                    platform::Picture &picture, ImageFailures &failures, Reports &reports);
+
 // A bitmap as PNG bytes, each pixel scaled up to a square of scale x scale.
 QByteArray pngBytes(const platform::Bitmap &bitmap, int scale = 1);
 

@@ -83,7 +83,7 @@ void DrawScheme(platform::Canvas &canvas, const model::Scheme &scheme, SchemeVie
     paintFigures(canvas, figures.list, picture, failures, reports);
     // Each item that overflows is reported once, as a failing picture is.
     for (const std::string &item : figures.overflows)
-        if (failures.failed(item))
+        if (failures.failed(item, platform::IntegerOverflow))
             reports.push_back(platform::IntegerOverflow);
     if (!figures.error.empty())
         throw platform::RunError(figures.error);

@@ -97,7 +97,7 @@ TEST_F(CanvasGesture, MoveModeDragsAnElementOutsideTheCanvas) {
 
     EXPECT_EQ(scheme().Elements[1].X, -8);
     EXPECT_EQ(scheme().Elements[1].Y, 48);
-    EXPECT_FALSE(window.editor().state().Tracking);
+    EXPECT_FALSE(window.editor().Tracking());
     EXPECT_TRUE(save->isEnabled());
     EXPECT_EQ(shown().pixel(184, 134), platform::White);
     EXPECT_TRUE(boxes.seen.isEmpty()) << boxes.seen.join(", ").toStdString();
@@ -198,10 +198,10 @@ TEST_F(CanvasGesture, EscCancelsEveryKindOfDrag) {
         const QString undoBefore = window.editor().undoText();
         const bool modifiedBefore = window.editor().isModified();
         press(Qt::LeftButton, c.x, c.y);
-        EXPECT_TRUE(window.editor().state().Tracking);
+        EXPECT_TRUE(window.editor().Tracking());
         move(c.toX, c.toY);
         QTest::keyClick(&window, Qt::Key_Escape);
-        EXPECT_FALSE(window.editor().state().Tracking);
+        EXPECT_FALSE(window.editor().Tracking());
         EXPECT_TRUE(testing_support::sameSlots(scheme(), before));
         EXPECT_TRUE(shown() == drawn) << "the feedback is erased";
         EXPECT_EQ(window.editor().canvasPen().mode, platform::PenMode::Copy);

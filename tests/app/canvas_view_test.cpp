@@ -57,11 +57,12 @@ protected:
         QMouseEvent event(type, at, canvas->mapToGlobal(at), button, held, modifiers);
         QApplication::sendEvent(canvas, &event);
     }
-    // A left press at a view position: whether it grabbed the element. The drag is cancelled,
-    // so the element stays where it is.
+    // A left press at a view position: whether it grabbed (and so selected) the element. The
+    // drag is cancelled, so the element stays where it is.
     bool grabsAt(QPointF at) {
         mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-        bool grabbed = window.editor().state().Tracking;
+        // A press beside the element clears the selection and starts a rubber band.
+        bool grabbed = window.editor().state().selection.hasElement(1);
         window.editor().cancelGesture();
         mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
         return grabbed;
@@ -214,7 +215,7 @@ TEST_F(Zoomed, TheMiddleButtonAndSpaceWithTheLeftPan) {
         mouse(QEvent::MouseButtonRelease, from + QPointF(30, 20), button, Qt::NoButton);
         if (space)
             QTest::keyRelease(canvas, Qt::Key_Space);
-        EXPECT_FALSE(window.editor().state().Tracking);
+        EXPECT_FALSE(window.editor().Tracking());
         EXPECT_EQ(canvas->scrollOffset(), QPoint(400, 400) - (QPointF(30, 20) * ratio()).toPoint());
     }
     EXPECT_EQ(window.editor().scheme().Elements[1].X, 100) << "nothing moved";

@@ -51,7 +51,7 @@ TEST_F(EditorCanvas, AnyButtonsReleaseEndsTheGesture) {
     editor.canvasPressed(MouseButton::Left, {100, 100});
     editor.canvasMoved({130, 131});
     editor.canvasReleased(MouseButton::Right, {130, 131});
-    EXPECT_FALSE(editor.state().Tracking);
+    EXPECT_FALSE(editor.Tracking());
     EXPECT_EQ(editor.scheme().Elements[1].X, 128);
     EXPECT_EQ(editor.scheme().Elements[1].Y, 128);
     EXPECT_TRUE(windows.saveEnabled);
@@ -68,7 +68,7 @@ TEST_F(EditorCanvas, ARefusedLinkShowsTheErrorBoxAndEndsTheGesture) {
     EXPECT_EQ(windows.errors, QStringList{"Range check error."});
     EXPECT_EQ(windows.captureReleases, 1);
     EXPECT_EQ(editor.scheme().LinkCount, 20);
-    EXPECT_FALSE(editor.state().Tracking);
+    EXPECT_FALSE(editor.Tracking());
     EXPECT_EQ(editor.canvasPen().mode, platform::PenMode::Copy);
 }
 
@@ -86,7 +86,7 @@ TEST_F(EditorCanvas, APressSelectsTheLinkSegmentItHit) {
     EXPECT_EQ(editor.state().SegmentHit, edit::LinkSegment::Middle);
     EXPECT_EQ(editor.state().CurLink, 1);
     EXPECT_TRUE(windows.popupArmed);
-    EXPECT_FALSE(editor.state().Tracking);
+    EXPECT_FALSE(editor.Tracking());
     EXPECT_EQ(editor.canvas(), before);
 }
 
@@ -102,7 +102,7 @@ TEST_F(EditorCanvas, CancelEndsTheDragWithoutATrace) {
     ASSERT_NE(editor.canvas(), before);
     editor.cancelGesture();
     EXPECT_EQ(editor.canvas(), before);
-    EXPECT_FALSE(editor.state().Tracking);
+    EXPECT_FALSE(editor.Tracking());
     editor.canvasReleased(MouseButton::Left, {200, 150});
     EXPECT_EQ(editor.scheme().Elements[1].X, 100);
     EXPECT_EQ(editor.scheme().Elements[1].Y, 100);

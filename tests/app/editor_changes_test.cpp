@@ -109,7 +109,7 @@ TEST_F(EditorChanges, EachHandlerReportsJustWhatItDrew) {
 // are: never the whole canvas.
 TEST_F(EditorChanges, ReroutingALinkReportsItsSegmentsOnly) {
     editor.canvasPressed(MouseButton::Left, {200, 150});
-    ASSERT_TRUE(editor.state().Tracking);
+    ASSERT_TRUE(editor.Tracking());
     heard.clear();
     editor.canvasMoved({230, 150});
     ASSERT_EQ(heard.size(), 1u);

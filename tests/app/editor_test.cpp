@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
+#include <fstream>
 #include <functional>
 #include <new>
 #include <stdexcept>
@@ -102,6 +105,39 @@ TEST(Editor, APictureThatFailsIsReportedAfterTheRepaintOnce) {
                                                   QString::fromStdString(folder.file("gone.bmp"))));
     EXPECT_TRUE(windowSystem.errors[0].endsWith("No such file or directory."));
     EXPECT_EQ(editor.canvas().pixel(200, 200), platform::Red);
+}
+
+// The error box names the picture that failed, on one line even where its name holds a line
+// break.
+TEST(Editor, APictureErrorNamesThePictureOnOneLine) {
+    testing_support::TempFolder folder;
+    std::ofstream(folder.file("text.bmp")) << "not a bitmap";
+    std::ofstream(folder.file("res\nistor.bmp")) << "not a bitmap";
+    struct Case {
+        std::string fileName;
+        QString shown;
+    } cases[] = {
+        {"text.bmp", "text.bmp: Bitmap image is not valid."},
+        {"res\nistor.bmp", "res\\nistor.bmp: Bitmap image is not valid."},
+        {"gone\nnow.bmp", "Cannot open file \"" +
+                              QString::fromStdString(folder.file("gone\\nnow.bmp")) +
+                              "\". No such file or directory."},
+    };
+    QString previous = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(folder.path()));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.fileName);
+        FakeWindowSystem windowSystem;
+        app::Editor editor(windowSystem);
+        app::EditorProbe probe(editor);
+        probe.scheme().ElementCount = 1;
+        probe.scheme().Elements[1].X = 100;
+        probe.scheme().Elements[1].Y = 100;
+        probe.scheme().Elements[1].FileName = c.fileName;
+        probe.DrawScheme();
+        EXPECT_EQ(windowSystem.errors, QStringList{c.shown});
+    }
+    QDir::setCurrent(previous);
 }
 
 } // namespace

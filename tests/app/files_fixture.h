@@ -21,8 +21,7 @@ namespace testing_support {
 // The editor state as one comparable value.
 inline auto editorStateOf(const edit::EditorState &s) {
     return std::make_tuple(s.PaletteTop.raw(), s.Mode, s.SegmentHit, s.CurElement.raw(),
-                           s.CurLink.raw(), s.DragIndex.raw(), s.LastX, s.LastY, s.PressX, s.PressY,
-                           s.Tracking);
+                           s.CurLink.raw(), s.DragIndex.raw());
 }
 
 // The editor with a scripted window and a folder for scheme files, with one picture in it.
@@ -36,9 +35,6 @@ public:
         probe.state().CurElement = 4;
         probe.state().CurLink = 5;
         probe.state().DragIndex = 6;
-        probe.state().LastX = 7;
-        probe.state().PressY = -8;
-        probe.state().Tracking = true;
     }
 
     TempFolder folder;

@@ -124,7 +124,7 @@ private:
     // Weighted so that sequences place elements and link them often enough to delete,
     // move and save schemes with links.
     Action pick() {
-        if (editor_.state().Tracking) {
+        if (editor_.Tracking()) {
             static const Action during[] = {Action::Move,    Action::Move,   Action::Release,
                                             Action::Release, Action::Cancel, Action::Undo,
                                             Action::Redo,    Action::Quit};
@@ -220,7 +220,8 @@ private:
         case Action::Count:
             break;
         }
-        last_ = {editor_.state().LastX, editor_.state().LastY};
+        if (std::optional<Point> drawn = probe_.lastDrawn())
+            last_ = *drawn;
         // A dialog the action did not open leaves no answer for a later one.
         window_.openAnswers.clear();
         window_.saveAnswers.clear();
@@ -326,7 +327,7 @@ private:
             return failure_;
         if (auto unknown = unknownText())
             return unknown;
-        if (!editor_.state().Tracking && !freshlyPainted())
+        if (!editor_.Tracking() && !freshlyPainted())
             return "the canvas differs from a fresh repaint";
         return std::nullopt;
     }

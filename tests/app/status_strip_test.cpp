@@ -3,6 +3,7 @@
 
 #include "support/box_watcher.h"
 #include "support/library_folder.h"
+#include "support/record_bytes.h"
 
 #include <QLabel>
 #include <QTest>
@@ -73,6 +74,12 @@ TEST_F(StatusStripTest, ShowsWhatTheLastFileCommandDid) {
     window.editor().openSchemeFile("gone.ob");
     EXPECT_EQ(boxes.seen, QStringList{"File not found."});
     EXPECT_EQ(text("resultStatus"), "") << "a failure has its own box";
+    // A name with a line break reads on one line, in the strip and in the title.
+    testing_support::writeFileBytes(library.file("A\nB.ob"), "");
+    testing_support::writeFileBytes(library.file("A\nB.lin"), "");
+    window.editor().openSchemeFile("a\nb.ob");
+    EXPECT_EQ(text("resultStatus"), "Opened A\\nB.ob: 0 elements, 0 links");
+    EXPECT_TRUE(window.windowTitle().contains("A\\nB.ob")) << window.windowTitle().toStdString();
 }
 
 // A result stands in the hint's place, and gives it back after a while.

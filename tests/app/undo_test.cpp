@@ -214,10 +214,10 @@ TEST_F(Undo, DuringAGestureCancelsItFirst) {
         drag({96, 96}, {160, 160});
         const model::Scheme afterMove = editor.scheme();
         editor.canvasPressed(MouseButton::Left, c.press);
-        ASSERT_TRUE(editor.state().Tracking);
+        ASSERT_TRUE(editor.Tracking());
         editor.canvasMoved({260, 260});
         editor.undo();
-        EXPECT_FALSE(editor.state().Tracking);
+        EXPECT_FALSE(editor.Tracking());
         EXPECT_EQ(editor.canvasPen().mode, platform::PenMode::Copy);
         EXPECT_TRUE(sameSlots(editor.scheme(), before));
         EXPECT_TRUE(canvasIsFresh());

@@ -122,7 +122,7 @@ TEST_F(WindowRepaint, AMoveWithNoButtonHeldRepaintsNothing) {
 // box around them.
 TEST_F(WindowRepaint, ReroutingALinkRepaintsTheBoxAroundItsSegments) {
     QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, at(200, 150));
-    ASSERT_TRUE(window.editor().state().Tracking);
+    ASSERT_TRUE(window.editor().Tracking());
     settle();
     canvasLog.painted.clear();
     QTest::mouseMove(window.windowHandle(), at(240, 150));

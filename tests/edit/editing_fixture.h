@@ -76,7 +76,7 @@ protected:
     }
 
     edit::EditContext context() {
-        return {state, scheme, canvas, windows, [this] { repaint(); }};
+        return {state, scheme, history, canvas, windows, [this] { repaint(); }};
     }
 
     // The canvas's mouse events, as the editor hands them on.
@@ -87,8 +87,12 @@ protected:
     void release(std::int32_t x, std::int32_t y) { mouse.release({x, y}); }
     void cancel() { mouse.cancel(); }
 
+    // The feedback point of the gesture in progress.
+    model::Point lastDrawn() const { return mouse.gesture()->lastDrawn().value(); }
+
     edit::EditorState state;
     model::Scheme scheme;
+    edit::History history;
     platform::Bitmap bitmap{model::CanvasWidth, model::CanvasHeight};
     platform::Canvas canvas{bitmap};
     FakeWindowSystem windows;

@@ -77,7 +77,7 @@ TEST_P(ElementDrag, ReleaseSnapsTheCentreToTheGrid) {
     EXPECT_EQ(scheme.Elements[1].Y, c.expected.y);
     EXPECT_EQ(scheme.Elements[2].X, 300);
     EXPECT_TRUE(sameLink(scheme.Links[1], link));
-    EXPECT_FALSE(state.Tracking);
+    EXPECT_FALSE(mouse.Tracking());
     EXPECT_TRUE(windows.saveEnabled);
     EXPECT_EQ(repaints, 1);
     EXPECT_EQ(bitmap, freshDrawing());
@@ -102,8 +102,8 @@ TEST_F(ElementDragFeedback, TheSquareIsCentredOnThePointerFromTheFirstMove) {
     press(112, 88, MouseButton::Left);
     move(200, 150);
 
-    EXPECT_EQ(state.LastX, 200);
-    EXPECT_EQ(state.LastY, 150);
+    EXPECT_EQ(lastDrawn().x, 200);
+    EXPECT_EQ(lastDrawn().y, 150);
     EXPECT_EQ(scheme.Elements[1].X, 100);
     std::vector<Point> changed = changedPixels(bitmap, freshDrawing());
     EXPECT_EQ(changed.size(), 62u);

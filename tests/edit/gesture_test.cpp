@@ -84,7 +84,7 @@ TEST_F(Gesture, AnotherButtonEndsTheGestureWithoutItsRelease) {
         press(c.x, c.y, MouseButton::Left);
         move(300, 200);
         press(400, 400, MouseButton::Right);
-        EXPECT_FALSE(state.Tracking);
+        EXPECT_FALSE(mouse.Tracking());
         EXPECT_EQ(canvas.pen.mode, PenMode::Copy);
         move(320, 210);
         release(300, 200);
@@ -139,7 +139,7 @@ TEST_P(Cancel, LeavesEverythingAsThePressFoundIt) {
     model::Scheme before = scheme;
     platform::Bitmap shown = bitmap;
     press(c.press.x, c.press.y);
-    ASSERT_TRUE(state.Tracking);
+    ASSERT_TRUE(mouse.Tracking());
     edit::EditorState pressed = state;
     for (testing_support::Point p : c.moves)
         move(p.x, p.y);
@@ -148,7 +148,7 @@ TEST_P(Cancel, LeavesEverythingAsThePressFoundIt) {
 
     EXPECT_TRUE(testing_support::sameSlots(scheme, before));
     EXPECT_EQ(bitmap, shown);
-    EXPECT_FALSE(state.Tracking);
+    EXPECT_FALSE(mouse.Tracking());
     EXPECT_EQ(state.SegmentHit, pressed.SegmentHit);
     EXPECT_EQ(state.CurElement, pressed.CurElement);
     EXPECT_EQ(state.CurLink, pressed.CurLink);

@@ -102,4 +102,63 @@ TEST(History, ADroppedSavedStateLeavesEveryStateModified) {
     EXPECT_FALSE(history.atSaved());
 }
 
+edit::Selection elementSelected(int index) {
+    edit::Selection selection;
+    selection.setElement(index, true);
+    return selection;
+}
+
+struct MergeCase {
+    const char *name;
+    // The second nudge's key and what happens between the two nudges.
+    std::uint64_t secondKey;
+    bool otherStepBetween, undoBetween, saveBetween;
+    int undoSteps; // steps back to the start
+};
+
+// Two nudges of x: 1 to 2, then 2 to 3.
+TEST(History, ConsecutiveNudgesOfOneSelectionAreOneStep) {
+    const MergeCase cases[] = {
+        {"SameSelection", 7, false, false, false, 1},
+        {"AnotherSelection", 8, false, false, false, 2},
+        {"AStepBetween", 7, true, false, false, 3},
+        {"AnUndoBetween", 7, false, true, false, 1},
+        {"ASaveBetween", 7, false, false, true, 1},
+    };
+    for (const MergeCase &c : cases) {
+        History history(at(1));
+        history.record(StepKind::Nudge, at(1), at(2), {elementSelected(1), elementSelected(1)}, 7);
+        model::Scheme from = at(2);
+        if (c.otherStepBetween) {
+            history.record(StepKind::Place, at(2), at(4));
+            from = at(4);
+        }
+        if (c.undoBetween) {
+            history.undo();
+            from = at(1);
+        }
+        if (c.saveBetween)
+            history.markSaved();
+        history.record(StepKind::Nudge, from, at(3), {elementSelected(1), elementSelected(1)},
+                       c.secondKey);
+        EXPECT_FALSE(history.atSaved()) << c.name;
+        int steps = 0;
+        while (history.canUndo()) {
+            history.undo();
+            ++steps;
+        }
+        EXPECT_EQ(steps, c.undoSteps) << c.name;
+        EXPECT_EQ(history.redo().Elements[1].X, c.undoSteps == 1 ? 3 : 2) << c.name;
+    }
+}
+
+TEST(History, UndoShowsTheSelectionTheStepFoundAndRedoTheOneItLeft) {
+    History history(at(1));
+    history.record(StepKind::Move, at(1), at(2), {elementSelected(1), elementSelected(2)});
+    history.undo();
+    EXPECT_EQ(history.shownSelection(), elementSelected(1));
+    history.redo();
+    EXPECT_EQ(history.shownSelection(), elementSelected(2));
+}
+
 } // namespace

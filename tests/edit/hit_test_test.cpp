@@ -45,7 +45,7 @@ model::Scheme kindTwo() {
     return makeScheme({{100, 100}, {200, 300}}, {{1, 2, 2, 200}});
 }
 
-// A kind-2 link from (100, 300) up to (200, 100): only its last segment can be hit.
+// A kind-2 link from (100, 300) up to (200, 100): its first segment runs upwards.
 model::Scheme kindTwoUpwards() {
     return makeScheme({{100, 300}, {200, 100}}, {{1, 2, 2, 200}});
 }
@@ -117,8 +117,11 @@ const PressCase pressCases[] = {
     {"MiddleSegment", kindOne, Left, 204, 150, 1, 1, 2, true, true},
     {"FirstAndMiddleTakeFirst", kindOne, Left, 198, 101, 1, 1, 1, true, true},
     {"CornerHitsNothing", kindOne, Left, 200, 100, 2, 1, 0, false, false},
-    {"LastSegmentBehindMiddle", kindOne, Left, 250, 200, 2, 1, 0, false, false},
-    {"MirroredFirstNever", mirrored, Left, 250, 100, 2, 1, 0, false, false},
+    // A segment is hit whichever way it runs: here the last one, from x = 300 back to 200.
+    {"LastSegmentRightToLeft", kindOne, Left, 250, 200, 1, 1, 3, true, true},
+    {"LastSegmentFiveAway", kindOne, Left, 250, 205, 2, 1, 0, false, false},
+    {"MirroredFirstRightToLeft", mirrored, Left, 250, 100, 1, 1, 1, true, true},
+    {"MirroredFirstFiveAway", mirrored, Left, 250, 95, 2, 1, 0, false, false},
     {"MirroredLast", mirrored, Left, 150, 200, 1, 1, 3, true, true},
     // Kind 2, the same with the axes exchanged.
     {"KindTwoFirst", kindTwo, Left, 104, 150, 1, 1, 1, true, true},
@@ -126,9 +129,10 @@ const PressCase pressCases[] = {
     {"KindTwoMiddle", kindTwo, Left, 150, 204, 1, 1, 2, true, true},
     {"KindTwoFirstAndMiddle", kindTwo, Left, 101, 198, 1, 1, 1, true, true},
     {"KindTwoCorner", kindTwo, Left, 100, 200, 2, 1, 0, false, false},
-    {"KindTwoLastBehindMiddle", kindTwo, Left, 200, 250, 2, 1, 0, false, false},
+    {"KindTwoLastBottomToTop", kindTwo, Left, 200, 250, 1, 1, 3, true, true},
     {"KindTwoUpwardsLast", kindTwoUpwards, Left, 200, 150, 1, 1, 3, true, true},
-    {"KindTwoUpwardsFirstNever", kindTwoUpwards, Left, 100, 250, 2, 1, 0, false, false},
+    {"KindTwoUpwardsFirstBottomToTop", kindTwoUpwards, Left, 100, 250, 1, 1, 1, true, true},
+    {"KindTwoUpwardsFirstAtItsEnd", kindTwoUpwards, Left, 100, 200, 2, 1, 0, false, false},
     {"KindZeroNeverHit", kindZero, Left, 150, 100, 2, 1, 0, false, false},
     {"KindThreeNeverHit", kindThree, Left, 204, 150, 2, 1, 0, false, false},
     // Links are tested right after element 1.
@@ -160,7 +164,11 @@ TEST_P(PressScan, LeavesTheSelection) {
     EXPECT_EQ(state.CurElement, c.curElement);
     EXPECT_EQ(state.CurLink, c.curLink);
     EXPECT_EQ(state.SegmentHit, testing_support::linkSegment(c.segmentHit));
-    EXPECT_EQ(state.Tracking, c.tracking);
+    // A left press that reached nothing starts a rubber band, which draws nothing on the
+    // canvas; the gestures of what a press reached are the others.
+    bool band = mouse.Tracking() && mouse.gesture()->band();
+    EXPECT_EQ(mouse.Tracking() && !band, c.tracking);
+    EXPECT_EQ(band, c.button == Left && !c.armed);
     EXPECT_EQ(windows.popupArmed, c.armed);
     if (!c.tracking) {
         EXPECT_EQ(canvas.pen.mode, PenMode::Copy);

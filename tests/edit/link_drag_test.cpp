@@ -150,7 +150,7 @@ TEST_F(LinkDrag, ReleaseKeepsTheShapeOfTheLastMoveAfterASwitch) {
     EXPECT_TRUE(sameLink(scheme.Links[1], makeLink({1, 2, 2, 150})));
     EXPECT_EQ(state.SegmentHit, edit::LinkSegment::Middle);
     EXPECT_EQ(canvas.pen.mode, PenMode::Copy);
-    EXPECT_FALSE(state.Tracking);
+    EXPECT_FALSE(mouse.Tracking());
     EXPECT_TRUE(windows.saveEnabled);
     EXPECT_EQ(repaints, 1);
     EXPECT_EQ(bitmap, freshDrawing());

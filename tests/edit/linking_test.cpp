@@ -115,7 +115,7 @@ TEST_P(LinkGesture, AppendsTheLinkAndRepaints) {
     ASSERT_EQ(scheme.LinkCount, 2);
     EXPECT_TRUE(sameLink(scheme.Links[2], makeLink(c.expected)));
     EXPECT_EQ(scheme.Links[2].Align, 0xAB);
-    EXPECT_FALSE(state.Tracking);
+    EXPECT_FALSE(mouse.Tracking());
     EXPECT_EQ(canvas.pen.mode, PenMode::Copy);
     EXPECT_TRUE(windows.saveEnabled);
     EXPECT_EQ(repaints, 1);
@@ -144,7 +144,7 @@ TEST_F(Linking, TheTargetSquareIncludesItsBounds) {
             EXPECT_EQ(scheme.Links[1].ToElement, 2);
         }
         // Found or not, the gesture ends with the common ending.
-        EXPECT_FALSE(state.Tracking);
+        EXPECT_FALSE(mouse.Tracking());
         EXPECT_TRUE(windows.saveEnabled);
         EXPECT_EQ(repaints, 1);
     }
@@ -162,8 +162,8 @@ TEST_F(Linking, TheLineRunsFromTheSourceCentreToThePointer) {
     line.LineTo(200, 150);
     EXPECT_EQ(bitmap, expected);
     EXPECT_EQ(bitmap.pixel(150, 125), platform::Black);
-    EXPECT_EQ(state.LastX, 200);
-    EXPECT_EQ(state.PressX, 110);
+    EXPECT_EQ(lastDrawn().x, 200);
+    EXPECT_EQ(dynamic_cast<const edit::LinkCreation &>(*mouse.gesture()).pressedAt().x, 110);
     EXPECT_EQ(repaints, 0);
 }
 
@@ -187,7 +187,7 @@ TEST_F(Linking, APressOnALinkMakesNothing) {
     gesture({150, 102}, {300, 200});
 
     EXPECT_EQ(scheme.LinkCount, 1);
-    EXPECT_FALSE(state.Tracking);
+    EXPECT_FALSE(mouse.Tracking());
     EXPECT_FALSE(windows.saveEnabled);
     EXPECT_EQ(repaints, 0);
     EXPECT_EQ(bitmap, freshDrawing());
@@ -208,7 +208,7 @@ TEST_F(Linking, ATwentyFirstLinkIsRefusedAndEndsTheGesture) {
     EXPECT_EQ(scheme.LinkCount, 20);
     for (int i = 1; i <= 20; ++i)
         EXPECT_TRUE(sameLink(scheme.Links[i], before[i])) << i;
-    EXPECT_FALSE(state.Tracking);
+    EXPECT_FALSE(mouse.Tracking());
     EXPECT_EQ(canvas.pen.mode, PenMode::Copy);
     EXPECT_FALSE(windows.saveEnabled);
     // The line is gone; later moves and releases change nothing.
@@ -229,7 +229,7 @@ TEST_F(Linking, AnOverflowCountsNoLink) {
 
     EXPECT_EQ(scheme.LinkCount, 0);
     EXPECT_EQ(scheme.Links[1].MidCoord, 77);
-    EXPECT_FALSE(state.Tracking);
+    EXPECT_FALSE(mouse.Tracking());
     EXPECT_EQ(canvas.pen.mode, PenMode::Copy);
 }
 

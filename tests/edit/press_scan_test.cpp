@@ -1,4 +1,5 @@
 #include "edit/hit_test.h"
+#include "edit/linking.h"
 #include "edit/press_scan.h"
 #include "editing_fixture.h"
 
@@ -31,9 +32,9 @@ TEST_F(GestureStart, MoveElementDrawsTheFocusSquareAroundTheCentre) {
     canvas.pen = {platform::Red, PenMode::NotXor};
     press(Mode::Move, 110, 95);
 
-    EXPECT_TRUE(state.Tracking);
-    EXPECT_EQ(state.LastX, 100);
-    EXPECT_EQ(state.LastY, 100);
+    EXPECT_TRUE(mouse.Tracking());
+    EXPECT_EQ(lastDrawn().x, 100);
+    EXPECT_EQ(lastDrawn().y, 100);
     // Every other pixel of the square's outline, 84..115 both ways, is inverted.
     std::vector<Point> changed = changedPixels(bitmap, freshDrawing());
     EXPECT_EQ(changed.size(), 62u);
@@ -49,28 +50,27 @@ TEST_F(GestureStart, MoveElementDrawsTheFocusSquareAroundTheCentre) {
 
 TEST_F(GestureStart, MoveLinkSetsTheBlackNotXorPen) {
     canvas.pen = {platform::Red, PenMode::Copy};
-    state.LastX = 5;
-    state.LastY = 6;
     press(Mode::Move, 150, 104);
 
-    EXPECT_TRUE(state.Tracking);
+    EXPECT_TRUE(mouse.Tracking());
     EXPECT_EQ(canvas.pen.mode, PenMode::NotXor);
     EXPECT_EQ(canvas.pen.color, platform::Black);
-    EXPECT_EQ(state.LastX, 5);
-    EXPECT_EQ(state.LastY, 6);
+    // A re-route's feedback is the link itself, not a point that follows the pointer.
+    EXPECT_FALSE(mouse.gesture()->lastDrawn());
     EXPECT_EQ(bitmap, freshDrawing());
 }
 
 TEST_F(GestureStart, AddElementStartsTheLineAtThePressPoint) {
     press(Mode::Add, 110, 95);
 
-    EXPECT_TRUE(state.Tracking);
+    EXPECT_TRUE(mouse.Tracking());
     EXPECT_EQ(canvas.pen.mode, PenMode::NotXor);
     EXPECT_EQ(canvas.pen.color, platform::Black);
-    EXPECT_EQ(state.PressX, 110);
-    EXPECT_EQ(state.PressY, 95);
-    EXPECT_EQ(state.LastX, 110);
-    EXPECT_EQ(state.LastY, 95);
+    const auto &linking = dynamic_cast<const edit::LinkCreation &>(*mouse.gesture());
+    EXPECT_EQ(linking.pressedAt().x, 110);
+    EXPECT_EQ(linking.pressedAt().y, 95);
+    EXPECT_EQ(lastDrawn().x, 110);
+    EXPECT_EQ(lastDrawn().y, 95);
     // A line of ten pixels from the centre, inverted over the picture.
     std::vector<Point> changed = changedPixels(bitmap, freshDrawing());
     EXPECT_EQ(changed.size(), 10u);
@@ -80,15 +80,13 @@ TEST_F(GestureStart, AddElementStartsTheLineAtThePressPoint) {
 }
 
 TEST_F(GestureStart, AddOnALinkStartsNoLink) {
-    state.PressX = 1;
-    state.LastX = 2;
     press(Mode::Add, 150, 104);
 
-    EXPECT_TRUE(state.Tracking);
+    EXPECT_TRUE(mouse.Tracking());
     EXPECT_EQ(state.SegmentHit, edit::LinkSegment::First);
     EXPECT_EQ(canvas.pen.mode, PenMode::Copy);
-    EXPECT_EQ(state.PressX, 1);
-    EXPECT_EQ(state.LastX, 2);
+    EXPECT_EQ(dynamic_cast<const edit::LinkCreation *>(mouse.gesture()), nullptr);
+    EXPECT_FALSE(mouse.gesture()->lastDrawn());
     EXPECT_EQ(bitmap, freshDrawing());
 }
 
@@ -96,10 +94,10 @@ TEST_F(GestureStart, FaultyLinkEndsThePressWithARangeError) {
     scheme.Links[1].ToElement = 25;
     canvas.pen.mode = PenMode::NotXor;
     windows.popupArmed = true;
-    state.Tracking = true;
+    press(Mode::Move, 100, 100); // a gesture in progress
 
     EXPECT_THROW(press(Mode::Move, 400, 400), platform::RunError);
-    EXPECT_FALSE(state.Tracking);
+    EXPECT_FALSE(mouse.Tracking());
     EXPECT_EQ(state.CurElement, 1);
     EXPECT_EQ(state.CurLink, 1);
     EXPECT_EQ(state.SegmentHit, edit::LinkSegment::None);

@@ -10,7 +10,7 @@
 namespace {
 
 // The demo scheme shipped with the sample library opens whole, and every picture it names is
-// in the library, so it shows as in the README's screenshot.
+// in the library, so it shows as in the screenshot.
 TEST(DemoScheme, OpensWithEveryPictureInTheSampleLibrary) {
     const std::string examples = SCHEME_EDITOR_EXAMPLES;
     model::SchemeLocation location;

@@ -95,6 +95,9 @@ TEST(ErrorBoxText, AddsAFullStopUnlessTheLastCharacterSortsAtOrBeforeIt) {
         {"I/O error 5", "I/O error 5."},
         {"Ends in a slash/", "Ends in a slash/."},
         {"", "."},
+        {"Cannot open file \"res\nistor.bmp\". No such file",
+         "Cannot open file \"res\\nistor.bmp\". No such file."},
+        {"line\r\n", "line\\r\\n."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(platform::errorBoxText(c.message), c.shown) << c.message;

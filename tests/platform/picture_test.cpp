@@ -46,6 +46,41 @@ TEST(Picture, RelativeNamesResolveAgainstTheWorkingDirectory) {
     QDir::setCurrent(previous);
 }
 
+TEST(Picture, RelativeNamesAreLookedForInTheFoldersInTheirOrder) {
+    TempFolder folder;
+    for (const char *name : {"first", "second"})
+        QDir().mkpath(QString::fromStdString(folder.file(name)));
+    testing_support::writeBmp(folder.file("first/both.bmp"), 8, 8, platform::Red);
+    testing_support::writeBmp(folder.file("second/both.bmp"), 8, 8, platform::Black);
+    testing_support::writeBmp(folder.file("second/only.bmp"), 8, 8, platform::Black);
+    testing_support::writeBmp(folder.file("absolute.bmp"), 8, 8, platform::White);
+    struct Case {
+        std::string name;
+        platform::Color colour; // of the picture loaded; unused when error is not empty
+        std::string error;
+    } cases[] = {
+        {"both.bmp", platform::Red, ""},
+        {"only.bmp", platform::Black, ""},
+        {folder.file("absolute.bmp"), platform::White, ""},
+        {"none.bmp", platform::White,
+         "Cannot open file \"" + folder.file("first/none.bmp") + "\". No such file or directory"},
+    };
+    for (const Case &c : cases) {
+        platform::Picture picture;
+        picture.setFolders({QString::fromStdString(folder.file("first")),
+                            QString::fromStdString(folder.file("second"))});
+        std::string error;
+        try {
+            picture.LoadFromFile(c.name);
+        } catch (const platform::RunError &failure) {
+            error = failure.what();
+        }
+        EXPECT_EQ(error, c.error) << c.name;
+        if (c.error.empty())
+            EXPECT_EQ(picture.bitmap().pixel(0, 0), c.colour) << c.name;
+    }
+}
+
 TEST(Picture, FailuresGiveTheLoadersMessages) {
     TempFolder folder;
     std::ofstream(folder.file("text.bmp")) << "not a bitmap";

@@ -157,7 +157,7 @@ TEST_F(PalettePainter, PicturesThatFailAreEmptyFramesReportedOnce) {
     QString missing = QDir::current().absoluteFilePath("missing.bmp");
     EXPECT_EQ(reports_, (render::Reports{"Cannot open file \"" + missing.toStdString() +
                                              "\". No such file or directory",
-                                         "Bitmap image is not valid",
+                                         "text.bmp: Bitmap image is not valid",
                                          "Cannot open file \"\". No such file or directory"}));
     draw(0);
     expectCell(1, 1, false);

@@ -19,6 +19,11 @@ public:
     platform::Bitmap &palette() { return editor_.paletteBitmap_; }
     platform::Canvas &canvasPainter() { return editor_.canvasPainter_; }
     void DrawScheme() { editor_.DrawScheme(); }
+    // The feedback point of the gesture in progress, if it has one.
+    std::optional<model::Point> lastDrawn() const {
+        const edit::Gesture *gesture = editor_.mouse_.gesture();
+        return gesture ? gesture->lastDrawn() : std::nullopt;
+    }
     void DrawPalette() { editor_.DrawPalette(); }
 
 private:

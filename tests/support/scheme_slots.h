@@ -17,4 +17,17 @@ inline bool sameSlots(const model::Scheme &a, const model::Scheme &b) {
     return a.ElementCount == b.ElementCount && a.LinkCount == b.LinkCount;
 }
 
+// Every byte of the records in use, and both counts.
+inline bool sameSlotsInUse(const model::Scheme &a, const model::Scheme &b) {
+    if (a.ElementCount != b.ElementCount || a.LinkCount != b.LinkCount)
+        return false;
+    for (int i = 1; i <= a.ElementCount; ++i)
+        if (std::memcmp(&a.Elements[i], &b.Elements[i], sizeof(model::TSchemeElement)) != 0)
+            return false;
+    for (int i = 1; i <= a.LinkCount; ++i)
+        if (std::memcmp(&a.Links[i], &b.Links[i], sizeof(model::TSchemeLink)) != 0)
+            return false;
+    return true;
+}
+
 } // namespace testing_support

@@ -54,7 +54,7 @@ protected:
         scheme_tool::PictureLookup pictures(library.path());
         std::vector<std::string> lines;
         for (const scheme_tool::Finding &finding : scheme_tool::checkPair(
-                 scheme_tool::readPair(scheme_tool::pairLocation(pairs.file("p.sch"))), pictures))
+                 model::readPair(model::pairLocation(pairs.file("p.sch"))), pictures))
             lines.push_back(scheme_tool::findingLine(finding).substr(pairs.path().size() + 1));
         return lines;
     }
@@ -160,8 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CheckFinds, AFileThatIsNotThere) {
     writeFileBytes(pairs.file("P.ob"), good());
     scheme_tool::PictureLookup pictures(library.path());
-    std::vector<scheme_tool::Finding> found = scheme_tool::checkPair(
-        scheme_tool::readPair(scheme_tool::pairLocation(pairs.file("P.ob"))), pictures);
+    std::vector<scheme_tool::Finding> found =
+        scheme_tool::checkPair(model::readPair(model::pairLocation(pairs.file("P.ob"))), pictures);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].file, pairs.file("P.lin"));
     EXPECT_EQ(found[0].text, "File not found");

@@ -14,9 +14,9 @@ using testing_support::RecordBytes;
 using testing_support::TempFolder;
 using testing_support::writeFileBytes;
 
-scheme_tool::PairFiles pairOf(const std::optional<std::string> &elements,
-                              const std::optional<std::string> &links) {
-    scheme_tool::PairFiles pair;
+model::PairFiles pairOf(const std::optional<std::string> &elements,
+                        const std::optional<std::string> &links) {
+    model::PairFiles pair;
     pair.elements.bytes = elements;
     pair.links.bytes = links;
     return pair;

@@ -31,7 +31,7 @@ TEST(RandomPairs, AreCheckedSalvagedAndDumpedWithoutFault) {
     testing_support::TempFolder library;
     scheme_tool::PictureLookup pictures(library.path());
     for (int round = 0; round < 300; ++round) {
-        scheme_tool::PairFiles pair;
+        model::PairFiles pair;
         pair.elements.bytes = randomFile(random, model::ElementRecordSize, 8);
         pair.links.bytes = randomFile(random, model::LinkRecordSize, 12);
         scheme_tool::checkPair(pair, pictures);

@@ -56,8 +56,8 @@ TEST_P(Salvage, WritesAPairThatOpensWithWhatCanBeKept) {
         writeFileBytes(folder.file("OLD.ob"), *row.elements);
     if (row.links)
         writeFileBytes(folder.file("OLD.lin"), *row.links);
-    scheme_tool::Salvaged salvaged = scheme_tool::salvagePair(
-        scheme_tool::readPair(scheme_tool::pairLocation(folder.file("old.ob"))));
+    scheme_tool::Salvaged salvaged =
+        scheme_tool::salvagePair(model::readPair(model::pairLocation(folder.file("old.ob"))));
     model::SchemeLocation saved = cli::newPairLocation(folder.file("new.sch"));
     cli::writePair(saved, salvaged.elements, salvaged.links, false);
 
@@ -135,8 +135,7 @@ TEST(SalvageRefuses, APairWithoutItsElementsFile) {
     TempFolder folder;
     writeFileBytes(folder.file("OLD.lin"), linkBytes(1, 1));
     try {
-        scheme_tool::salvagePair(
-            scheme_tool::readPair(scheme_tool::pairLocation(folder.file("OLD.lin"))));
+        scheme_tool::salvagePair(model::readPair(model::pairLocation(folder.file("OLD.lin"))));
         ADD_FAILURE() << "salvaged";
     } catch (const cli::FileFailure &failure) {
         EXPECT_EQ(failure.file(), folder.file("OLD.ob"));

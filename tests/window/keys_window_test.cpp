@@ -92,7 +92,7 @@ TEST_F(KeysInTheRealWindow, EscCancelsAMove) {
     QTest::qWait(200);
     EXPECT_EQ(scheme().Elements[1].X, before.Elements[1].X);
     EXPECT_EQ(scheme().Elements[1].Y, before.Elements[1].Y);
-    EXPECT_FALSE(window.editor().state().Tracking);
+    EXPECT_FALSE(window.editor().Tracking());
     EXPECT_EQ(onScreen(control("canvas"), {200 + 60 - 16, 250}), QColor(Qt::white))
         << "the dotted square is gone";
 }

@@ -63,7 +63,7 @@ TEST_F(RealWindowTest, AUserPlacesLinksAndMovesElementsWithTheMouse) {
     ASSERT_TRUE(drag(canvas, {300, 200}, canvas, {349, 301}));
     EXPECT_EQ(editor.scheme().Elements[2].X, 352);
     EXPECT_EQ(editor.scheme().Elements[2].Y, 304);
-    EXPECT_FALSE(editor.state().Tracking);
+    EXPECT_FALSE(editor.Tracking());
 }
 
 TEST_F(RealWindowTest, ASchemeSavedAsANewFileComesBackWithOpen) {

@@ -1,0 +1,118 @@
+#include "programs/scheme-render/render_options.h"
+
+#include "cli/arguments.h"
+#include "cli/report.h"
+
+namespace scheme_render {
+
+namespace {
+
+const cli::OptionRules Rules{
+    {"--grid", "--force", "--help", "-h", "--version"},
+    {"-o", "--output", "--format", "--scale", "--library", "--jobs", "-j"}};
+
+// A whole number from lo to hi, or nothing.
+std::optional<int> numberIn(const std::string &text, int lo, int hi) {
+    bool ok = false;
+    int value = QString::fromStdString(text).toInt(&ok);
+    if (!ok || value < lo || value > hi)
+        return std::nullopt;
+    return value;
+}
+
+// The value of an option that has two spellings; given under both, it is given twice.
+std::optional<std::string> either(const cli::Arguments &arguments, const std::string &one,
+                                  const std::string &other) {
+    std::optional<std::string> a = arguments.value(one), b = arguments.value(other);
+    if (a && b)
+        throw cli::UsageError(one + " is given twice");
+    return a ? a : b;
+}
+
+std::string needsName(const std::optional<std::string> &value, const std::string &error) {
+    if (value && value->empty())
+        throw cli::UsageError(error);
+    return value.value_or("");
+}
+
+Options optionsOf(const cli::Arguments &arguments) {
+    Options options;
+    for (const std::string &operand : arguments.operands)
+        options.schemes << QString::fromStdString(operand);
+    options.grid = arguments.has("--grid");
+    options.force = arguments.has("--force");
+    options.help = arguments.has("--help") || arguments.has("-h");
+    options.version = arguments.has("--version");
+    options.output = QString::fromStdString(
+        needsName(either(arguments, "-o", "--output"), "-o needs a file or folder name"));
+    options.library = QString::fromStdString(
+        needsName(arguments.value("--library"), "--library needs a folder name"));
+    if (std::optional<std::string> format = arguments.value("--format")) {
+        options.format = render::formatOfFileName(QString::fromStdString("." + *format));
+        if (!options.format)
+            throw cli::UsageError("--format must be png, svg or pdf");
+    }
+    if (std::optional<std::string> scale = arguments.value("--scale")) {
+        std::optional<int> n = numberIn(*scale, 1, render::MaxScale);
+        if (!n)
+            throw cli::UsageError("--scale must be a whole number from 1 to " +
+                                  std::to_string(render::MaxScale));
+        options.scale = *n;
+    }
+    if (std::optional<std::string> jobs = either(arguments, "--jobs", "-j")) {
+        std::optional<int> n = numberIn(*jobs, 1, MaxJobs);
+        if (!n)
+            throw cli::UsageError("--jobs must be a whole number from 1 to " +
+                                  std::to_string(MaxJobs));
+        options.jobs = *n;
+    }
+    return options;
+}
+
+} // namespace
+
+Parsed parseArguments(const QStringList &arguments) {
+    Parsed parsed;
+    std::vector<std::string> words;
+    for (const QString &argument : arguments)
+        words.push_back(argument.toStdString());
+    try {
+        parsed.options = optionsOf(cli::parseArguments(words, Rules));
+    } catch (const cli::UsageError &error) {
+        parsed.usageError = QString::fromStdString(error.what());
+        return parsed;
+    }
+    if (!parsed.options.help && !parsed.options.version && parsed.options.schemes.isEmpty())
+        parsed.usageError = "no scheme given";
+    return parsed;
+}
+
+QString usageText() {
+    return "usage: scheme-render [--grid] [--scale N] [--library DIR] [--format png|svg|pdf]\n"
+           "                     [--jobs N] [--force] [-o OUTPUT] SCHEME...\n";
+}
+
+QString helpText() {
+    return usageText() +
+           "\n"
+           "Draws schemes as the editor's canvas shows them, without a display.\n"
+           "\n"
+           "  SCHEME           either file of a pair (NAME.ob, NAME.lin, any case), or a folder:\n"
+           "                   every pair in it\n"
+           "  -o OUTPUT        a file for one scheme, its format from the ending (.png, .svg,\n"
+           "                   .pdf); or a folder, one file per pair named after it; without\n"
+           "                   -o, NAME.png beside each pair\n"
+           "  --format F       png (the default), svg or pdf, for files named after their pair\n"
+           "  --grid           draw the grid of dots\n"
+           "  --scale N        PNG only: each pixel becomes an N x N square (1 to 16)\n"
+           "  --library DIR    where relative picture names are found (default: the working\n"
+           "                   directory)\n"
+           "  --jobs N         schemes drawn at the same time (default: one per core)\n"
+           "  --force          replace output files that exist already\n"
+           "  --help, --version\n"
+           "\n"
+           "Exit status: 0 every scheme was drawn, 1 some failed (the rest were drawn),\n"
+           "2 the command line is not valid.\n";
+}
+
+} // namespace scheme_render

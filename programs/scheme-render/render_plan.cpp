@@ -1,0 +1,132 @@
+#include "programs/scheme-render/render_plan.h"
+
+#include "model/scheme_location.h"
+#include "platform/run_error.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <map>
+
+namespace scheme_render {
+
+namespace {
+
+QString withSlash(QString folder) {
+    if (!folder.isEmpty() && !folder.endsWith('/'))
+        folder += '/';
+    return folder;
+}
+
+// Where the drawings go: one named file, a folder, or beside each pair.
+struct Target {
+    enum class Kind { File, Folder, Beside } kind = Kind::Beside;
+    QString path;  // absolute
+    QString shown; // as the user spelled it
+    render::ExportFormat format = render::ExportFormat::Png;
+};
+
+bool wantsFolder(const Options &options) {
+    if (options.schemes.size() != 1 || QFileInfo(options.schemes.front()).isDir())
+        return true;
+    return options.output.endsWith('/') || QFileInfo(options.output).isDir();
+}
+
+// The target of the command line, or a usage error.
+QString targetOf(const Options &options, Target &target) {
+    target.format = options.format.value_or(render::ExportFormat::Png);
+    if (options.output.isEmpty())
+        return {};
+    target.path = QFileInfo(options.output).absoluteFilePath();
+    target.shown = options.output;
+    if (wantsFolder(options)) {
+        target.kind = Target::Kind::Folder;
+        if (QFileInfo(options.output).exists() && !QFileInfo(options.output).isDir())
+            return options.output + ": not a folder, and several schemes are to be drawn";
+        return {};
+    }
+    target.kind = Target::Kind::File;
+    std::optional<render::ExportFormat> format = render::formatOfFileName(options.output);
+    if (!format)
+        return options.output + ": the name must end in .png, .svg or .pdf";
+    if (options.format && *options.format != *format)
+        return options.output + ": the name's ending differs from --format";
+    target.format = *format;
+    return {};
+}
+
+Job jobFor(const QString &shownFolder, const QString &fileName, const Target &target) {
+    Job job;
+    job.shownFolder = shownFolder;
+    job.shownName = shownFolder + fileName;
+    job.location.SetSchemeName(QFileInfo(job.shownName).absoluteFilePath());
+    job.format = target.format;
+    QString name = render::exportName(job.location, target.format);
+    switch (target.kind) {
+    case Target::Kind::File:
+        job.output = target.path;
+        job.shownOutput = target.shown;
+        break;
+    case Target::Kind::Folder:
+        job.output = withSlash(target.path) + name;
+        job.shownOutput = withSlash(target.shown) + name;
+        break;
+    case Target::Kind::Beside:
+        job.output = job.location.SchemePath + name;
+        job.shownOutput = shownFolder + name;
+        break;
+    }
+    return job;
+}
+
+void addInput(const QString &input, const Target &target, Plan &plan) {
+    QFileInfo info(input);
+    if (!info.isDir()) {
+        qsizetype split = input.lastIndexOf('/') + 1;
+        plan.jobs.push_back(jobFor(input.left(split), input.mid(split), target));
+        return;
+    }
+    std::vector<model::SchemeLocation> pairs;
+    try {
+        pairs = model::pairsInFolder(input);
+    } catch (const platform::RunError &error) {
+        plan.failures << input + ": " + QString::fromUtf8(error.what());
+        return;
+    }
+    for (const model::SchemeLocation &pair : pairs) {
+        QString elementsFile = QFile::decodeName(model::pairFileName(pair, "ob").c_str());
+        plan.jobs.push_back(jobFor(withSlash(input), elementsFile, target));
+    }
+}
+
+// A drawing that two schemes would both write is refused for the later one.
+void refuseSharedOutputs(std::vector<Job> &jobs) {
+    std::map<QString, QString> writers;
+    for (Job &job : jobs) {
+        auto [at, isNew] = writers.emplace(job.output, job.shownName);
+        if (!isNew)
+            job.refusal = job.shownOutput + ": also the drawing of " + at->second;
+    }
+}
+
+} // namespace
+
+Plan planJobs(const Options &options) {
+    Plan plan;
+    Target target;
+    plan.usageError = targetOf(options, target);
+    if (!plan.usageError.isEmpty())
+        return plan;
+    if (!options.library.isEmpty() && !QFileInfo(options.library).isDir()) {
+        plan.usageError = options.library + ": not a folder";
+        return plan;
+    }
+    if (target.kind == Target::Kind::Folder)
+        plan.outputFolder = target.path;
+    for (const QString &input : options.schemes)
+        addInput(input, target, plan);
+    refuseSharedOutputs(plan.jobs);
+    return plan;
+}
+
+} // namespace scheme_render

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/scheme_location.h"
+#include "render/scheme_export.h"
+#include "programs/scheme-render/render_options.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace scheme_render {
+
+// One scheme to draw: where its pair is, how to name it in messages, where its drawing goes.
+struct Job {
+    QString shownName;              // the elements file, as the user spelled its folder
+    QString shownFolder;            // that folder, empty or ending in "/"
+    model::SchemeLocation location; // with an absolute folder
+    QString output;                 // absolute
+    QString shownOutput;            // as the user spelled it
+    render::ExportFormat format = render::ExportFormat::Png;
+    QString refusal; // when not empty, the job is not run and this is its failure
+};
+
+struct Plan {
+    std::vector<Job> jobs;
+    QStringList failures; // inputs that give no job at all, such as an unreadable folder
+    QString outputFolder; // absolute; the folder -o names, when it names one
+    QString usageError;
+};
+
+// The jobs a command line asks for, in the order given, every pair of a folder in name
+// order. Relative names are taken against the working directory at the time of the call.
+Plan planJobs(const Options &options);
+
+} // namespace scheme_render

@@ -1,0 +1,129 @@
+#include "programs/scheme-render/render_run.h"
+
+#include "cli/output_file.h"
+#include "cli/report.h"
+#include "platform/code_page.h"
+#include "platform/picture.h"
+#include "platform/run_error.h"
+#include "render/image_failures.h"
+#include "programs/scheme-render/pair_refusal.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <sched.h>
+#include <thread>
+
+namespace scheme_render {
+
+namespace {
+
+QString errorText(const platform::RunError &error) {
+    return QString::fromUtf8(error.what());
+}
+
+// Serialises what the threads print, keeping the progress line at the bottom.
+class Console {
+public:
+    Console(FILE *err, bool progress, std::size_t total)
+        : err_(err), progress_(progress), total_(total) {}
+
+    void finished(const Job &job, const Outcome &outcome) {
+        std::lock_guard lock(mutex_);
+        ++done_;
+        if (progress_)
+            std::fputs("\r\033[K", err_);
+        for (const QString &message : outcome.messages)
+            std::fprintf(err_, "%s\n", message.toLocal8Bit().constData());
+        if (progress_)
+            std::fprintf(err_, "%zu/%zu %s", done_, total_,
+                         job.shownName.toLocal8Bit().constData());
+        std::fflush(err_);
+    }
+    void end() {
+        if (progress_ && done_ > 0)
+            std::fputs("\r\033[K", err_);
+    }
+
+private:
+    std::mutex mutex_;
+    FILE *err_;
+    bool progress_;
+    std::size_t total_;
+    std::size_t done_ = 0;
+};
+
+} // namespace
+
+Outcome runJob(const Job &job, const Options &options) {
+    Outcome outcome;
+    if (!job.refusal.isEmpty()) {
+        outcome.messages << job.refusal;
+        return outcome;
+    }
+    try {
+        model::Scheme scheme = openedScheme(job.location, job.shownFolder);
+        platform::Picture picture;
+        render::ImageFailures failures;
+        render::Reports reports;
+        render::ExportSettings settings{
+            job.format, options.scale, {options.grid}, QFileInfo(job.shownName).completeBaseName()};
+        QByteArray bytes;
+        try {
+            bytes = render::exportScheme(scheme, settings, picture, failures, reports);
+        } catch (const platform::RunError &error) {
+            throw platform::RunError(cli::reportLine(job.shownName.toStdString(), error.what()));
+        }
+        for (const render::ImageFailures::Failure &failure : failures.reported())
+            outcome.messages << platform::toUnicode(failure.fileName) + ": " +
+                                    QString::fromStdString(failure.cause) + " (in " +
+                                    job.shownName + ", drawn as an empty frame)";
+        try {
+            cli::writeOutputFile(QFile::encodeName(job.output).toStdString(),
+                                 std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                                 options.force);
+        } catch (const cli::FileFailure &failure) {
+            throw platform::RunError(
+                cli::reportLine(job.shownOutput.toStdString(), failure.cause()));
+        }
+        outcome.drawn = true;
+    } catch (const platform::RunError &error) {
+        outcome.messages << errorText(error);
+    }
+    return outcome;
+}
+
+Totals runJobs(const std::vector<Job> &jobs, const Options &options, int threads, FILE *err,
+               bool progress) {
+    Console console(err, progress, jobs.size());
+    std::atomic<std::size_t> next = 0;
+    std::atomic<int> drawn = 0, failed = 0, pictures = 0;
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < jobs.size();) {
+            Outcome outcome = runJob(jobs[i], options);
+            (outcome.drawn ? drawn : failed)++;
+            if (outcome.drawn)
+                pictures += static_cast<int>(outcome.messages.size());
+            console.finished(jobs[i], outcome);
+        }
+    };
+    std::vector<std::jthread> pool;
+    int count = std::clamp<int>(threads, 1, std::max<int>(1, static_cast<int>(jobs.size())));
+    for (int t = 1; t < count; ++t)
+        pool.emplace_back(work);
+    work();
+    pool.clear();
+    console.end();
+    return {drawn, failed, pictures};
+}
+
+int usableCores() {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return std::max(1, CPU_COUNT(&set));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+} // namespace scheme_render

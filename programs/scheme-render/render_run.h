@@ -1,0 +1,34 @@
+#pragma once
+
+#include "programs/scheme-render/render_plan.h"
+
+#include <cstdio>
+#include <functional>
+
+namespace scheme_render {
+
+// How one scheme went: drawn (perhaps with pictures missing) or not, and every message.
+struct Outcome {
+    bool drawn = false;
+    QStringList messages;
+};
+
+// Reads one pair, draws it and writes its file. Pictures are found as the editor finds them,
+// relative to the working directory. Safe to run on several threads at once.
+Outcome runJob(const Job &job, const Options &options);
+
+struct Totals {
+    int drawn = 0;
+    int failed = 0;
+    int pictureFailures = 0;
+};
+
+// Runs every job on `threads` threads, one scheme per task. Messages go to err as each
+// scheme ends; with progress, a line "12/250 AMP.ob" is kept up to date on err as well.
+Totals runJobs(const std::vector<Job> &jobs, const Options &options, int threads, FILE *err,
+               bool progress);
+
+// The threads the process may run on at once.
+int usableCores();
+
+} // namespace scheme_render

@@ -1,0 +1,71 @@
+#include "programs/scheme-render/scheme_render.h"
+
+#include "cli/report.h"
+#include "programs/scheme-render/render_run.h"
+
+#include <QDir>
+
+#include <unistd.h>
+
+#ifndef SCHEME_EDITOR_VERSION
+#define SCHEME_EDITOR_VERSION "0"
+#endif
+
+namespace scheme_render {
+
+namespace {
+
+void print(FILE *to, const QString &text) {
+    std::fputs(text.toLocal8Bit().constData(), to);
+}
+
+int usageError(FILE *err, const QString &message) {
+    print(err, "scheme-render: " + message + "\n" + usageText() +
+                   "Try 'scheme-render --help' for more.\n");
+    return cli::UsageFailed;
+}
+
+QString summary(const Totals &totals, qsizetype unlisted) {
+    QString text = QString("%1 drawn, %2 failed").arg(totals.drawn).arg(totals.failed + unlisted);
+    if (totals.pictureFailures > 0)
+        text += QString(", %1 %2 not loaded")
+                    .arg(totals.pictureFailures)
+                    .arg(totals.pictureFailures == 1 ? "picture" : "pictures");
+    return text + "\n";
+}
+
+} // namespace
+
+int runSchemeRender(const QStringList &arguments, FILE *out, FILE *err) {
+    Parsed parsed = parseArguments(arguments);
+    const Options &options = parsed.options;
+    if (!parsed.usageError.isEmpty())
+        return usageError(err, parsed.usageError);
+    if (options.help) {
+        print(out, helpText());
+        return cli::AllGood;
+    }
+    if (options.version) {
+        print(out, QString("scheme-render ") + SCHEME_EDITOR_VERSION + "\n");
+        return cli::AllGood;
+    }
+    // Every name is made absolute first, since pictures are found from the library folder.
+    Plan plan = planJobs(options);
+    if (!plan.usageError.isEmpty())
+        return usageError(err, plan.usageError);
+    if (!plan.outputFolder.isEmpty() && !QDir().mkpath(plan.outputFolder)) {
+        print(err, options.output + ": the folder cannot be created\n");
+        return cli::SomeFailed;
+    }
+    if (!options.library.isEmpty())
+        QDir::setCurrent(options.library);
+    for (const QString &failure : plan.failures)
+        print(err, failure + "\n");
+    int threads = options.jobs > 0 ? options.jobs : usableCores();
+    Totals totals = runJobs(plan.jobs, options, threads, err, isatty(fileno(err)) != 0);
+    if (plan.jobs.size() + static_cast<std::size_t>(plan.failures.size()) > 1)
+        print(err, summary(totals, plan.failures.size()));
+    return totals.failed == 0 && plan.failures.isEmpty() ? cli::AllGood : cli::SomeFailed;
+}
+
+} // namespace scheme_render

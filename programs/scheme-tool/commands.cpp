@@ -1,0 +1,288 @@
+#include "scheme-tool/commands.h"
+
+#include "cli/arguments.h"
+#include "cli/pair_output.h"
+#include "cli/report.h"
+#include "model/scheme_codec.h"
+#include "platform/record_file.h"
+#include "platform/run_error.h"
+#include "scheme-tool/check.h"
+#include "scheme-tool/dump.h"
+#include "scheme-tool/info.h"
+#include "scheme-tool/load.h"
+#include "scheme-tool/salvage.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+#include <functional>
+#include <istream>
+#include <map>
+#include <ostream>
+
+namespace scheme_tool {
+
+namespace {
+
+constexpr const char *Program = "scheme-tool";
+constexpr const char *Version = "scheme-tool 1.0";
+constexpr std::size_t MaxTextBytes = 64 << 20;
+
+constexpr const char *Usage =
+    "usage: scheme-tool COMMAND ...\n"
+    "  info    PAIR...                           counts, location and the records as tables\n"
+    "  check   [--library DIR] PAIR|FOLDER...    every problem found, one line each\n"
+    "  salvage PAIR -o NEWPAIR [--force]         what can be kept, as a new pair\n"
+    "  dump    PAIR [--json] [--file]            the pair as stable text, for diffs; with\n"
+    "                                            --file only the file named\n"
+    "  load    TEXT -o NEWPAIR [--force]         the reverse of dump, byte for byte\n"
+    "PAIR is either file of a pair; NEWPAIR is named as Save as names it (x.sch gives X.ob\n"
+    "and X.lin). TEXT may be - for standard input. Nothing is overwritten without --force.\n"
+    "Exit status: 0 all good, 1 some files failed or have problems, 2 a wrong command line.\n";
+
+struct Command {
+    cli::OptionRules rules;
+    std::function<int(const cli::Arguments &, const Streams &)> run;
+};
+
+void needOperands(const cli::Arguments &arguments, std::size_t least, std::size_t most) {
+    std::size_t count = arguments.operands.size();
+    if (count < least)
+        throw cli::UsageError(least == 1 && most == 1 ? "one file is wanted" : "a file is wanted");
+    if (count > most)
+        throw cli::UsageError("one file is wanted, not " + std::to_string(count));
+}
+
+std::string needOutput(const cli::Arguments &arguments) {
+    std::optional<std::string> output = arguments.value("-o");
+    if (!output || output->empty())
+        throw cli::UsageError("-o NEWPAIR is wanted");
+    return *output;
+}
+
+int info(const cli::Arguments &arguments, const Streams &io) {
+    needOperands(arguments, 1, SIZE_MAX);
+    cli::Outcome outcome;
+    for (std::size_t i = 0; i < arguments.operands.size(); ++i) {
+        model::PairFiles pair = model::readPair(model::pairLocation(arguments.operands[i]));
+        io.out << (i > 0 ? "\n" : "") << infoText(pair);
+        for (const model::PairFile *file : {&pair.elements, &pair.links})
+            if (!file->bytes) {
+                cli::report(io.err, file->path, file->error);
+                outcome.failed();
+            }
+    }
+    return outcome.status();
+}
+
+// The pairs that the operands of check name: a folder gives every pair in it, those that
+// have lost their elements file too. A folder that cannot be read is reported, and the
+// others are checked all the same.
+std::vector<model::SchemeLocation> checkedPairs(const cli::Arguments &arguments, const Streams &io,
+                                                bool &folders, cli::Outcome &outcome) {
+    std::vector<model::SchemeLocation> pairs;
+    for (const std::string &operand : arguments.operands) {
+        std::error_code error;
+        if (!std::filesystem::is_directory(operand, error)) {
+            pairs.push_back(model::pairLocation(operand));
+            continue;
+        }
+        folders = true;
+        try {
+            for (const model::SchemeLocation &pair :
+                 model::pairsOfAnyFileInFolder(QFile::decodeName(operand.c_str())))
+                pairs.push_back(pair);
+        } catch (const platform::RunError &failure) {
+            cli::report(io.err, operand, failure.what());
+            outcome.failed();
+        }
+    }
+    return pairs;
+}
+
+PictureLookup libraryOf(const cli::Arguments &arguments) {
+    std::optional<std::string> folder = arguments.value("--library");
+    std::error_code error;
+    if (folder && !std::filesystem::is_directory(*folder, error))
+        throw cli::UsageError("--library " + *folder + " is not a folder");
+    return PictureLookup(folder.value_or(""));
+}
+
+int check(const cli::Arguments &arguments, const Streams &io) {
+    needOperands(arguments, 1, SIZE_MAX);
+    PictureLookup pictures = libraryOf(arguments);
+    bool folders = false;
+    cli::Outcome outcome;
+    std::vector<model::SchemeLocation> pairs = checkedPairs(arguments, io, folders, outcome);
+    int clean = 0, problems = 0, notes = 0;
+    for (const model::SchemeLocation &location : pairs) {
+        int before = problems;
+        for (const Finding &finding : checkPair(model::readPair(location), pictures)) {
+            io.out << findingLine(finding) << '\n';
+            (finding.note ? notes : problems) += 1;
+        }
+        clean += problems == before;
+    }
+    if (folders || pairs.size() > 1)
+        io.out << cli::counted(static_cast<long long>(pairs.size()), "pair")
+               << " checked: " << clean << " clean, "
+               << pairs.size() - static_cast<std::size_t>(clean) << " with problems; "
+               << cli::counted(problems, "problem") << ", " << cli::counted(notes, "note") << "\n";
+    if (problems > 0)
+        outcome.failed();
+    return outcome.status();
+}
+
+int salvage(const cli::Arguments &arguments, const Streams &io) {
+    needOperands(arguments, 1, 1);
+    std::string output = needOutput(arguments);
+    Salvaged salvaged = salvagePair(model::readPair(model::pairLocation(arguments.operands[0])));
+    model::SchemeLocation location = cli::newPairLocation(output);
+    cli::writePair(location, salvaged.elements, salvaged.links, arguments.has("--force"));
+    for (const std::string &line : salvaged.done)
+        io.out << line << '\n';
+    if (salvaged.done.empty())
+        io.out << "nothing to drop or cut\n";
+    cli::PairPaths paths = cli::pairPaths(location);
+    io.out << "wrote " << paths.elements << " ("
+           << cli::counted(
+                  static_cast<long long>(salvaged.elements.size() / model::ElementRecordSize),
+                  "element")
+           << ") and " << paths.links << " ("
+           << cli::counted(static_cast<long long>(salvaged.links.size() / model::LinkRecordSize),
+                           "link")
+           << ")\n";
+    return cli::AllGood;
+}
+
+bool missing(const model::PairFile &file) {
+    return !file.bytes && file.error == "File not found";
+}
+
+// With --file, the one file that the argument names, as a diff hands over the files of a
+// pair one at a time, each alone in a folder of its own.
+const model::PairFile &keepNamedFileOnly(const std::string &argument, model::PairFiles &pair) {
+    QString name = QFileInfo(QFile::decodeName(argument.c_str())).fileName();
+    QString key = model::upperName(name);
+    model::PairFile *other = nullptr;
+    if (key == model::upperName(pair.location.SchemeName + QStringLiteral("ob")))
+        other = &pair.links;
+    else if (key == model::upperName(pair.location.SchemeName + QStringLiteral("lin")))
+        other = &pair.elements;
+    else
+        throw cli::UsageError("--file wants the elements file or the links file of a pair");
+    other->bytes.reset();
+    other->error = "File not found";
+    return other == &pair.links ? pair.elements : pair.links;
+}
+
+// Without --file, a file of the pair that is not there has no section, unless neither is.
+void needReadable(const model::PairFiles &pair) {
+    bool none = missing(pair.elements) && missing(pair.links);
+    for (const model::PairFile *file : {&pair.elements, &pair.links})
+        if (!file->bytes && (!missing(*file) || none))
+            throw cli::FileFailure(file->path, file->error);
+}
+
+int dump(const cli::Arguments &arguments, const Streams &io) {
+    needOperands(arguments, 1, 1);
+    model::PairFiles pair = model::readPair(model::pairLocation(arguments.operands[0]));
+    if (!arguments.has("--file")) {
+        needReadable(pair);
+    } else if (const model::PairFile &named = keepNamedFileOnly(arguments.operands[0], pair);
+               !named.bytes) {
+        throw cli::FileFailure(named.path, named.error);
+    }
+    // A dump holds every byte, or it is no dump.
+    for (const model::PairFile *file : {&pair.elements, &pair.links})
+        if (file->cut)
+            throw cli::FileFailure(file->path, "longer than " +
+                                                   std::to_string(model::MaxPairFileBytes) +
+                                                   " bytes, too long to dump");
+    io.out << (arguments.has("--json") ? dumpJson(pair) : dumpText(pair));
+    return cli::AllGood;
+}
+
+std::string readText(const std::string &name, std::istream &in) {
+    std::string text;
+    if (name == "-") {
+        text.resize(MaxTextBytes + 1);
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<std::size_t>(in.gcount()));
+    } else {
+        try {
+            text = platform::readRecords(name, 1, MaxTextBytes + 1);
+        } catch (const platform::RunError &error) {
+            throw cli::FileFailure(name, error.what());
+        }
+    }
+    if (text.size() > MaxTextBytes)
+        throw cli::FileFailure(name, "longer than " + std::to_string(MaxTextBytes) + " bytes");
+    return text;
+}
+
+int load(const cli::Arguments &arguments, const Streams &io) {
+    needOperands(arguments, 1, 1);
+    std::string output = needOutput(arguments);
+    const std::string &name = arguments.operands[0];
+    LoadedPair loaded;
+    try {
+        loaded = loadText(readText(name, io.in));
+    } catch (const LoadError &error) {
+        throw cli::FileFailure(name == "-" ? "standard input" : name, error.what());
+    }
+    cli::writePair(cli::newPairLocation(output), loaded.elements, loaded.links,
+                   arguments.has("--force"));
+    return cli::AllGood;
+}
+
+const std::map<std::string, Command> &commands() {
+    static const std::map<std::string, Command> table = {
+        {"info", {{}, info}},
+        {"check", {{{}, {"--library"}}, check}},
+        {"salvage", {{{"--force"}, {"-o"}}, salvage}},
+        {"dump", {{{"--json", "--file"}, {}}, dump}},
+        {"load", {{{"--force"}, {"-o"}}, load}},
+    };
+    return table;
+}
+
+int runCommand(const std::vector<std::string> &words, const Streams &io) {
+    if (words.empty())
+        throw cli::UsageError("a command is wanted");
+    if (words[0] == "--help" || words[0] == "help") {
+        io.out << Usage;
+        return cli::AllGood;
+    }
+    if (words[0] == "--version") {
+        io.out << Version << '\n';
+        return cli::AllGood;
+    }
+    auto found = commands().find(words[0]);
+    if (found == commands().end())
+        throw cli::UsageError("unknown command " + words[0]);
+    std::vector<std::string> rest(words.begin() + 1, words.end());
+    return found->second.run(cli::parseArguments(rest, found->second.rules), io);
+}
+
+} // namespace
+
+int runTool(const std::vector<std::string> &words, const Streams &io) {
+    try {
+        return runCommand(words, io);
+    } catch (const cli::UsageError &error) {
+        cli::report(io.err, Program, error.what());
+        io.err << Usage;
+        return cli::UsageFailed;
+    } catch (const cli::FileFailure &failure) {
+        cli::report(io.err, failure.file(), failure.cause());
+    } catch (const platform::RunError &error) {
+        cli::report(io.err, Program, error.what());
+    } catch (const std::exception &error) {
+        cli::report(io.err, Program, error.what());
+    }
+    return cli::SomeFailed;
+}
+
+} // namespace scheme_tool

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Runs the screen reader's walk of the editor: a virtual screen, a session bus of its own with
+# the accessibility bus on it, and the editor with accessibility switched on, each in a home of
+# its own. Arguments: the editor program, the sample library folder, the test script.
+set -euo pipefail
+editor=$1 library=$2 script=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
+export XDG_CACHE_HOME=$work/home/.cache XDG_STATE_HOME=$work/home/.local/state
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME" \
+    "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+cp -r "$library" "$work/library"
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+export SCHEME_EDITOR="$editor" SCHEME_LIBRARY="$work/library"
+# The Python of Debian, whose gi and Atspi modules the packages installed.
+exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- /usr/bin/python3 "$script"
