@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <functional>
+
 namespace scheme_render {
 
 namespace {
@@ -46,26 +48,41 @@ QString linksNote(const model::PairFile &file, int elementCount) {
     return {};
 }
 
-// The elements that Open takes from a pair whose elements file it takes.
-int elementCount(const model::PairFile &elements) {
-    model::Scheme scheme;
-    model::decodeElements(*elements.bytes, scheme);
-    return scheme.ElementCount;
+// "AMP.lin: Range check error (record 2: element 9 of 3)": the file, the refusal and, for a
+// range check, what broke the limit.
+QString refusalMessage(const model::PairFile &file, const QString &shownFolder,
+                       const std::function<QString(const model::PairFile &)> &note) {
+    QString message = shownFolder + QFile::decodeName(file.name.c_str()) + ": " +
+                      QString::fromStdString(file.refusal);
+    if (file.bytes && file.refusal == platform::RangeCheckError)
+        message += note(file);
+    return message;
 }
 
 } // namespace
 
+PairParts readPairParts(const model::SchemeLocation &location, const QString &shownFolder) {
+    PairParts parts{model::readPair(location), {}, {}, {}};
+    const model::PairFiles &pair = parts.files;
+    if (pair.scheme) {
+        parts.scheme = *pair.scheme;
+    } else if (!pair.elements.refusal.empty()) {
+        parts.elementsProblem = refusalMessage(pair.elements, shownFolder, elementsNote);
+    } else {
+        model::decodeElements(*pair.elements.bytes, parts.scheme);
+        parts.linksProblem = refusalMessage(pair.links, shownFolder, [&](const auto &file) {
+            return linksNote(file, parts.scheme.ElementCount);
+        });
+    }
+    return parts;
+}
+
 model::Scheme openedScheme(const model::SchemeLocation &location, const QString &shownFolder) {
-    model::PairFiles pair = model::readPair(location);
-    if (pair.scheme)
-        return *pair.scheme;
-    bool elements = !pair.elements.refusal.empty();
-    const model::PairFile &file = elements ? pair.elements : pair.links;
-    QString message = shownFolder + QFile::decodeName(file.name.c_str()) + ": " +
-                      QString::fromStdString(file.refusal);
-    if (file.bytes && file.refusal == platform::RangeCheckError)
-        message += elements ? elementsNote(file) : linksNote(file, elementCount(pair.elements));
-    throw platform::RunError(message.toStdString());
+    PairParts parts = readPairParts(location, shownFolder);
+    for (const QString &problem : {parts.elementsProblem, parts.linksProblem})
+        if (!problem.isEmpty())
+            throw platform::RunError(problem.toStdString());
+    return parts.scheme;
 }
 
 } // namespace scheme_render

@@ -12,4 +12,15 @@ namespace scheme_render {
 // The file is named in shownFolder, the folder as the user spelled it.
 model::Scheme openedScheme(const model::SchemeLocation &location, const QString &shownFolder);
 
+// What can be drawn of a pair: its elements when Open takes their file, and its links when it
+// takes theirs too. Each refusal is worded as openedScheme raises it.
+struct PairParts {
+    model::PairFiles files; // both files as read
+    model::Scheme scheme;
+    QString elementsProblem; // when not empty, the pair is not a scheme and holds nothing
+    QString linksProblem;    // when not empty, the scheme holds its elements and no links
+};
+
+PairParts readPairParts(const model::SchemeLocation &location, const QString &shownFolder);
+
 } // namespace scheme_render

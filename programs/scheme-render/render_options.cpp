@@ -2,14 +2,15 @@
 
 #include "cli/arguments.h"
 #include "cli/report.h"
+#include "render/scheme_thumbnail.h"
 
 namespace scheme_render {
 
 namespace {
 
-const cli::OptionRules Rules{
-    {"--grid", "--force", "--help", "-h", "--version"},
-    {"-o", "--output", "--format", "--scale", "--library", "--jobs", "-j"}};
+const cli::OptionRules Rules{{"--grid", "--force", "--help", "-h", "--version"},
+                             {"-o", "--output", "--format", "--scale", "--library", "--jobs", "-j",
+                              "--thumbnail", "--gallery"}};
 
 // A whole number from lo to hi, or nothing.
 std::optional<int> numberIn(const std::string &text, int lo, int hi) {
@@ -66,7 +67,33 @@ Options optionsOf(const cli::Arguments &arguments) {
                                   std::to_string(MaxJobs));
         options.jobs = *n;
     }
+    if (std::optional<std::string> size = arguments.value("--thumbnail")) {
+        std::optional<int> n = numberIn(*size, 1, render::MaxThumbnailSize);
+        if (!n)
+            throw cli::UsageError("--thumbnail must be a whole number from 1 to " +
+                                  std::to_string(render::MaxThumbnailSize));
+        options.thumbnail = *n;
+    }
+    options.gallery = QString::fromStdString(
+        needsName(arguments.value("--gallery"), "--gallery needs a folder name"));
     return options;
+}
+
+// A thumbnail or a gallery is a drawing of its own kind: the options of drawings do not apply.
+void checkModes(const cli::Arguments &arguments, const Options &options) {
+    const bool thumbnail = options.thumbnail > 0, gallery = !options.gallery.isEmpty();
+    if (!thumbnail && !gallery)
+        return;
+    if (thumbnail && gallery)
+        throw cli::UsageError("--thumbnail and --gallery do not go together");
+    const std::string mode = thumbnail ? "--thumbnail" : "--gallery";
+    for (const char *option : {"--grid", "--scale", "--format"})
+        if (arguments.has(option) || arguments.value(option))
+            throw cli::UsageError(std::string(option) + " does not go with " + mode);
+    if (thumbnail && (options.output.isEmpty() || options.schemes.size() != 1))
+        throw cli::UsageError("--thumbnail needs one scheme and -o OUTPUT");
+    if (gallery && !options.output.isEmpty())
+        throw cli::UsageError("--gallery names its folder itself; -o does not go with it");
 }
 
 } // namespace
@@ -77,7 +104,9 @@ Parsed parseArguments(const QStringList &arguments) {
     for (const QString &argument : arguments)
         words.push_back(argument.toStdString());
     try {
-        parsed.options = optionsOf(cli::parseArguments(words, Rules));
+        cli::Arguments arguments = cli::parseArguments(words, Rules);
+        parsed.options = optionsOf(arguments);
+        checkModes(arguments, parsed.options);
     } catch (const cli::UsageError &error) {
         parsed.usageError = QString::fromStdString(error.what());
         return parsed;
@@ -89,7 +118,9 @@ Parsed parseArguments(const QStringList &arguments) {
 
 QString usageText() {
     return "usage: scheme-render [--grid] [--scale N] [--library DIR] [--format png|svg|pdf]\n"
-           "                     [--jobs N] [--force] [-o OUTPUT] SCHEME...\n";
+           "                     [--jobs N] [--force] [-o OUTPUT] SCHEME...\n"
+           "       scheme-render --thumbnail SIZE [--library DIR] -o OUTPUT.png SCHEME\n"
+           "       scheme-render --gallery OUT [--library DIR] [--jobs N] [--force] FOLDER...\n";
 }
 
 QString helpText() {
@@ -106,9 +137,17 @@ QString helpText() {
            "  --grid           draw the grid of dots\n"
            "  --scale N        PNG only: each pixel becomes an N x N square (1 to 16)\n"
            "  --library DIR    where relative picture names are found (default: the working\n"
-           "                   directory)\n"
+           "                   directory; for --thumbnail and --gallery, the user's library,\n"
+           "                   after the pair's own folder)\n"
            "  --jobs N         schemes drawn at the same time (default: one per core)\n"
-           "  --force          replace output files that exist already\n"
+           "  --force          replace output files that exist already; with --gallery, write\n"
+           "                   into a folder that holds other files\n"
+           "  --thumbnail SIZE the drawn part of SCHEME fitted into SIZE x SIZE pixels, as PNG,\n"
+           "                   for file managers; pictures are looked for beside the pair, then\n"
+           "                   in the library; a red top right corner marks a pair read in part\n"
+           "  --gallery OUT    a web page of the schemes in each FOLDER: OUT/index.html with a\n"
+           "                   thumbnail of each and a search box, and a page for each scheme;\n"
+           "                   run again, it rewrites only what changed\n"
            "  --help, --version\n"
            "\n"
            "Exit status: 0 every scheme was drawn, 1 some failed (the rest were drawn),\n"

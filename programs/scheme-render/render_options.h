@@ -18,6 +18,8 @@ struct Options {
     QString library;    // --library; empty for the working directory
     int jobs = 0;       // --jobs; 0 for every core the process may use
     bool force = false; // overwrite existing output files
+    int thumbnail = 0;  // --thumbnail: the side of the square to fit; 0 for a drawing
+    QString gallery;    // --gallery: the folder of the web page to write
     bool help = false;
     bool version = false;
 };

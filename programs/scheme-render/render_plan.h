@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/scheme_location.h"
-#include "render/scheme_export.h"
 #include "programs/scheme-render/render_options.h"
+#include "render/scheme_export.h"
 
 #include <QString>
 #include <QStringList>

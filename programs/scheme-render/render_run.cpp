@@ -5,8 +5,8 @@
 #include "platform/code_page.h"
 #include "platform/picture.h"
 #include "platform/run_error.h"
-#include "render/image_failures.h"
 #include "programs/scheme-render/pair_refusal.h"
+#include "render/image_failures.h"
 
 #include <QFileInfo>
 
@@ -95,26 +95,31 @@ Outcome runJob(const Job &job, const Options &options) {
     return outcome;
 }
 
+void forEachOnThreads(std::size_t count, int threads,
+                      const std::function<void(std::size_t)> &work) {
+    std::atomic<std::size_t> next = 0;
+    auto worker = [&] {
+        for (std::size_t i; (i = next++) < count;)
+            work(i);
+    };
+    std::vector<std::jthread> pool;
+    int used = std::clamp<int>(threads, 1, std::max<int>(1, static_cast<int>(count)));
+    for (int t = 1; t < used; ++t)
+        pool.emplace_back(worker);
+    worker();
+}
+
 Totals runJobs(const std::vector<Job> &jobs, const Options &options, int threads, FILE *err,
                bool progress) {
     Console console(err, progress, jobs.size());
-    std::atomic<std::size_t> next = 0;
     std::atomic<int> drawn = 0, failed = 0, pictures = 0;
-    auto work = [&] {
-        for (std::size_t i; (i = next++) < jobs.size();) {
-            Outcome outcome = runJob(jobs[i], options);
-            (outcome.drawn ? drawn : failed)++;
-            if (outcome.drawn)
-                pictures += static_cast<int>(outcome.messages.size());
-            console.finished(jobs[i], outcome);
-        }
-    };
-    std::vector<std::jthread> pool;
-    int count = std::clamp<int>(threads, 1, std::max<int>(1, static_cast<int>(jobs.size())));
-    for (int t = 1; t < count; ++t)
-        pool.emplace_back(work);
-    work();
-    pool.clear();
+    forEachOnThreads(jobs.size(), threads, [&](std::size_t i) {
+        Outcome outcome = runJob(jobs[i], options);
+        (outcome.drawn ? drawn : failed)++;
+        if (outcome.drawn)
+            pictures += static_cast<int>(outcome.messages.size());
+        console.finished(jobs[i], outcome);
+    });
     console.end();
     return {drawn, failed, pictures};
 }

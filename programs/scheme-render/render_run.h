@@ -28,6 +28,10 @@ struct Totals {
 Totals runJobs(const std::vector<Job> &jobs, const Options &options, int threads, FILE *err,
                bool progress);
 
+// Calls work(0) to work(count - 1), each once, on up to `threads` threads (this one among
+// them), and returns when all have returned.
+void forEachOnThreads(std::size_t count, int threads, const std::function<void(std::size_t)> &work);
+
 // The threads the process may run on at once.
 int usableCores();
 

@@ -1,7 +1,9 @@
 #include "programs/scheme-render/scheme_render.h"
 
 #include "cli/report.h"
+#include "programs/scheme-render/gallery.h"
 #include "programs/scheme-render/render_run.h"
+#include "programs/scheme-render/thumbnail.h"
 
 #include <QDir>
 
@@ -49,6 +51,10 @@ int runSchemeRender(const QStringList &arguments, FILE *out, FILE *err) {
         print(out, QString("scheme-render ") + SCHEME_EDITOR_VERSION + "\n");
         return cli::AllGood;
     }
+    if (options.thumbnail > 0)
+        return runThumbnail(options, err);
+    if (!options.gallery.isEmpty())
+        return runGallery(options, err);
     // Every name is made absolute first, since pictures are found from the library folder.
     Plan plan = planJobs(options);
     if (!plan.usageError.isEmpty())

@@ -1,0 +1,133 @@
+#include "programs/scheme-render/gallery.h"
+
+#include "cli/report.h"
+#include "model/scheme_files.h"
+#include "platform/run_error.h"
+#include "programs/scheme-render/gallery_scheme.h"
+#include "programs/scheme-render/render_run.h"
+#include "programs/scheme-render/thumbnail.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <atomic>
+#include <mutex>
+#include <set>
+
+namespace scheme_render {
+
+namespace {
+
+void print(FILE *to, const QString &line) {
+    std::fprintf(to, "%s\n", line.toLocal8Bit().constData());
+}
+
+QString withSlash(QString folder) {
+    if (!folder.isEmpty() && !folder.endsWith('/'))
+        folder += '/';
+    return folder;
+}
+
+QString pairName(const model::SchemeLocation &location) {
+    QString name = location.SchemeName;
+    if (name.endsWith('.'))
+        name.chop(1);
+    return name.isEmpty() ? QString("scheme") : name;
+}
+
+// The pairs of the inputs in the order given, each folder's in name order; every base name
+// different from the others, whatever the case.
+std::vector<GalleryInput> galleryInputs(const QStringList &inputs, QStringList &failures) {
+    std::vector<GalleryInput> found;
+    for (const QString &input : inputs) {
+        std::vector<model::SchemeLocation> pairs;
+        QString shownFolder;
+        if (QFileInfo(input).isDir()) {
+            shownFolder = withSlash(input);
+            try {
+                pairs = model::pairsInFolder(QFileInfo(input).absoluteFilePath());
+            } catch (const platform::RunError &error) {
+                failures << input + ": " + QString::fromUtf8(error.what());
+            }
+        } else {
+            shownFolder = input.left(input.lastIndexOf('/') + 1);
+            model::SchemeLocation location;
+            location.SetSchemeName(QFileInfo(input).absoluteFilePath());
+            pairs.push_back(location);
+        }
+        for (const model::SchemeLocation &location : pairs)
+            found.push_back({location, shownFolder, pairName(location), {}});
+    }
+    std::set<QString> taken;
+    for (GalleryInput &input : found) {
+        input.base = input.name;
+        for (int n = 2; !taken.insert(input.base.toUpper()).second; ++n)
+            input.base = QString("%1-%2").arg(input.name).arg(n);
+    }
+    return found;
+}
+
+} // namespace
+
+int runGallery(const Options &options, FILE *err) {
+    const QString out = QFileInfo(options.gallery).absoluteFilePath();
+    if (QString refusal = galleryFolderRefusal(options.gallery, options.force);
+        !refusal.isEmpty()) {
+        print(err, refusal);
+        return cli::SomeFailed;
+    }
+    QStringList failures;
+    const std::vector<GalleryInput> inputs = galleryInputs(options.schemes, failures);
+    Captions captions;
+    std::vector<QStringList> folders;
+    for (const GalleryInput &input : inputs) {
+        folders.push_back(pictureFolders(input.location.SchemePath, options));
+        for (const QString &folder : folders.back())
+            captions.addFolder(folder);
+    }
+    for (const QString &failure : failures)
+        print(err, failure);
+    std::vector<GalleryScheme> shown(inputs.size());
+    GalleryFiles written;
+    std::mutex mutex;
+    std::atomic<int> changed = 0;
+    std::atomic<bool> failed = !failures.isEmpty();
+    int threads = options.jobs > 0 ? options.jobs : usableCores();
+    forEachOnThreads(inputs.size(), threads, [&](std::size_t i) {
+        GalleryFiles files;
+        shown[i] = drawForGallery(inputs[i], folders[i], captions, files);
+        QStringList problems = shown[i].problems;
+        try {
+            changed += writeChangedFiles(out, files);
+        } catch (const cli::FileFailure &failure) {
+            problems << QString::fromStdString(failure.what());
+        }
+        if (!problems.isEmpty())
+            failed = true;
+        std::lock_guard lock(mutex);
+        for (const QString &problem : problems)
+            print(err, problem);
+        for (const auto &[name, bytes] : files)
+            written[name] = {};
+    });
+    QStringList shownFolders;
+    for (const QString &input : options.schemes)
+        shownFolders << input;
+    int removed = 0;
+    try {
+        GalleryFiles index{{"index.html", indexPage(shown, shownFolders).toUtf8()}};
+        changed += writeChangedFiles(out, index);
+        written.insert(index.begin(), index.end());
+        removed = replaceGalleryList(out, written);
+    } catch (const cli::FileFailure &failure) {
+        print(err, QString::fromStdString(failure.what()));
+        return cli::SomeFailed;
+    }
+    print(err, QString("%1 in the gallery, %2 written, %3 removed")
+                   .arg(QString::fromStdString(cli::counted(qsizetype(shown.size()), "scheme")),
+                        QString::fromStdString(cli::counted(changed, "file")))
+                   .arg(removed));
+    return failed ? cli::SomeFailed : cli::AllGood;
+}
+
+} // namespace scheme_render
