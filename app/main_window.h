@@ -62,6 +62,8 @@ protected:
     // While modified, asks whether to save first; stays open on Cancel or a failed save.
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // The window manager tells the frame's size late, with a move: the least size follows.
+    void moveEvent(QMoveEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     // A pair's file dropped from a file manager, anywhere on the window, opens it; a drag that
     // the canvas or the palette refuses comes here.
@@ -85,6 +87,7 @@ private:
     void keepPlace();
     void fitScreen();
     void keepOnScreen();
+    QSize frameSize() const;
     // The canvas view, the palette and the status strip take the client area's size.
     void placeGrowingControls();
     void showPaletteScrollRange(bool withPosition);
@@ -98,6 +101,8 @@ private:
     std::unique_ptr<CommandActions> commands_;
     bool started_ = false;
     bool shownBefore_ = false;
+    // The frame's size when the window was last fitted to the screen.
+    QSize fittedFrame_;
     std::optional<QString> startFile_;
     // The editor's revision of the document that the title and the history's items show.
     std::uint64_t shownRevision_ = 0;

@@ -55,7 +55,8 @@ void MainWindow::keepPlace() {
 void MainWindow::fitScreen() {
     if (!screen())
         return;
-    QSize frame = frameGeometry().size() - geometry().size();
+    fittedFrame_ = frameGeometry().size() - geometry().size();
+    const QSize frame = frameSize();
     QSize around = frame + QSize(0, menuBar()->sizeHint().height());
     QSize screenSize = screen()->availableSize();
     client_->setMinimumSize(leastClientSize(screenSize, around));
@@ -68,13 +69,26 @@ void MainWindow::fitScreen() {
     keepOnScreen();
 }
 
+void MainWindow::moveEvent(QMoveEvent *event) {
+    QMainWindow::moveEvent(event);
+    QSize frame = frameGeometry().size() - geometry().size();
+    if (isVisible() && frame.width() >= 0 && frame.height() >= 0 && frame != fittedFrame_)
+        fitScreen();
+}
+
+// Before the window manager tells it, the frame is taken to be a title bar about twice as high
+// as the menu bar.
+QSize MainWindow::frameSize() const {
+    QSize frame = frameGeometry().size() - geometry().size();
+    return frame.isEmpty() ? QSize(0, 2 * menuBar()->sizeHint().height()) : frame;
+}
+
 // The window keeps its place unless that would run it off the screen.
 void MainWindow::keepOnScreen() {
     if (!screen() || isMaximized() || isFullScreen())
         return;
     QRect screenArea = screen()->availableGeometry();
-    QSize frame = frameGeometry().size() - geometry().size();
-    QSize outer = size() + frame;
+    QSize outer = size() + frameSize();
     QPoint place = frameGeometry().topLeft();
     place.setX(
         std::max(screenArea.left(), std::min(place.x(), screenArea.right() + 1 - outer.width())));
