@@ -65,6 +65,7 @@ PairFiles readPair(const SchemeLocation &location, const Scheme &base) {
     PairFiles pair{location, namedFile(files, files.first), namedFile(files, files.second), {}};
     try {
         platform::PairLock lock(files);
+        platform::completeInterrupted(files);
         readFile(files, pair.elements);
         readFile(files, pair.links);
     } catch (const platform::RunError &error) {

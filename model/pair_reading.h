@@ -41,7 +41,8 @@ struct PairFiles {
 };
 
 // Reads both files of the pair at location, each whole, holding the pair's lock, as Open finds
-// them (a replacement cut short by a crash reads as the old pair), and decodes them onto base.
+// them (a replacement cut short by a crash reads as the old pair, and where the folder can be
+// written it is put back on disk first), and decodes them onto base.
 // Nothing is raised: a pair that another program holds for too long gives both files its
 // message.
 PairFiles readPair(const SchemeLocation &location, const Scheme &base = Scheme());

@@ -257,6 +257,13 @@ int PairLock::openFolder(const std::string &folder) {
     return ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
+void completeInterrupted(const FilePair &pair) {
+    struct stat status;
+    if (::lstat(pathIn(pair, pair.journal).c_str(), &status) != 0)
+        return;
+    undo(pair);
+}
+
 void finishReplacement(const FilePair &pair) {
     PairLock lock(pair);
     recover(pair);

@@ -48,6 +48,13 @@ void replacePair(const FilePair &pair, std::string_view firstBytes, std::string_
 // Reads only; a journal naming any other files is not acted on. The caller holds the lock.
 std::string committedFile(const FilePair &pair, const std::string &name);
 
+// Whoever reads a pair with the right to write in its folder calls this with the lock held: a
+// replacement that a crash cut short is undone on disk, so that the files themselves, not
+// only what committedFile reads, are the old pair again. Where that fails (a folder that
+// cannot be written) the journal stays and committedFile still reads the old pair. Costs one
+// look for the journal when there is none.
+void completeInterrupted(const FilePair &pair);
+
 // Undoes a replacement that a crash cut short and removes what it left behind, holding the
 // pair's lock. It only ever touches the pair's files and the temporary and backup names it
 // derives from them.

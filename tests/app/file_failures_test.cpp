@@ -1,5 +1,6 @@
 #include "app/files_fixture.h"
 
+#include "model/scheme_files.h"
 #include "platform/run_error.h"
 #include "support/file_faults.h"
 
@@ -24,6 +25,9 @@ struct Failure {
     const char *chosen;
     const char *message;
     std::function<void()> restrict = {};
+    // What another program does to the folder once its contents are noted: what the command
+    // finds, and must leave on disk as noted.
+    std::function<void(FileCommandsTest &)> interrupt = {};
 };
 
 // Test names and messages show the case, not its bytes.
@@ -78,6 +82,20 @@ std::string oneLink(int from, int to) {
                               static_cast<std::uint8_t>(to), 1);
 }
 
+// Another editor saves over the pair "BAD" and is killed after both its renames, before it
+// removes the journal.
+void saveKilledAfterItsRenames(FileCommandsTest &t) {
+    model::SchemeLocation location;
+    location.SetSchemeName(t.chosen("BAD.ob"));
+    int ended = testing_support::runInChild([&] {
+        testing_support::InjectedFault kill(
+            {testing_support::FaultCall::Rename, 2, testing_support::FaultEffect::KillAfter});
+        model::SaveScheme(location, t.sample(3, 2));
+    });
+    ASSERT_EQ(ended, -SIGKILL);
+    ASSERT_TRUE(std::filesystem::exists(t.folder.file("BAD.lin")));
+}
+
 // The editor holds a scheme opened from the pair "A"; then a command fails.
 class FailingCommand : public FileCommandsTest, public testing::WithParamInterface<Failure> {
 protected:
@@ -93,6 +111,8 @@ protected:
         GetParam().prepare(*this);
         schemeBefore = editor.scheme();
         filesBefore = folderContents();
+        if (GetParam().interrupt)
+            GetParam().interrupt(*this);
     }
 
     void TearDown() override { testing_support::openToEveryone(folder.path(), true); }
@@ -188,6 +208,13 @@ INSTANTIATE_TEST_SUITE_P(
                                 put(t, "BAD.lin", oneLink(1, 3));
                             },
                             "bad.ob", "Range check error."},
+                    // The save's new links file is taken back, as the pair had none.
+                    Failure{"SaveCutShortAfterItsRenamesOverAPairWithoutLinks",
+                            [](auto &t) { put(t, "BAD.ob", elements(2)); },
+                            "bad.ob",
+                            "File not found.",
+                            {},
+                            saveKilledAfterItsRenames},
                     Failure{"TooManyOpenFiles",
                             [](auto &t) {
                                 put(t, "BAD.ob", elements(2));

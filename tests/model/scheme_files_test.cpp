@@ -13,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <random>
 #include <set>
@@ -72,22 +73,49 @@ TEST(SchemeFiles, OpenKeepsTheSlotsPastTheNewCounts) {
     EXPECT_EQ(opened.Links[5].MidCoord, 9);
 }
 
-// A save killed between its two renames: Open still reads the old pair whole, and the next
-// save starts by putting the old files back.
-TEST(SchemeFiles, OpenReadsTheOldPairOfASaveKilledHalfWay) {
-    TempFolder folder;
-    model::SchemeLocation location = locationIn(folder, "plan.ob");
-    Scheme oldScheme = row(3, 1), newScheme = row(20, 2);
-    model::SaveScheme(location, oldScheme);
-    int ended = testing_support::runInChild([&] {
-        testing_support::InjectedFault kill(
-            {testing_support::FaultCall::Rename, 2, testing_support::FaultEffect::Kill});
+// The names in a folder.
+std::set<std::string> namesIn(const TempFolder &folder) {
+    std::set<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(folder.path()))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// A save killed between its two renames: Open reads the old pair whole and, where it may write
+// in the folder, puts the old files back on disk, so that any other program or a copy of the
+// folder finds the old pair too. Where it may not, the folder stays as the kill left it.
+TEST(SchemeFiles, OpenPutsBackTheOldPairOfASaveKilledHalfWay) {
+    for (bool writable : {true, false}) {
+        SCOPED_TRACE(writable ? "writable folder" : "read-only folder");
+        TempFolder folder;
+        model::SchemeLocation location = locationIn(folder, "plan.ob");
+        Scheme oldScheme = row(3, 1), newScheme = row(20, 2);
+        model::SaveScheme(location, oldScheme);
+        int ended = testing_support::runInChild([&] {
+            testing_support::InjectedFault kill(
+                {testing_support::FaultCall::Rename, 2, testing_support::FaultEffect::Kill});
+            model::SaveScheme(location, newScheme);
+        });
+        ASSERT_EQ(ended, -SIGKILL);
+        std::set<std::string> leftByTheKill = namesIn(folder);
+        testing_support::openToEveryone(folder.path(), writable);
+        EXPECT_EQ(testing_support::runInChild([&] {
+                      testing_support::becomeUnprivileged();
+                      EXPECT_EQ(filesOf(model::OpenScheme(location, Scheme())), filesOf(oldScheme));
+                  }),
+                  0);
+        testing_support::openToEveryone(folder.path(), true);
+        if (writable) {
+            EXPECT_EQ(namesIn(folder), (std::set<std::string>{"PLAN.lin", "PLAN.ob"}));
+            EXPECT_EQ(testing_support::fileBytes(folder.file("PLAN.ob")) + "|" +
+                          testing_support::fileBytes(folder.file("PLAN.lin")),
+                      filesOf(oldScheme));
+        } else {
+            EXPECT_EQ(namesIn(folder), leftByTheKill);
+        }
         model::SaveScheme(location, newScheme);
-    });
-    ASSERT_EQ(ended, -SIGKILL);
-    EXPECT_EQ(filesOf(model::OpenScheme(location, Scheme())), filesOf(oldScheme));
-    model::SaveScheme(location, newScheme);
-    EXPECT_EQ(filesOf(model::OpenScheme(location, Scheme())), filesOf(newScheme));
+        EXPECT_EQ(filesOf(model::OpenScheme(location, Scheme())), filesOf(newScheme));
+    }
 }
 
 // A process saves two schemes in turn, without end, and is killed at random moments. Every

@@ -14,16 +14,28 @@ namespace {
 
 FileFault active{FaultCall::Read, 0, FaultEffect::Error};
 std::array<int, 6> counts{};
+bool killWhenDone = false;
 
-// True when this call is the one to fail; a kill happens at once.
+// True when this call is the one to fail; a kill before it happens at once, a kill after it
+// once the call has been made.
 bool strikes(FaultCall call) {
     int count = ++counts[static_cast<std::size_t>(call)];
     if (active.call != call || active.nth != count)
         return false;
     if (active.effect == FaultEffect::Kill)
         ::raise(SIGKILL);
+    if (active.effect == FaultEffect::KillAfter) {
+        killWhenDone = true;
+        return false;
+    }
     errno = active.error;
     return true;
+}
+
+template <typename Result> Result done(Result result) {
+    if (killWhenDone)
+        ::raise(SIGKILL);
+    return result;
 }
 
 // Cuts the file at the position it is read from, as another program could.
@@ -35,7 +47,7 @@ void cutAtPosition(int fd) {
 
 ssize_t faultyRead(int fd, void *buffer, std::size_t size) {
     if (!strikes(FaultCall::Read))
-        return ::read(fd, buffer, size);
+        return done(::read(fd, buffer, size));
     if (active.effect == FaultEffect::Error)
         return -1;
     cutAtPosition(fd);
@@ -44,24 +56,24 @@ ssize_t faultyRead(int fd, void *buffer, std::size_t size) {
 
 ssize_t faultyWrite(int fd, const void *buffer, std::size_t size) {
     if (!strikes(FaultCall::Write))
-        return ::write(fd, buffer, size);
+        return done(::write(fd, buffer, size));
     return active.effect == FaultEffect::Error ? -1 : ::write(fd, buffer, size / 2);
 }
 
 int faultyFsync(int fd) {
-    return strikes(FaultCall::Fsync) ? -1 : ::fsync(fd);
+    return strikes(FaultCall::Fsync) ? -1 : done(::fsync(fd));
 }
 
 int faultyRename(const char *from, const char *to) {
-    return strikes(FaultCall::Rename) ? -1 : ::rename(from, to);
+    return strikes(FaultCall::Rename) ? -1 : done(::rename(from, to));
 }
 
 int faultyLink(const char *from, const char *to) {
-    return strikes(FaultCall::Link) ? -1 : ::link(from, to);
+    return strikes(FaultCall::Link) ? -1 : done(::link(from, to));
 }
 
 int faultyUnlink(const char *path) {
-    return strikes(FaultCall::Unlink) ? -1 : ::unlink(path);
+    return strikes(FaultCall::Unlink) ? -1 : done(::unlink(path));
 }
 
 } // namespace
@@ -69,6 +81,7 @@ int faultyUnlink(const char *path) {
 InjectedFault::InjectedFault(FileFault fault) {
     active = fault;
     counts = {};
+    killWhenDone = false;
     platform::fileCalls() = {faultyRead,   faultyWrite, faultyFsync,
                              faultyRename, faultyLink,  faultyUnlink};
 }

@@ -5,9 +5,10 @@ namespace testing_support {
 enum class FaultCall { Read, Write, Fsync, Rename, Link, Unlink };
 
 enum class FaultEffect {
-    Error, // the call fails with the given error number
-    Short, // a read finds the file cut at its position; a write stores half its bytes
-    Kill,  // the process is killed just before the call
+    Error,     // the call fails with the given error number
+    Short,     // a read finds the file cut at its position; a write stores half its bytes
+    Kill,      // the process is killed just before the call
+    KillAfter, // the process is killed just after the call
 };
 
 // One failing call of the file layer: the nth call of its kind, counted from 1.
