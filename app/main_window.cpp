@@ -280,6 +280,7 @@ void MainWindow::showEvent(QShowEvent *event) {
     fitScreen();
     if (!shownBefore_) {
         shownBefore_ = true;
+        awaitFrame();
         if (settings::zoom() == 0)
             canvas_->fit();
         if (QWindow *handle = windowHandle())

@@ -88,6 +88,8 @@ private:
     void fitScreen();
     void keepOnScreen();
     QSize frameSize() const;
+    bool frameKnown() const;
+    void awaitFrame();
     // The canvas view, the palette and the status strip take the client area's size.
     void placeGrowingControls();
     void showPaletteScrollRange(bool withPosition);

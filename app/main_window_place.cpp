@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace app {
 
@@ -28,6 +29,9 @@ QList<QRect> screenAreas() {
 
 // Where the window first opens, in the screen's own units.
 constexpr QPoint DefaultPlace(208, 108);
+// How often and how long the window looks for the frame the window manager gives it.
+constexpr int FrameLookMs = 50;
+constexpr int FrameLooks = 40;
 
 } // namespace
 
@@ -71,9 +75,27 @@ void MainWindow::fitScreen() {
 
 void MainWindow::moveEvent(QMoveEvent *event) {
     QMainWindow::moveEvent(event);
-    QSize frame = frameGeometry().size() - geometry().size();
-    if (isVisible() && frame.width() >= 0 && frame.height() >= 0 && frame != fittedFrame_)
+    if (isVisible() && frameKnown() && frameGeometry().size() - size() != fittedFrame_)
         fitScreen();
+}
+
+bool MainWindow::frameKnown() const {
+    QSize frame = frameGeometry().size() - size();
+    return frame.width() >= 0 && frame.height() > 0;
+}
+
+// A window manager tells the frame's size some time after the window shows, with no event of
+// its own: the window looks for it a few times and fits the screen again once it is known.
+void MainWindow::awaitFrame() {
+    auto *look = new QTimer(this);
+    look->setInterval(FrameLookMs);
+    connect(look, &QTimer::timeout, this, [this, look, left = FrameLooks]() mutable {
+        if (frameKnown() && frameGeometry().size() - size() != fittedFrame_)
+            fitScreen();
+        if (frameKnown() || --left == 0)
+            look->deleteLater();
+    });
+    look->start();
 }
 
 // Before the window manager tells it, the frame is taken to be a title bar about twice as high

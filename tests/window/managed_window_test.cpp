@@ -116,7 +116,8 @@ TEST_F(ManagedWindow, AtAScaleFactorOfTwoTheWholeWindowIsOnTheScreen) {
     window.editor().replaceScheme(scheme);
     QTest::qWait(200);
     QRect screen = window.screen()->availableGeometry();
-    EXPECT_TRUE(screen.contains(window.frameGeometry()))
+    // The manager places the frame after the window has asked for its place.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen.contains(window.frameGeometry()); }, 3000))
         << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
         << window.frameGeometry().width() << "x" << window.frameGeometry().height() << " in "
         << screen.width() << "x" << screen.height();
