@@ -11,27 +11,26 @@
 namespace app {
 
 CommandActions::CommandActions(QWidget *window, Editor &editor,
-                               std::function<void(ViewCommand)> viewCommand) {
+                               std::function<void(const char *)> windowCommand) {
     auto *modes = new QActionGroup(window);
     for (const Command &c : commandTable()) {
-        auto *action = new QAction(QString::fromUtf8(c.text), window);
+        auto *action = new QAction(window);
         action->setObjectName(c.name);
         action->setShortcuts(commandKeys(c));
-        action->setToolTip(commandToolTip(c));
-        action->setStatusTip(QString::fromUtf8(c.tooltip));
         action->setCheckable(c.checkable);
         if (c.modeGroup)
             modes->addAction(action);
-        if (c.view != ViewCommand::None) {
+        if (c.run) {
             QObject::connect(action, &QAction::triggered, window,
-                             [viewCommand, kind = c.view] { viewCommand(kind); });
+                             [&editor, run = c.run] { editor.dispatch([&] { run(editor); }); });
         } else {
             QObject::connect(action, &QAction::triggered, window,
-                             [&editor, handler = c.handler] { (editor.*handler)(); });
+                             [windowCommand, name = c.name] { windowCommand(name); });
         }
         window->addAction(action);
         actions_.insert(c.name, action);
     }
+    showTexts();
     // The editor starts in Move mode.
     action("moveAction")->setChecked(true);
 }
@@ -40,8 +39,20 @@ QAction *CommandActions::action(const char *name) const {
     return actions_.value(name);
 }
 
-void CommandActions::bindButton(QAbstractButton *button, const char *name) const {
+void CommandActions::showTexts() {
+    for (const Command &c : commandTable()) {
+        QAction *act = action(c.name);
+        act->setText(commandText(c));
+        act->setToolTip(commandToolTip(c));
+        act->setStatusTip(commandStatusTip(c));
+        if (QAbstractButton *button = buttons_.value(c.name))
+            button->setToolTip(act->toolTip());
+    }
+}
+
+void CommandActions::bindButton(QAbstractButton *button, const char *name) {
     QAction *act = action(name);
+    buttons_.insert(name, button);
     button->setCheckable(act->isCheckable());
     button->setChecked(act->isChecked());
     button->setToolTip(act->toolTip());

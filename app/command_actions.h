@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/commands.h"
-
 #include <QHash>
 #include <QString>
 
@@ -19,18 +17,25 @@ class Editor;
 // of the editor. They belong to the window, so their keys work wherever the focus is in it.
 class CommandActions {
 public:
-    // A command of the canvas view calls viewCommand with its kind.
-    CommandActions(QWidget *window, Editor &editor, std::function<void(ViewCommand)> viewCommand);
+    // A command of the window's own, with no handler of the editor, calls windowCommand with
+    // its name.
+    CommandActions(QWidget *window, Editor &editor,
+                   std::function<void(const char *)> windowCommand);
+
+    // The texts and tooltips again, in the window's language now.
+    void showTexts();
 
     // The action of a command by its name; it exists for every name in the table.
     QAction *action(const char *name) const;
 
     // The button triggers the action and follows it: enabled, checkable and checked with it;
     // its tooltip names the key.
-    void bindButton(QAbstractButton *button, const char *name) const;
+    void bindButton(QAbstractButton *button, const char *name);
 
 private:
     QHash<QString, QAction *> actions_;
+    // The buttons bound to each action, which show its tooltip.
+    QHash<QString, QAbstractButton *> buttons_;
 };
 
 } // namespace app

@@ -9,7 +9,7 @@ namespace {
 constexpr const char *ProgramName = "scheme-editor";
 
 const QCommandLineOption HelpOption({"h", "help"}, "Shows this help and exits.");
-const QCommandLineOption VersionOption({"v", "version"}, "Shows the version and exits.");
+const QCommandLineOption VersionOption({"V", "v", "version"}, "Shows the version and exits.");
 const QCommandLineOption LibraryOption(
     "library",
     "Works in DIR: the library file Bmp.txt, its pictures and a Save with no location are "

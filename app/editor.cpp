@@ -1,87 +1,20 @@
 #include "app/editor.h"
 
+#include "app/commands.h"
+#include "app/error_box.h"
 #include "app/recovery.h"
-#include "model/library_file.h"
 #include "platform/run_error.h"
-#include "render/palette_painter.h"
-#include "render/scheme_painter.h"
 
 #include <exception>
 
 namespace app {
 
-Editor::Editor(platform::WindowSystem &windowSystem)
-    : windowSystem_(windowSystem), Picture(std::make_unique<platform::Picture>()),
-      paletteBitmap_(model::PaletteWidth, model::PaletteHeight),
-      canvasBitmap_(model::CanvasWidth, model::CanvasHeight) {}
+Editor::Editor(EditorWindow window) : window_(window) {}
 
 Editor::~Editor() = default;
 
 void Editor::setChangeListener(std::function<void(const Changes &)> listener) {
     changed_ = std::move(listener);
-}
-
-void Editor::setStoredListener(std::function<void(const QString &)> listener) {
-    stored_ = std::move(listener);
-}
-
-edit::PointerShape Editor::pointerShape(model::Point at) const {
-    return edit::pointerShape(state_, document_.scheme, at);
-}
-
-void Editor::startUp() {
-    dispatch([this] {
-        state_.DragIndex = -1;
-        document_.clear();
-        state_.Mode = edit::Mode::Move;
-        Picture = std::make_unique<platform::Picture>();
-        history_.reset(document_.scheme);
-        ReadLibrary();
-        DrawPalette();
-        DrawScheme();
-    });
-}
-
-void Editor::quit() {
-    dispatch([this] { windowSystem_.closeWindow(); });
-}
-
-void Editor::chooseMoveMode() {
-    dispatch([this] { state_.Mode = edit::Mode::Move; });
-}
-
-void Editor::chooseAddMode() {
-    dispatch([this] { state_.Mode = edit::Mode::Add; });
-}
-
-void Editor::gridChanged() {
-    dispatch([this] { DrawScheme(); });
-}
-
-void Editor::replaceScheme(const model::Scheme &scheme) {
-    dispatch([&] {
-        document_.scheme = scheme;
-        DrawScheme();
-    });
-}
-
-// The library file is looked up in the working directory at start-up.
-void Editor::ReadLibrary() {
-    model::readLibraryFile(model::LibraryFileName, library_);
-}
-
-void Editor::DrawScheme() {
-    render::Reports reports;
-    render::DrawScheme(canvasPainter_, document_.scheme, {windowSystem_.gridChecked()}, *Picture,
-                       imageFailures_, reports);
-    showReports(reports);
-}
-
-void Editor::DrawPalette() {
-    render::Reports reports;
-    render::DrawPalette(palettePainter_, library_, state_.PaletteTop, *Picture, imageFailures_,
-                        reports);
-    showReports(reports);
 }
 
 void Editor::dispatch(const std::function<void()> &handler) {
@@ -91,26 +24,97 @@ void Editor::dispatch(const std::function<void()> &handler) {
         // Our own errors, reported from their message alone: the look at an exception's
         // dynamic type below needs a free file descriptor under the sanitizers, and a handler
         // that failed for too many open files leaves none.
-        reportError(error.what());
+        showErrorBox(window_.dialogs, error.what());
     } catch (const std::exception &error) {
         // Not raised by our own checks, but no failure may end the program with the scheme
         // unsaved.
-        reportError(platform::exceptionMessage(error));
+        showErrorBox(window_.dialogs, platform::exceptionMessage(error));
     }
-    keepRecovery();
-    Changes changes{canvasPainter_.takeChanges(), palettePainter_.takeChanges()};
+    session_.keepRecovery();
+    Changes changes{canvas_.takeChanges(), palette_.takeChanges()};
     if (changed_)
         changed_(changes);
 }
 
-void Editor::reportError(const std::string &message) {
-    windowSystem_.releaseMouseCapture();
-    windowSystem_.showError(QString::fromStdString(platform::errorBoxText(message)));
+void Editor::run(const char *name) {
+    const Command &c = command(name);
+    dispatch([&] { c.run(*this); });
 }
 
-void Editor::showReports(const render::Reports &reports) {
-    for (const std::string &message : reports)
-        reportError(message);
+void Editor::startUp() {
+    dispatch([this] {
+        palette_.reset();
+        session_.reset();
+        canvas_.setMode(edit::Mode::Move);
+        image_.image = std::make_unique<platform::Picture>();
+        palette_.ReadLibrary();
+        palette_.DrawPalette();
+        canvas_.DrawScheme();
+    });
+}
+
+void Editor::offerRecovery() {
+    for (const RecoveryNote &note : session_.abandonedRecoveries()) {
+        bool restored = false;
+        dispatch([&] { restored = session_.offerRecovery(note); });
+        if (restored)
+            return;
+    }
+}
+
+void Editor::openSchemeFile(const QString &chosen) {
+    dispatch([&] { session_.openSchemeFile(chosen); });
+}
+
+// The window's close asks again unless Quit has just asked.
+void Editor::quit() {
+    if (!session_.settleChanges())
+        return;
+    quitting_ = true;
+    try {
+        window_.controls.closeWindow();
+    } catch (...) {
+        quitting_ = false;
+        throw;
+    }
+    quitting_ = false;
+}
+
+bool Editor::closeRequested() {
+    bool mayClose = quitting_;
+    if (!mayClose)
+        dispatch([&] { mayClose = session_.settleChanges(); });
+    if (mayClose)
+        session_.closed();
+    return mayClose;
+}
+
+void Editor::canvasPressed(MouseButton button, model::Point at) {
+    dispatch([&] { canvas_.press(button, at); });
+}
+
+void Editor::canvasMoved(model::Point at) {
+    dispatch([&] { canvas_.move(at); });
+}
+
+void Editor::canvasReleased(MouseButton, model::Point at) {
+    dispatch([&] { canvas_.release(at); });
+}
+
+bool Editor::canvasDragOver(model::Point, DragState) {
+    return true;
+}
+
+void Editor::canvasDropped(model::Point at) {
+    dispatch([&] { canvas_.place(palette_, at); });
+}
+
+void Editor::paletteDragOver(model::Point at, DragState state) {
+    dispatch([&] { palette_.dragOver(at, state); });
+}
+
+void Editor::paletteScrolled(int position) {
+    dispatch([&] { palette_.scrolled(position); });
 }
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include "render/scheme_export.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -38,7 +39,7 @@ QComboBox *addScaleChoice(QFileDialog &dialog, int initial) {
     // The non-native dialog lays itself out on a grid: the choice goes in a row of its own.
     if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) {
         int row = grid->rowCount();
-        auto *label = new QLabel("PNG scale:", &dialog);
+        auto *label = new QLabel(QCoreApplication::translate("Window", "PNG scale:"), &dialog);
         label->setBuddy(scale);
         grid->addWidget(label, row, 0);
         grid->addWidget(scale, row, 1);
@@ -72,7 +73,9 @@ void followFilter(QFileDialog &dialog, const QStringList &filters, QComboBox *sc
 void paintWith(QPrinter &printer, const platform::PagePainter &paintPage) {
     QPainter painter;
     if (!painter.begin(&printer))
-        throw platform::RunError("The printer could not be started");
+        throw platform::RunError(
+            QCoreApplication::translate("Messages", "The printer could not be started")
+                .toStdString());
     paintPage(painter, QRectF(painter.viewport()));
     painter.end();
 }
@@ -82,7 +85,7 @@ void paintWith(QPrinter &printer, const platform::PagePainter &paintPage) {
 std::optional<platform::ExportChoice> chooseExportFile(QWidget *parent, const QString &suggested,
                                                        const QStringList &filters,
                                                        const platform::ExportChoice &initial) {
-    QFileDialog dialog(parent, "Export");
+    QFileDialog dialog(parent, QCoreApplication::translate("Window", "Export"));
     dialog.setObjectName("exportDialog");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

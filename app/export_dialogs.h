@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/window_system.h"
+#include "platform/dialogs.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/editor.h"
+#include "app/drag_state.h"
 #include "platform/bitmap.h"
 
 #include <QByteArray>

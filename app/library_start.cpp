@@ -35,6 +35,14 @@ bool copyFiles(const QString &from, const QString &to) {
     return true;
 }
 
+// The library file of the new copy becomes the one with the language's captions.
+bool useCaptions(const QString &copy, const QString &captions) {
+    if (captions.isEmpty() || !QFileInfo(captions).isFile())
+        return true;
+    const QString libraryFile = copy + "/Bmp.txt";
+    return QFile::remove(libraryFile) && QFile::copy(captions, libraryFile);
+}
+
 // Makes the user's library folder from the sample library: the copy is made beside it under
 // a name of this process and then renamed, so a failure or a crash leaves no half library
 // that a later start would take for the user's own.
@@ -47,8 +55,10 @@ QString makeUserLibrary(const QString &folder, const LibraryPlaces &places) {
         return QString("cannot make the folder %1").arg(parent);
     const QString copy = QString("%1.new-%2").arg(folder).arg(::getpid());
     removeFolder(copy);
-    if (!copyFiles(samples, copy))
+    if (!copyFiles(samples, copy) || !useCaptions(copy, places.captions)) {
+        removeFolder(copy);
         return QString("cannot copy the sample library %1 into %2").arg(samples, parent);
+    }
     if (!QDir().rename(copy, folder)) {
         removeFolder(copy);
         // Another editor may have made it in the meantime; that one serves as well.
@@ -65,10 +75,19 @@ QString sampleLibraryFolder(const QString &programPath) {
                            "/../share/scheme-editor/library");
 }
 
-LibraryPlaces libraryPlaces() {
+QString captionsFile(const QString &programPath, Language language) {
+    const QString code = languageCode(language);
+    if (code.isEmpty())
+        return {};
+    return QDir::cleanPath(QFileInfo(programPath).absolutePath() +
+                           "/../share/scheme-editor/captions/Bmp." + code + ".txt");
+}
+
+LibraryPlaces libraryPlaces(Language language) {
     const QString program = QFileInfo("/proc/self/exe").canonicalFilePath();
     return {sampleLibraryFolder(program),
-            model::userLibraryFolder(QProcessEnvironment::systemEnvironment())};
+            model::userLibraryFolder(QProcessEnvironment::systemEnvironment()),
+            captionsFile(program, language)};
 }
 
 QString enterLibrary(const QString &folder, const LibraryPlaces &places) {

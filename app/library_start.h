@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/language.h"
+
 #include <QString>
 
 namespace app {
@@ -8,13 +10,20 @@ namespace app {
 struct LibraryPlaces {
     QString sampleLibrary; // installed beside the program: <bin>/../share/scheme-editor/library
     QString userLibrary;   // the user's own: $XDG_DATA_HOME/scheme-editor/library
+    // The sample library's captions in the window's language, which a new user's library
+    // gets as its Bmp.txt; none as written, where the sample library's own Bmp.txt serves.
+    QString captions;
 };
 
 // The sample library installed with the program whose executable is at programPath.
 QString sampleLibraryFolder(const QString &programPath);
 
+// The captions installed beside the program for a language: <bin>/../share/scheme-editor/
+// captions/Bmp.en.txt, …; empty as written.
+QString captionsFile(const QString &programPath, Language language);
+
 // The places for this process: the running executable and its environment.
-LibraryPlaces libraryPlaces();
+LibraryPlaces libraryPlaces(Language language);
 
 // Makes folder the working directory, so that the library, its pictures and a Save with no
 // location resolve there. The user's own library folder, when it does not exist yet, is first

@@ -1,3 +1,4 @@
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app/recovery.h"
 #include "app/start.h"
@@ -12,10 +13,11 @@ int main(int argc, char **argv) {
         return *exitCode;
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.schemeeditor.SchemeEditor"));
+    app::runTranslations().use(app::startLanguage());
     app::MainWindow window;
     if (QString folder = app::recoveryFolder(QProcessEnvironment::systemEnvironment());
         !folder.isEmpty())
-        window.editor().enableRecovery(folder, QCoreApplication::applicationPid());
+        window.editor().session().enableRecovery(folder, QCoreApplication::applicationPid());
     if (options.schemeFile)
         window.openAtStartUp(*options.schemeFile);
     window.show();

@@ -4,6 +4,7 @@
 #include "app/command_actions.h"
 #include "app/commands.h"
 #include "app/image_control.h"
+#include "app/language.h"
 #include "app/recent_schemes.h"
 #include "app/settings.h"
 #include "app/status_strip.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +22,10 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+
+#include <cstring>
+#include <iterator>
+#include <stdexcept>
 
 namespace app {
 
@@ -41,17 +47,57 @@ Qt::CursorShape cursorShape(edit::PointerShape shape) {
     return Qt::ArrowCursor;
 }
 
-QPushButton *pushButton(QWidget *client, const char *name, const char *caption, QRect place) {
-    auto *button = new QPushButton(QString::fromUtf8(caption), client);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    return button;
+// A control's text, by the control's object name.
+struct Caption {
+    const char *name;
+    const char *text;
+};
+
+// Where the buttons stand in the client area as written, from left to right, which is their
+// tab order; the last is the delete button, a flat tool button outside it. Their captions are
+// their commands'.
+struct ButtonPlace {
+    const char *name;
+    QRect place;
+};
+
+const ButtonPlace ButtonPlaces[] = {
+    {"newButton", {16, 40, 33, 25}},     {"openButton", {56, 40, 33, 25}},
+    {"saveButton", {96, 40, 33, 25}},    {"saveAsButton", {136, 40, 49, 25}},
+    {"moveButton", {192, 40, 49, 25}},   {"addButton", {248, 40, 49, 25}},
+    {"deleteButton", {344, 40, 49, 22}},
+};
+
+const Command &buttonCommand(const char *button) {
+    for (const Command &c : commandTable())
+        if (c.button && std::strcmp(c.button, button) == 0)
+            return c;
+    throw std::logic_error(std::string("no command for ") + button);
+}
+
+const Caption MenuCaptions[] = {
+    {FileMenu, QT_TRANSLATE_NOOP("Window", "File")},
+    {EditMenu, QT_TRANSLATE_NOOP("Window", "Edit")},
+    {SchemeMenu, QT_TRANSLATE_NOOP("Window", "Scheme")},
+    {ViewMenu, QT_TRANSLATE_NOOP("Window", "View")},
+    {HelpMenu, QT_TRANSLATE_NOOP("Window", "Help")},
+};
+
+// The width a button needs for its caption, in pixels: the text and a margin on each side, not
+// the style's wide minimum.
+int captionWidth(const QAbstractButton *button) {
+    constexpr int Margin = 6;
+    return button->fontMetrics().horizontalAdvance(button->text()) + 2 * Margin;
+}
+
+QString translated(const char *text) {
+    return QCoreApplication::translate("Window", text);
 }
 
 } // namespace
 
 MainWindow::MainWindow() : editor_(std::make_unique<Editor>(*this)) {
-    setWindowTitle(QString::fromUtf8(AppTitle));
+    setWindowTitle(appTitle());
     setAcceptDrops(true);
     client_ = new QWidget(this);
     client_->setObjectName("client");
@@ -62,7 +108,7 @@ MainWindow::MainWindow() : editor_(std::make_unique<Editor>(*this)) {
     setCentralWidget(client_);
     buildControls(client_);
     commands_ = std::make_unique<CommandActions>(
-        this, *editor_, [this](ViewCommand command) { runViewCommand(command); });
+        this, *editor_, [this](const char *name) { runWindowCommand(name); });
     buildButtons(client_);
     buildMenus();
     wireCanvas();
@@ -72,19 +118,51 @@ MainWindow::MainWindow() : editor_(std::make_unique<Editor>(*this)) {
     restorePlace();
     canvas_->setZoom(std::max(settings::zoom(), MinZoom));
     showZoom();
-    showDocument();
+    showTexts();
     showChanges({});
+}
+
+// Every text of the window in its language now; as written, the buttons stand where they
+// always stood, else each may grow to fit its caption, the others moving along.
+void MainWindow::showTexts() {
+    commands_->showTexts();
+    int shift = 0;
+    for (const ButtonPlace &b : ButtonPlaces) {
+        auto *button = findChild<QAbstractButton *>(b.name);
+        button->setText(translated(buttonCommand(b.name).buttonText));
+        QRect place = b.place.translated(shift, 0);
+        if (currentLanguage() != Language::AsWritten)
+            place.setWidth(std::max(place.width(), captionWidth(button)));
+        shift += place.width() - b.place.width();
+        button->setGeometry(place);
+    }
+    for (const Caption &m : MenuCaptions)
+        menuBar()->findChild<QMenu *>(m.name)->setTitle(translated(m.text));
+    for (const Command &c : commandTable())
+        if (c.popup.name)
+            canvasMenu_->findChild<QAction *>(c.popup.name)->setText(translated(c.popup.text));
+    recentMenu_->showTexts();
+    status_->showMode(editor_->canvas().state().Mode);
+    showDocument();
+}
+
+void MainWindow::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange)
+        showTexts();
+    QMainWindow::changeEvent(event);
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::buildControls(QWidget *client) {
     const GrowingPlaces places = growingPlaces({ClientWidth, ClientHeight});
-    palette_ = new ImageControl(editor_->palette(), client);
+    palette_ = new ImageControl(editor_->palette().bitmap(), client);
     palette_->setObjectName("palette");
     palette_->setGeometry(places.palette);
     palette_->installEventFilter(this);
-    palette_->toolTipAt = [this](QPoint at) { return editor_->paletteToolTip({at.x(), at.y()}); };
+    palette_->toolTipAt = [this](QPoint at) {
+        return editor_->palette().toolTip({at.x(), at.y()});
+    };
     paletteScrollBar_ = new QScrollBar(Qt::Vertical, client);
     paletteScrollBar_->setObjectName("paletteScrollBar");
     paletteScrollBar_->setGeometry(places.paletteScrollBar);
@@ -94,7 +172,7 @@ void MainWindow::buildControls(QWidget *client) {
     connect(paletteScrollBar_, &QScrollBar::valueChanged, this,
             [this](int position) { editor_->paletteScrolled(position); });
     paletteScrollBar_->installEventFilter(this);
-    canvas_ = new CanvasView(editor_->canvas(), client);
+    canvas_ = new CanvasView(editor_->canvas().bitmap(), client);
     canvas_->setObjectName("canvas");
     canvas_->setGeometry(places.canvas);
     status_ = new StatusStrip(client);
@@ -109,10 +187,10 @@ void MainWindow::showChanges(const Changes &changes) {
     if (!changes.palette.isEmpty())
         showPaletteScrollRange(false);
     canvas_->showChanges(changes.canvas);
-    if (editor_->revision() != shownRevision_)
+    if (editor_->session().revision() != shownRevision_)
         showDocument();
-    status_->showMode(editor_->state().Mode);
-    status_->showResult(editor_->lastResult());
+    status_->showMode(editor_->canvas().state().Mode);
+    status_->showResult(editor_->session().lastResult());
     showPointerShape();
 }
 
@@ -125,45 +203,38 @@ void MainWindow::pointerMoved(std::optional<QPoint> at) {
 // The pointer's shape over the canvas; a drag keeps the shape its press showed. Only a change
 // reaches the window system.
 void MainWindow::showPointerShape() {
-    if (!pointer_ || editor_->Tracking())
+    if (!pointer_ || editor_->canvas().Tracking())
         return;
-    Qt::CursorShape shape = cursorShape(editor_->pointerShape({pointer_->x(), pointer_->y()}));
+    Qt::CursorShape shape =
+        cursorShape(editor_->canvas().pointerShape({pointer_->x(), pointer_->y()}));
     canvas_->setPointerShape(shape);
 }
 
 void MainWindow::buildButtons(QWidget *client) {
-    QPushButton *newButton = pushButton(client, "newButton", "New", {16, 40, 33, 25});
-    QPushButton *openButton = pushButton(client, "openButton", "Open", {56, 40, 33, 25});
-    QPushButton *saveButton = pushButton(client, "saveButton", "Save", {96, 40, 33, 25});
-    QPushButton *saveAsButton = pushButton(client, "saveAsButton", "Save as", {136, 40, 49, 25});
-    QPushButton *moveButton = pushButton(client, "moveButton", "Move", {192, 40, 49, 25});
-    QPushButton *addButton = pushButton(client, "addButton", "Add", {248, 40, 49, 25});
-    auto *deleteButton = new QToolButton(client);
-    deleteButton->setObjectName("deleteButton");
-    deleteButton->setText(QStringLiteral("delete"));
-    deleteButton->setGeometry(344, 40, 49, 22);
-    deleteButton->setFocusPolicy(Qt::NoFocus);
-
-    QWidget::setTabOrder(newButton, openButton);
-    QWidget::setTabOrder(openButton, saveButton);
-    QWidget::setTabOrder(saveButton, saveAsButton);
-    QWidget::setTabOrder(saveAsButton, moveButton);
-    QWidget::setTabOrder(moveButton, addButton);
-    QWidget::setTabOrder(addButton, paletteScrollBar_);
-
-    for (const Command &c : commandTable())
-        if (c.button)
-            commands_->bindButton(client->findChild<QAbstractButton *>(c.button), c.name);
+    QWidget *previous = nullptr;
+    for (const ButtonPlace &b : ButtonPlaces) {
+        const Command &c = buttonCommand(b.name);
+        QAbstractButton *button = nullptr;
+        if (&b == &ButtonPlaces[std::size(ButtonPlaces) - 1]) {
+            button = new QToolButton(client);
+            button->setFocusPolicy(Qt::NoFocus);
+        } else {
+            button = new QPushButton(client);
+            if (previous)
+                QWidget::setTabOrder(previous, button);
+            previous = button;
+        }
+        button->setObjectName(b.name);
+        button->setGeometry(b.place);
+        commands_->bindButton(button, c.name);
+    }
+    QWidget::setTabOrder(previous, paletteScrollBar_);
 }
 
 void MainWindow::buildMenus() {
-    QMenu *fileMenu = menuBar()->addMenu(QStringLiteral("File"));
-    fileMenu->setObjectName(FileMenu);
-    menuBar()->addMenu(QStringLiteral("Edit"))->setObjectName(EditMenu);
-    QMenu *schemeMenu = menuBar()->addMenu(QStringLiteral("Scheme"));
-    schemeMenu->setObjectName(SchemeMenu);
-    QMenu *viewMenu = menuBar()->addMenu(QStringLiteral("View"));
-    viewMenu->setObjectName(ViewMenu);
+    for (const Caption &m : MenuCaptions)
+        menuBar()->addMenu(QString())->setObjectName(m.name);
+    QMenu *fileMenu = menuBar()->findChild<QMenu *>(FileMenu);
     auto item = [&](QMenu *menu, const char *name, const char *caption) {
         QAction *action = menu->addAction(QString::fromUtf8(caption));
         action->setObjectName(name);
@@ -189,36 +260,40 @@ void MainWindow::buildMenus() {
     QList<QAction *> fileItems = fileMenu->actions();
     fileMenu->insertMenu(fileItems.value(fileItems.indexOf(commands_->action("saveAsAction")) + 1),
                          recentMenu_);
-    editor_->setStoredListener([this](const QString &file) { recentMenu_->add(file); });
+    editor_->session().setStoredListener([this](const QString &file) { recentMenu_->add(file); });
     // The grid's check mark is remembered between runs.
     viewGridAction_->setChecked(settings::grid());
     connect(viewGridAction_, &QAction::toggled, this, [](bool shown) { settings::setGrid(shown); });
 
     canvasMenu_ = new QMenu(this);
     canvasMenu_->setObjectName("canvasMenu");
-    QAction *deleteAction = item(canvasMenu_, "deleteAction", "удалить");
-    connect(deleteAction, &QAction::triggered, commands_->action("deleteSelectionAction"),
-            &QAction::trigger);
+    for (const Command &c : commandTable()) {
+        if (!c.popup.name)
+            continue;
+        QAction *popupItem = item(canvasMenu_, c.popup.name, c.popup.text);
+        connect(popupItem, &QAction::triggered, commands_->action(c.name), &QAction::trigger);
+    }
 }
 
 // The title, its modified mark and the history's items, shown again after each change of the
 // document; a handler that changed nothing, such as a pointer move, costs nothing here.
 void MainWindow::showDocument() {
-    shownRevision_ = editor_->revision();
+    const Session &session = editor_->session();
+    shownRevision_ = session.revision();
     // An untitled scheme's title is the plain application title, with no mark.
-    const QString title = platform::shownText(editor_->windowTitle());
+    const QString title = platform::shownText(session.windowTitle());
     setWindowTitle(title);
-    const bool marked = editor_->isModified() && title.contains(QStringLiteral("[*]"));
+    const bool marked = session.isModified() && title.contains(QStringLiteral("[*]"));
     // Setting the mark, even unchanged, sets the title on the screen again: only a change is
     // passed on, so that a pointer move costs the window system nothing.
     if (isWindowModified() != marked)
         setWindowModified(marked);
     QAction *undo = commands_->action("undoAction");
-    undo->setText(editor_->undoText());
-    undo->setEnabled(editor_->canUndo());
+    undo->setText(session.undoText());
+    undo->setEnabled(session.canUndo());
     QAction *redo = commands_->action("redoAction");
-    redo->setText(editor_->redoText());
-    redo->setEnabled(editor_->canRedo());
+    redo->setText(session.redoText());
+    redo->setEnabled(session.canRedo());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {
@@ -250,23 +325,20 @@ bool MainWindow::event(QEvent *event) {
     return QMainWindow::event(event);
 }
 
-void MainWindow::runViewCommand(ViewCommand command) {
-    switch (command) {
-    case ViewCommand::ZoomIn:
-        canvas_->zoomBy(1);
-        break;
-    case ViewCommand::ZoomOut:
-        canvas_->zoomBy(-1);
-        break;
-    case ViewCommand::ActualSize:
-        canvas_->setZoom(1);
-        break;
-    case ViewCommand::Fit:
-        canvas_->fit();
-        break;
-    case ViewCommand::None:
-        break;
-    }
+void MainWindow::zoomIn() {
+    canvas_->zoomBy(1);
+}
+
+void MainWindow::zoomOut() {
+    canvas_->zoomBy(-1);
+}
+
+void MainWindow::showActualSize() {
+    canvas_->setZoom(1);
+}
+
+void MainWindow::fitCanvas() {
+    canvas_->fit();
 }
 
 void MainWindow::showZoom() {

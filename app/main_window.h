@@ -5,6 +5,7 @@
 #include "app/window_layout.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
@@ -26,8 +27,11 @@ class StatusStrip;
 
 // The main window "Тарвил": builds the controls at their places and forwards each of their
 // events to the handler of the editor through its error-box dispatcher. It is also the
-// editor's window system.
-class MainWindow : public QMainWindow, public platform::WindowSystem {
+// editor's dialogs and boxes and the view of its controls.
+class MainWindow : public QMainWindow,
+                   public platform::Dialogs,
+                   public edit::CanvasControls,
+                   public WindowControls {
 public:
     MainWindow();
     ~MainWindow() override;
@@ -59,6 +63,8 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    // The language changed: every text is shown again in the new one.
+    void changeEvent(QEvent *event) override;
     // While modified, asks whether to save first; stays open on Cancel or a failed save.
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -75,11 +81,21 @@ private:
     void buildControls(QWidget *client);
     void buildButtons(QWidget *client);
     void buildMenus();
+    void showTexts();
+    // The commands of the window's own: the canvas view's zoom, the preferences and the help.
+    void runWindowCommand(const char *name);
+    void zoomIn();
+    void zoomOut();
+    void showActualSize();
+    void fitCanvas();
+    void showPreferences();
+    void showManual();
+    void showShortcuts();
+    void showAbout();
     // The title, the modified mark and the Undo and Redo items, after every handler.
     void showDocument();
     void wireCanvas();
     void showChanges(const Changes &changes);
-    void runViewCommand(ViewCommand command);
     void showZoom();
     // The window's place: the one remembered, restored where a screen still shows it; the
     // least size the screen allows; kept on the screen.
@@ -125,6 +141,7 @@ private:
     // Where the pointer is over the canvas, or none when it is elsewhere.
     std::optional<QPoint> pointer_;
     QAction *viewGridAction_ = nullptr;
+    QPointer<QWidget> manual_;
 };
 
 } // namespace app

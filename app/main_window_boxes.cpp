@@ -1,12 +1,14 @@
-// The main window as the editor's window system: the file dialogs, the boxes, and the state of
+// The main window as the editor sees it: the file dialogs, the boxes, and the state of
 // the controls that the editor sets and reads.
 #include "app/main_window.h"
 
 #include "app/command_actions.h"
 #include "app/export_dialogs.h"
+#include "app/language.h"
 #include "app/settings.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -48,19 +50,21 @@ std::optional<QString> MainWindow::saveFileName() {
 }
 
 bool MainWindow::confirm(const QString &question) {
-    QMessageBox box(QMessageBox::NoIcon, QString(), question, QMessageBox::Ok | QMessageBox::Cancel,
+    // As written the question has no title of its own; in a language, the program's name.
+    const QString title = currentLanguage() == Language::AsWritten ? QString() : appTitle();
+    QMessageBox box(QMessageBox::NoIcon, title, question, QMessageBox::Ok | QMessageBox::Cancel,
                     this);
     box.setDefaultButton(QMessageBox::Ok);
     return box.exec() == QMessageBox::Ok;
 }
 
 platform::SaveChoice MainWindow::askSaveChanges(const QString &question) {
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(AppTitle), question,
+    QMessageBox box(QMessageBox::Warning, appTitle(), question,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     // Each answer has its own letter, so that a key press picks it.
-    box.button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Discard"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancel"));
+    box.button(QMessageBox::Save)->setText(QCoreApplication::translate("Boxes", "&Save"));
+    box.button(QMessageBox::Discard)->setText(QCoreApplication::translate("Boxes", "&Discard"));
+    box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("Boxes", "&Cancel"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
@@ -74,20 +78,19 @@ platform::SaveChoice MainWindow::askSaveChanges(const QString &question) {
 }
 
 bool MainWindow::askYesNo(const QString &question) {
-    QMessageBox box(QMessageBox::Question, QString::fromUtf8(AppTitle), question,
-                    QMessageBox::Yes | QMessageBox::No, this);
+    QMessageBox box(QMessageBox::Question, appTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                    this);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
 
 void MainWindow::showMessage(const QString &text) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(AppTitle), text, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, appTitle(), text, QMessageBox::Ok, this);
     box.exec();
 }
 
 void MainWindow::showError(const QString &text) {
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(AppTitle), text, QMessageBox::Ok,
-                    this);
+    QMessageBox box(QMessageBox::Critical, appTitle(), text, QMessageBox::Ok, this);
     box.exec();
 }
 

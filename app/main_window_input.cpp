@@ -114,14 +114,14 @@ void MainWindow::startPaletteDrag(QPoint pressPoint) {
 // The picked cell's frame and picture as the palette shows them; none when the pick is not a
 // loaded entry among the cells shown.
 QPixmap MainWindow::pickedPicture() const {
-    const edit::EditorState &state = editor_->state();
+    const edit::PaletteState &state = editor_->palette().state();
     int cell = state.DragIndex - state.PaletteTop;
-    if (state.DragIndex >= editor_->library().LibraryCount || cell < 0 ||
-        cell >= editor_->paletteCells())
+    if (state.DragIndex >= editor_->palette().library().LibraryCount || cell < 0 ||
+        cell >= editor_->palette().cells())
         return {};
     render::CellPlaces at = render::cellPlaces(cell);
     QRect frame(QPoint(at.frameLeft, at.frameTop), QPoint(at.frameRight - 1, at.frameBottom - 1));
-    QImage palette = editor_->palette().view();
+    QImage palette = editor_->palette().bitmap().view();
     return QPixmap::fromImage(palette.copy(frame & palette.rect()));
 }
 
@@ -156,7 +156,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
     int notches = wheelRest_ / QWheelEvent::DefaultDeltasPerStep;
     wheelRest_ -= notches * QWheelEvent::DefaultDeltasPerStep;
     if (notches != 0)
-        editor_->scrollPaletteBy(-notches * render::PaletteColumns);
+        editor_->dispatch([&] { editor_->palette().scrollBy(-notches * render::PaletteColumns); });
     return true;
 }
 

@@ -126,8 +126,8 @@ void MainWindow::placeGrowingControls() {
     status_->setGeometry(places.statusStrip);
     paletteScrollBar_->setGeometry(places.paletteScrollBar);
     palette_->setGeometry(places.palette);
-    if (places.palette.height() != editor_->palette().height()) {
-        editor_->paletteResized(places.palette.height());
+    if (places.palette.height() != editor_->palette().bitmap().height()) {
+        editor_->dispatch([&] { editor_->palette().resized(places.palette.height()); });
         showPaletteScrollRange(true);
     }
 }
@@ -135,7 +135,7 @@ void MainWindow::placeGrowingControls() {
 // The scroll bar's range follows the palette's height: none while the library fits. After a
 // resize its position shows the first entry again.
 void MainWindow::showPaletteScrollRange(bool withPosition) {
-    std::optional<int> position = editor_->palettePosition();
+    std::optional<int> position = editor_->palette().position();
     QSignalBlocker quiet(paletteScrollBar_);
     paletteScrollBar_->setRange(0, position ? 100 : 0);
     if (withPosition)

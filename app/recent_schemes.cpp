@@ -3,6 +3,7 @@
 #include "app/editor.h"
 #include "app/settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -15,9 +16,14 @@ QStringList withRecentScheme(QStringList files, const QString &file) {
 }
 
 RecentSchemesMenu::RecentSchemesMenu(Editor &editor, QWidget *parent)
-    : QMenu(QStringLiteral("Recent schemes"), parent), editor_(editor) {
+    : QMenu(parent), editor_(editor) {
     setObjectName("recentMenu");
+    showTexts();
     show(settings::recentSchemes().mid(0, MaxRecentSchemes));
+}
+
+void RecentSchemesMenu::showTexts() {
+    setTitle(QCoreApplication::translate("Window", "Recent schemes"));
 }
 
 void RecentSchemesMenu::add(const QString &file) {
@@ -37,7 +43,7 @@ void RecentSchemesMenu::show(const QStringList &files) {
 
 void RecentSchemesMenu::choose(const QString &file) {
     editor_.openSchemeFile(file);
-    if (!editor_.lastResult().isEmpty() || QFileInfo::exists(file))
+    if (!editor_.session().lastResult().isEmpty() || QFileInfo::exists(file))
         return;
     QStringList files = settings::recentSchemes();
     files.removeAll(file);

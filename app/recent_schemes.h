@@ -21,6 +21,8 @@ public:
 
     // A scheme was opened or saved under this elements file.
     void add(const QString &file);
+    // The menu's title in the window's language.
+    void showTexts();
 
 private:
     void show(const QStringList &files);

@@ -37,6 +37,14 @@ void setRecentSchemes(const QStringList &files) {
     store().setValue("recent/schemes", files);
 }
 
+QString language() {
+    return store().value("view/language", "system").toString();
+}
+
+void setLanguage(const QString &key) {
+    store().setValue("view/language", key);
+}
+
 std::optional<WindowPlace> windowPlace() {
     QSettings settings = store();
     QRect normal = settings.value("window/geometry").toRect();

@@ -22,6 +22,10 @@ void setLastFolder(const QString &folder);
 QStringList recentSchemes();
 void setRecentSchemes(const QStringList &files);
 
+// The language chosen in the preferences: "system", "en", "ru" or "as-written".
+QString language();
+void setLanguage(const QString &key);
+
 // The window's place when it last closed; none before the first.
 std::optional<WindowPlace> windowPlace();
 void setWindowPlace(const WindowPlace &place);

@@ -1,6 +1,7 @@
 #include "app/start.h"
 
 #include "app/library_start.h"
+#include "app/settings.h"
 
 #include <QFileInfo>
 
@@ -31,6 +32,11 @@ std::optional<QString> chosenFolder(const StartOptions &options, const LibraryPl
 
 } // namespace
 
+Language startLanguage() {
+    return resolveLanguage(choiceFromKey(settings::language()),
+                           QProcessEnvironment::systemEnvironment());
+}
+
 std::optional<int> prepareStart(int argc, char **argv, StartOptions &options) {
     CommandLine line = readCommandLine(argumentList(argc, argv));
     print(stdout, line.output);
@@ -41,7 +47,7 @@ std::optional<int> prepareStart(int argc, char **argv, StartOptions &options) {
     // FILE names a file where the editor was started, before it enters its library.
     if (options.schemeFile)
         options.schemeFile = QFileInfo(*options.schemeFile).absoluteFilePath();
-    const LibraryPlaces places = libraryPlaces();
+    const LibraryPlaces places = libraryPlaces(startLanguage());
     const std::optional<QString> folder = chosenFolder(options, places);
     if (!folder)
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "platform/shown_text.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -34,8 +35,10 @@ QLabel *label(QWidget *parent, const char *name) {
 } // namespace
 
 QString modeHint(edit::Mode mode) {
-    return mode == edit::Mode::Move ? "Move: drag an element or a link segment"
-                                    : "Add: press on an element, release on another";
+    return mode == edit::Mode::Move
+               ? QCoreApplication::translate("Window", "Move: drag an element or a link segment")
+               : QCoreApplication::translate("Window",
+                                             "Add: press on an element, release on another");
 }
 
 StatusStrip::StatusStrip(QWidget *parent)

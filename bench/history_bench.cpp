@@ -5,7 +5,8 @@
 #include "app/editor.h"
 #include "app/recovery.h"
 #include "model/scheme_files.h"
-#include "tests/support/fake_window_system.h"
+#include "tests/support/editor_probe.h"
+#include "tests/support/fake_window.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,14 +18,14 @@ const PictureFolder *folder = nullptr;
 
 // An undo and a redo of New over a full scheme: two whole copies and two full repaints.
 void undoRedo(benchmark::State &state) {
-    testing_support::FakeWindowSystem windows; // answers nothing, shows nothing
+    testing_support::FakeWindow windows; // answers nothing, shows nothing
     app::Editor editor(windows);
     editor.startUp();
-    editor.replaceScheme(spreadScheme(model::MaxElements, folder->pictures()));
-    editor.newScheme();
+    app::EditorProbe(editor).replaceScheme(spreadScheme(model::MaxElements, folder->pictures()));
+    editor.run("newAction");
     for (auto _ : state) {
-        editor.undo();
-        editor.redo();
+        editor.run("undoAction");
+        editor.run("redoAction");
     }
 }
 

@@ -46,7 +46,7 @@ void CanvasMouse::press(MouseButton button, model::Point at, bool adding) {
     }
     if (left)
         track(startGesture(context_, reached, at));
-    context_.windows.setPopupArmed(reached.hit());
+    context_.controls.setPopupArmed(reached.hit());
     if (!Tracking() || !reached.hit())
         context_.canvas.pen.mode = platform::PenMode::Copy;
 }

@@ -2,6 +2,7 @@
 
 #include "edit/transaction.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <vector>
@@ -87,16 +88,16 @@ SelectionDeleted deleteSelection(const EditContext &context) {
     if (selection.empty())
         return SelectionDeleted::Nothing;
     if (keepsUnselectedLink(context.scheme, selection)) {
-        context.windows.showMessage(QString::fromUtf8(HasLinksMessage));
+        context.dialogs.showMessage(QCoreApplication::translate("Messages", HasLinksMessage));
         return SelectionDeleted::Refused;
     }
-    if (!context.windows.confirm(QString::fromUtf8(DeleteQuestion)))
+    if (!context.dialogs.confirm(QCoreApplication::translate("Messages", DeleteQuestion)))
         return SelectionDeleted::Cancelled;
     Transaction step(context.history, context.scheme, StepKind::Delete, &selection);
     deleteSelected(context.scheme, selection);
     selection.clear();
     step.commit();
-    context.windows.setSaveEnabled(true);
+    context.controls.setSaveEnabled(true);
     context.DrawScheme();
     return SelectionDeleted::Deleted;
 }

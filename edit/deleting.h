@@ -3,10 +3,14 @@
 #include "edit/edit_context.h"
 #include "model/scheme.h"
 
+#include <QtGlobal>
+
 namespace edit {
 
-inline constexpr const char *DeleteQuestion = "Удаляем?";
-inline constexpr const char *HasLinksMessage = "Есть линии. Удалять нельзя!";
+// The system's own texts, translated where they are shown.
+inline constexpr const char *DeleteQuestion = QT_TRANSLATE_NOOP("Messages", "Удаляем?");
+inline constexpr const char *HasLinksMessage =
+    QT_TRANSLATE_NOOP("Messages", "Есть линии. Удалять нельзя!");
 
 enum class DeleteResult {
     Deleted,

@@ -18,17 +18,20 @@ enum class LinkSegment : std::uint8_t { None, First, Middle, Last };
 
 enum class MouseButton { Left, Right, Middle };
 
-// The editor state the handlers share: the mode, what the last press on the canvas reached,
-// what the user has selected, and the palette position and pick. The gesture in progress
-// keeps its own data.
+// The editor state the canvas's handlers share: the mode, what the last press on the canvas
+// reached and what the user has selected. The gesture in progress keeps its own data.
 struct EditorState {
-    UInt8 PaletteTop;                           // library entry shown in the first palette cell
     edit::Mode Mode = edit::Mode::Move;         //
     LinkSegment SegmentHit = LinkSegment::None; // None: an element or nothing was pressed
     UInt8 CurElement;          // element index at which the last press scan stopped
     UInt8 CurLink;             // link index at which the last press scan stopped
-    Int8 DragIndex{-1};        // palette entry picked for the drag in progress; -1 none
     edit::Selection selection; // what the user has chosen on the canvas
+};
+
+// The palette's position and its pick.
+struct PaletteState {
+    UInt8 PaletteTop;   // library entry shown in the first palette cell
+    Int8 DragIndex{-1}; // palette entry picked for the drag in progress; -1 none
 };
 
 } // namespace edit

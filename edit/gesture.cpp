@@ -27,7 +27,7 @@ Gesture::Gesture(const EditContext &context, StepKind kind)
 
 void Gesture::finish() {
     step_.commit();
-    context_.windows.setSaveEnabled(true);
+    context_.controls.setSaveEnabled(true);
     context_.DrawScheme();
 }
 

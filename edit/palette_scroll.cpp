@@ -46,7 +46,7 @@ std::optional<int> paletteEntryAt(int libraryCount, int paletteTop, model::Point
     return entry;
 }
 
-bool scrollPalette(EditorState &state, int libraryCount, int position, int cells) {
+bool scrollPalette(PaletteState &state, int libraryCount, int position, int cells) {
     std::optional<int> top = scrolledTop(libraryCount, position, state.PaletteTop, cells);
     if (!top)
         return false;

@@ -33,7 +33,7 @@ std::optional<int> paletteEntryAt(int libraryCount, int paletteTop, model::Point
                                   int cells = render::PaletteCells);
 
 // The scroll bar moved: sets PaletteTop; true when the palette must be repainted.
-bool scrollPalette(EditorState &state, int libraryCount, int position,
+bool scrollPalette(PaletteState &state, int libraryCount, int position,
                    int cells = render::PaletteCells);
 
 } // namespace edit

@@ -9,14 +9,14 @@ using platform::add;
 using platform::div;
 using platform::mul;
 
-void pickPaletteEntry(EditorState &state, model::Point at) {
+void pickPaletteEntry(PaletteState &state, model::Point at) {
     std::int32_t row = div(at.y, render::PaletteCellSize);
     std::int32_t column = div(at.x, render::PaletteCellSize);
     state.DragIndex = add(add(mul(row, render::PaletteColumns), column), state.PaletteTop);
 }
 
-bool placePickedEntry(EditorState &state, model::Scheme &scheme, const model::Library &library,
-                      model::Point at) {
+bool placePickedEntry(PaletteState &state, Selection &selection, model::Scheme &scheme,
+                      const model::Library &library, model::Point at) {
     int picked = state.DragIndex;
     if (picked < 0 || picked >= library.LibraryCount)
         return false;
@@ -29,8 +29,8 @@ bool placePickedEntry(EditorState &state, model::Scheme &scheme, const model::Li
     scheme.ElementCount = scheme.ElementCount + 1;
     scheme.Elements[scheme.ElementCount] = element;
     state.DragIndex = -1;
-    state.selection.clear();
-    state.selection.setElement(scheme.ElementCount, true);
+    selection.clear();
+    selection.setElement(scheme.ElementCount, true);
     return true;
 }
 

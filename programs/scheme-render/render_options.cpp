@@ -8,7 +8,7 @@ namespace scheme_render {
 
 namespace {
 
-const cli::OptionRules Rules{{"--grid", "--force", "--help", "-h", "--version"},
+const cli::OptionRules Rules{{"--grid", "--force", "--help", "-h", "--version", "-V"},
                              {"-o", "--output", "--format", "--scale", "--library", "--jobs", "-j",
                               "--thumbnail", "--gallery"}};
 
@@ -43,7 +43,7 @@ Options optionsOf(const cli::Arguments &arguments) {
     options.grid = arguments.has("--grid");
     options.force = arguments.has("--force");
     options.help = arguments.has("--help") || arguments.has("-h");
-    options.version = arguments.has("--version");
+    options.version = arguments.has("--version") || arguments.has("-V");
     options.output = QString::fromStdString(
         needsName(either(arguments, "-o", "--output"), "-o needs a file or folder name"));
     options.library = QString::fromStdString(
@@ -148,7 +148,8 @@ QString helpText() {
            "  --gallery OUT    a web page of the schemes in each FOLDER: OUT/index.html with a\n"
            "                   thumbnail of each and a search box, and a page for each scheme;\n"
            "                   run again, it rewrites only what changed\n"
-           "  --help, --version\n"
+           "  -h, --help       show this help\n"
+           "  -V, --version    show the version\n"
            "\n"
            "Exit status: 0 every scheme was drawn, 1 some failed (the rest were drawn),\n"
            "2 the command line is not valid.\n";

@@ -26,7 +26,7 @@ namespace scheme_tool {
 namespace {
 
 constexpr const char *Program = "scheme-tool";
-constexpr const char *Version = "scheme-tool 1.0";
+constexpr const char *Version = "scheme-tool " SCHEME_EDITOR_VERSION;
 constexpr std::size_t MaxTextBytes = 64 << 20;
 
 constexpr const char *Usage =
@@ -39,12 +39,22 @@ constexpr const char *Usage =
     "  load    TEXT -o NEWPAIR [--force]         the reverse of dump, byte for byte\n"
     "PAIR is either file of a pair; NEWPAIR is named as Save as names it (x.sch gives X.ob\n"
     "and X.lin). TEXT may be - for standard input. Nothing is overwritten without --force.\n"
+    "COMMAND --help tells one command's use. -h is --help, -V is --version.\n"
     "Exit status: 0 all good, 1 some files failed or have problems, 2 a wrong command line.\n";
 
 struct Command {
     cli::OptionRules rules;
     std::function<int(const cli::Arguments &, const Streams &)> run;
+    const char *usage; // its line of the usage, and what it does
 };
+
+bool isHelp(const std::string &word) {
+    return word == "--help" || word == "-h";
+}
+
+bool isVersion(const std::string &word) {
+    return word == "--version" || word == "-V";
+}
 
 void needOperands(const cli::Arguments &arguments, std::size_t least, std::size_t most) {
     std::size_t count = arguments.operands.size();
@@ -239,11 +249,34 @@ int load(const cli::Arguments &arguments, const Streams &io) {
 
 const std::map<std::string, Command> &commands() {
     static const std::map<std::string, Command> table = {
-        {"info", {{}, info}},
-        {"check", {{{}, {"--library"}}, check}},
-        {"salvage", {{{"--force"}, {"-o"}}, salvage}},
-        {"dump", {{{"--json", "--file"}, {}}, dump}},
-        {"load", {{{"--force"}, {"-o"}}, load}},
+        {"info",
+         {{},
+          info,
+          "usage: scheme-tool info PAIR...\n"
+          "Prints where each pair is, how many records each file holds, and the records as\n"
+          "tables.\n"}},
+        {"check",
+         {{{}, {"--library"}},
+          check,
+          "usage: scheme-tool check [--library DIR] PAIR|FOLDER...\n"
+          "Prints every problem found, one a line; a folder checks every pair in it. Pictures\n"
+          "are looked up in DIR, by default the working directory.\n"}},
+        {"salvage",
+         {{{"--force"}, {"-o"}},
+          salvage,
+          "usage: scheme-tool salvage PAIR -o NEWPAIR [--force]\n"
+          "Writes what can be kept as a new pair, which the editor always opens.\n"}},
+        {"dump",
+         {{{"--json", "--file"}, {}},
+          dump,
+          "usage: scheme-tool dump PAIR [--json] [--file]\n"
+          "Prints the pair as stable text, or as JSON; with --file only the file named.\n"}},
+        {"load",
+         {{{"--force"}, {"-o"}},
+          load,
+          "usage: scheme-tool load TEXT -o NEWPAIR [--force]\n"
+          "Writes the pair that a dump describes, byte for byte; TEXT may be - for standard\n"
+          "input.\n"}},
     };
     return table;
 }
@@ -251,19 +284,33 @@ const std::map<std::string, Command> &commands() {
 int runCommand(const std::vector<std::string> &words, const Streams &io) {
     if (words.empty())
         throw cli::UsageError("a command is wanted");
-    if (words[0] == "--help" || words[0] == "help") {
+    if (isHelp(words[0]) || words[0] == "help") {
         io.out << Usage;
         return cli::AllGood;
     }
-    if (words[0] == "--version") {
+    if (isVersion(words[0])) {
         io.out << Version << '\n';
         return cli::AllGood;
     }
     auto found = commands().find(words[0]);
     if (found == commands().end())
         throw cli::UsageError("unknown command " + words[0]);
+    const Command &command = found->second;
     std::vector<std::string> rest(words.begin() + 1, words.end());
-    return found->second.run(cli::parseArguments(rest, found->second.rules), io);
+    // A command's --help or --version comes before anything it would do, as the tool's own.
+    for (const std::string &word : rest) {
+        if (word == "--")
+            break;
+        if (isHelp(word)) {
+            io.out << command.usage;
+            return cli::AllGood;
+        }
+        if (isVersion(word)) {
+            io.out << Version << '\n';
+            return cli::AllGood;
+        }
+    }
+    return command.run(cli::parseArguments(rest, command.rules), io);
 }
 
 } // namespace

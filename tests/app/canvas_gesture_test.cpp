@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "support/box_watcher.h"
+#include "support/editor_probe.h"
 #include "support/pixels.h"
 #include "support/scheme_slots.h"
 
@@ -44,25 +45,25 @@ protected:
     ~CanvasGesture() override { QDir::setCurrent(previousFolder); }
 
     void build(std::initializer_list<std::pair<int, int>> centres) {
-        model::Scheme scheme = window.editor().scheme();
+        model::Scheme scheme = window.editor().session().scheme();
         for (auto [x, y] : centres) {
             scheme.ElementCount = scheme.ElementCount + 1;
             scheme.Elements[scheme.ElementCount].X = x;
             scheme.Elements[scheme.ElementCount].Y = y;
             scheme.Elements[scheme.ElementCount].FileName = "el.bmp";
         }
-        window.editor().replaceScheme(scheme);
+        app::EditorProbe(window.editor()).replaceScheme(scheme);
         window.setSaveEnabled(false);
     }
     void link(int from, int to, int kind, std::int32_t mid) {
-        model::Scheme scheme = window.editor().scheme();
+        model::Scheme scheme = window.editor().session().scheme();
         scheme.LinkCount = scheme.LinkCount + 1;
         model::TSchemeLink &l = scheme.Links[scheme.LinkCount];
         l.FromElement = from;
         l.ToElement = to;
         l.Kind = kind;
         l.MidCoord = mid;
-        window.editor().replaceScheme(scheme);
+        app::EditorProbe(window.editor()).replaceScheme(scheme);
     }
 
     // A point of the canvas in the window's coordinates, also outside the canvas.
@@ -75,8 +76,8 @@ protected:
     void release(Qt::MouseButton button, int x, int y) {
         QTest::mouseRelease(handle(), button, {}, at(x, y));
     }
-    const platform::Bitmap &shown() { return window.editor().canvas(); }
-    const model::Scheme &scheme() { return window.editor().scheme(); }
+    const platform::Bitmap &shown() { return window.editor().canvas().bitmap(); }
+    const model::Scheme &scheme() { return window.editor().session().scheme(); }
 
     TempFolder folder;
     QString previousFolder;
@@ -97,7 +98,7 @@ TEST_F(CanvasGesture, MoveModeDragsAnElementOutsideTheCanvas) {
 
     EXPECT_EQ(scheme().Elements[1].X, -8);
     EXPECT_EQ(scheme().Elements[1].Y, 48);
-    EXPECT_FALSE(window.editor().Tracking());
+    EXPECT_FALSE(window.editor().canvas().Tracking());
     EXPECT_TRUE(save->isEnabled());
     EXPECT_EQ(shown().pixel(184, 134), platform::White);
     EXPECT_TRUE(boxes.seen.isEmpty()) << boxes.seen.join(", ").toStdString();
@@ -117,8 +118,8 @@ TEST_F(CanvasGesture, MoveModeReroutesALinkAcrossItsKindSwitch) {
     EXPECT_EQ(l.MidCoord, 470);
     EXPECT_EQ(l.StartOffset, 0);
     EXPECT_EQ(l.EndOffset, 0);
-    EXPECT_EQ(window.editor().state().SegmentHit, edit::LinkSegment::Middle);
-    EXPECT_EQ(window.editor().canvasPen().mode, platform::PenMode::Copy);
+    EXPECT_EQ(window.editor().canvas().state().SegmentHit, edit::LinkSegment::Middle);
+    EXPECT_EQ(window.editor().canvas().pen().mode, platform::PenMode::Copy);
     EXPECT_TRUE(save->isEnabled());
     // The new middle segment runs at y = 470 between the elements' x.
     EXPECT_EQ(shown().pixel(200, 470), platform::Black);
@@ -195,21 +196,21 @@ TEST_F(CanvasGesture, EscCancelsEveryKindOfDrag) {
             Qt::LeftButton);
         const model::Scheme before = scheme();
         const platform::Bitmap drawn = shown();
-        const QString undoBefore = window.editor().undoText();
-        const bool modifiedBefore = window.editor().isModified();
+        const QString undoBefore = window.editor().session().undoText();
+        const bool modifiedBefore = window.editor().session().isModified();
         press(Qt::LeftButton, c.x, c.y);
-        EXPECT_TRUE(window.editor().Tracking());
+        EXPECT_TRUE(window.editor().canvas().Tracking());
         move(c.toX, c.toY);
         QTest::keyClick(&window, Qt::Key_Escape);
-        EXPECT_FALSE(window.editor().Tracking());
+        EXPECT_FALSE(window.editor().canvas().Tracking());
         EXPECT_TRUE(testing_support::sameSlots(scheme(), before));
         EXPECT_TRUE(shown() == drawn) << "the feedback is erased";
-        EXPECT_EQ(window.editor().canvasPen().mode, platform::PenMode::Copy);
+        EXPECT_EQ(window.editor().canvas().pen().mode, platform::PenMode::Copy);
         release(Qt::LeftButton, c.toX, c.toY);
         EXPECT_TRUE(testing_support::sameSlots(scheme(), before));
         EXPECT_FALSE(save->isEnabled()) << "nothing changed";
-        EXPECT_EQ(window.editor().undoText(), undoBefore) << "no step";
-        EXPECT_EQ(window.editor().isModified(), modifiedBefore);
+        EXPECT_EQ(window.editor().session().undoText(), undoBefore) << "no step";
+        EXPECT_EQ(window.editor().session().isModified(), modifiedBefore);
     }
     EXPECT_TRUE(boxes.seen.isEmpty()) << boxes.seen.join(", ").toStdString();
 }

@@ -30,12 +30,12 @@ protected:
         library.writeLibrary(1);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QTRY_COMPARE(window.editor().library().LibraryCount, 1);
+        QTRY_COMPARE(window.editor().palette().library().LibraryCount, 1);
         model::Scheme scheme;
         scheme.ElementCount = 1;
         scheme.Elements[1].X = scheme.Elements[1].Y = 100;
         scheme.Elements[1].FileName = "p0.bmp";
-        window.editor().replaceScheme(scheme);
+        app::EditorProbe(window.editor()).replaceScheme(scheme);
     }
     void run(const char *action) { window.findChild<QAction *>(action)->trigger(); }
     void zoomTo(int factor) {
@@ -62,8 +62,8 @@ protected:
     bool grabsAt(QPointF at) {
         mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
         // A press beside the element clears the selection and starts a rubber band.
-        bool grabbed = window.editor().state().selection.hasElement(1);
-        window.editor().cancelGesture();
+        bool grabbed = window.editor().canvas().state().selection.hasElement(1);
+        window.editor().run("cancelGestureAction");
         mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
         return grabbed;
     }
@@ -109,7 +109,7 @@ TEST_F(CanvasViewScreen, APressLandsOnTheCanvasPixelUnderIt) {
 }
 
 TEST_F(CanvasViewScreen, EachPixelShowsAsASquareOfWholeDevicePixels) {
-    const platform::Bitmap &bitmap = window.editor().canvas();
+    const platform::Bitmap &bitmap = window.editor().canvas().bitmap();
     for (int factor : {1, 2, 3, 8}) {
         SCOPED_TRACE(factor);
         zoomTo(factor);
@@ -150,15 +150,15 @@ TEST_F(CanvasViewScreen, ADropAtAZoomPlacesOnThePixelUnderThePointer) {
     canvas->setScrollOffset({301, 157});
     QMimeData data;
     data.setData(app::PaletteDragType, app::paletteDragMark());
-    app::EditorProbe(window.editor()).state().DragIndex = 0;
+    app::EditorProbe(window.editor()).paletteState().DragIndex = 0;
     QPointF at = onDevicePixel(deviceOf(250, 200, {2, 1}));
     QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(canvas, &enter);
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(canvas, &drop);
-    ASSERT_EQ(window.editor().scheme().ElementCount, 2);
-    EXPECT_EQ(window.editor().scheme().Elements[2].X, 250);
-    EXPECT_EQ(window.editor().scheme().Elements[2].Y, 200);
+    ASSERT_EQ(window.editor().session().scheme().ElementCount, 2);
+    EXPECT_EQ(window.editor().session().scheme().Elements[2].X, 250);
+    EXPECT_EQ(window.editor().session().scheme().Elements[2].Y, 200);
 }
 
 struct Zoomed : CanvasViewScreen {};
@@ -215,10 +215,10 @@ TEST_F(Zoomed, TheMiddleButtonAndSpaceWithTheLeftPan) {
         mouse(QEvent::MouseButtonRelease, from + QPointF(30, 20), button, Qt::NoButton);
         if (space)
             QTest::keyRelease(canvas, Qt::Key_Space);
-        EXPECT_FALSE(window.editor().Tracking());
+        EXPECT_FALSE(window.editor().canvas().Tracking());
         EXPECT_EQ(canvas->scrollOffset(), QPoint(400, 400) - (QPointF(30, 20) * ratio()).toPoint());
     }
-    EXPECT_EQ(window.editor().scheme().Elements[1].X, 100) << "nothing moved";
+    EXPECT_EQ(window.editor().session().scheme().Elements[1].X, 100) << "nothing moved";
     EXPECT_TRUE(grabsAt(onDevicePixel(deviceOf(100, 100)))) << "after the pan a press grabs";
 }
 

@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 
 #include "support/box_watcher.h"
+#include "support/editor_probe.h"
 #include "support/library_folder.h"
 
 #include <QAbstractButton>
@@ -96,12 +97,12 @@ TEST_F(Commands, NoTwoCommandsShareAKey) {
 
 TEST_F(Commands, TheKeysRunTheirHandlers) {
     key(QKeyCombination(Qt::Key_A));
-    EXPECT_EQ(window.editor().state().Mode, edit::Mode::Add);
+    EXPECT_EQ(window.editor().canvas().state().Mode, edit::Mode::Add);
     key(QKeyCombination(Qt::Key_M));
-    EXPECT_EQ(window.editor().state().Mode, edit::Mode::Move);
+    EXPECT_EQ(window.editor().canvas().state().Mode, edit::Mode::Move);
     key(Qt::CTRL | Qt::Key_G);
     EXPECT_TRUE(window.gridChecked());
-    EXPECT_EQ(window.editor().canvas().pixel(8, 8), platform::Black) << "the grid shows";
+    EXPECT_EQ(window.editor().canvas().bitmap().pixel(8, 8), platform::Black) << "the grid shows";
     key(Qt::CTRL | Qt::Key_S);
     EXPECT_TRUE(QFile::exists(QString::fromStdString(library.file("ob"))));
     EXPECT_TRUE(QFile::exists(QString::fromStdString(library.file("lin"))));
@@ -136,11 +137,11 @@ TEST_F(Commands, UndoRedoAndQuitByTheirKeys) {
     scheme.ElementCount = 1;
     scheme.Elements[1].X = scheme.Elements[1].Y = 100;
     scheme.Elements[1].FileName = "p0.bmp";
-    editor.replaceScheme(scheme);
+    app::EditorProbe(editor).replaceScheme(scheme);
     editor.canvasPressed(app::MouseButton::Left, {100, 100});
     editor.canvasMoved({200, 200});
     editor.canvasReleased(app::MouseButton::Left, {200, 200});
-    ASSERT_EQ(editor.scheme().Elements[1].X, 200);
+    ASSERT_EQ(editor.session().scheme().Elements[1].X, 200);
     EXPECT_TRUE(action("undoAction")->isEnabled());
 
     const struct {
@@ -152,7 +153,7 @@ TEST_F(Commands, UndoRedoAndQuitByTheirKeys) {
                  {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, 200}};
     for (const auto &step : steps) {
         key(step.key);
-        EXPECT_EQ(editor.scheme().Elements[1].X, step.x);
+        EXPECT_EQ(editor.session().scheme().Elements[1].X, step.x);
     }
     EXPECT_EQ(undone.size(), 2);
 
@@ -183,7 +184,7 @@ TEST_F(Commands, TheModeButtonsShowTheMode) {
             key(QKeyCombination(step.how[0] == 'M' ? Qt::Key_M : Qt::Key_A));
         else
             QTest::mouseClick(control(step.how), Qt::LeftButton);
-        EXPECT_EQ(window.editor().state().Mode, step.mode);
+        EXPECT_EQ(window.editor().canvas().state().Mode, step.mode);
         EXPECT_EQ(move->isChecked(), step.mode == edit::Mode::Move);
         EXPECT_EQ(add->isChecked(), step.mode == edit::Mode::Add);
     }

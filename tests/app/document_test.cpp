@@ -1,7 +1,7 @@
 #include "app/editor.h"
 
 #include "support/editor_probe.h"
-#include "support/fake_window_system.h"
+#include "support/fake_window.h"
 #include "support/library_folder.h"
 #include "support/record_bytes.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 using app::MouseButton;
 using platform::SaveChoice;
-using testing_support::FakeWindowSystem;
+using testing_support::FakeWindow;
 
 // The editor headless in a library folder, schemes saved in its folder "sub".
 class Document : public ::testing::Test {
@@ -28,7 +28,7 @@ public:
         return QString::fromStdString(library.file("sub/" + name));
     }
     void place(model::Point at) {
-        probe.state().DragIndex = 0;
+        probe.paletteState().DragIndex = 0;
         editor.canvasDropped(at);
     }
     void drag(model::Point from, model::Point to) {
@@ -38,7 +38,7 @@ public:
     }
     void saveAs(const std::string &name) {
         windows.saveAnswers.push_back(chosen(name));
-        editor.saveSchemeAs();
+        editor.run("saveAsAction");
     }
     std::string saved(const std::string &name) const {
         return testing_support::fileBytes(library.file("sub/" + name));
@@ -48,7 +48,7 @@ public:
     }
 
     testing_support::LibraryFolder library;
-    FakeWindowSystem windows;
+    FakeWindow windows;
     app::Editor editor{windows};
     app::EditorProbe probe{editor};
 };
@@ -59,41 +59,41 @@ QString titled(const char *name) {
 
 TEST_F(Document, TheModifiedMarkAndTitleFollowTheHistory) {
     const QString untitled = QString::fromUtf8("Тарвил");
-    EXPECT_EQ(editor.windowTitle(), untitled);
-    EXPECT_FALSE(editor.isModified());
+    EXPECT_EQ(editor.session().windowTitle(), untitled);
+    EXPECT_FALSE(editor.session().isModified());
     place({96, 96});
-    EXPECT_TRUE(editor.isModified());
-    EXPECT_EQ(editor.windowTitle(), untitled);
+    EXPECT_TRUE(editor.session().isModified());
+    EXPECT_EQ(editor.session().windowTitle(), untitled);
     saveAs("amp.sch");
-    EXPECT_FALSE(editor.isModified());
-    EXPECT_EQ(editor.windowTitle(), titled("AMP.ob"));
+    EXPECT_FALSE(editor.session().isModified());
+    EXPECT_EQ(editor.session().windowTitle(), titled("AMP.ob"));
     drag({96, 96}, {200, 200});
-    EXPECT_TRUE(editor.isModified());
-    editor.undo();
-    EXPECT_FALSE(editor.isModified()) << "back where the save left it";
-    editor.redo();
-    EXPECT_TRUE(editor.isModified());
+    EXPECT_TRUE(editor.session().isModified());
+    editor.run("undoAction");
+    EXPECT_FALSE(editor.session().isModified()) << "back where the save left it";
+    editor.run("redoAction");
+    EXPECT_TRUE(editor.session().isModified());
     // The folder goes: the save fails and the scheme stays modified.
     std::filesystem::remove_all(library.file("sub"));
-    editor.saveScheme();
+    editor.run("saveAction");
     EXPECT_EQ(windows.errors.size(), 1);
-    EXPECT_TRUE(editor.isModified());
-    EXPECT_EQ(editor.windowTitle(), titled("AMP.ob"));
+    EXPECT_TRUE(editor.session().isModified());
+    EXPECT_EQ(editor.session().windowTitle(), titled("AMP.ob"));
     std::filesystem::create_directory(library.file("sub"));
     saveAs("ob");
-    EXPECT_FALSE(editor.isModified());
-    EXPECT_EQ(editor.windowTitle(), titled("ob"));
+    EXPECT_FALSE(editor.session().isModified());
+    EXPECT_EQ(editor.session().windowTitle(), titled("ob"));
 }
 
 // Save as to a place where it fails keeps the new location, and nothing there is saved.
 TEST_F(Document, AFailedSaveAsLeavesTheSchemeModified) {
     saveAs("amp.sch");
-    EXPECT_FALSE(editor.isModified());
+    EXPECT_FALSE(editor.session().isModified());
     windows.saveAnswers.push_back(QString::fromStdString(library.file("gone/b.sch")));
-    editor.saveSchemeAs();
+    editor.run("saveAsAction");
     EXPECT_EQ(windows.errors.size(), 1);
-    EXPECT_TRUE(editor.isModified());
-    EXPECT_EQ(editor.windowTitle(), titled("B.ob"));
+    EXPECT_TRUE(editor.session().isModified());
+    EXPECT_EQ(editor.session().windowTitle(), titled("B.ob"));
 }
 
 // An Open that succeeds starts a fresh history at the opened scheme.
@@ -103,11 +103,11 @@ TEST_F(Document, OpenStartsAFreshHistory) {
     place({200, 200});
     windows.saveChoices = {SaveChoice::Discard};
     windows.openAnswers.push_back(chosen("amp.ob"));
-    editor.openScheme();
-    EXPECT_EQ(editor.scheme().ElementCount, 1);
-    EXPECT_FALSE(editor.canUndo());
-    EXPECT_FALSE(editor.canRedo());
-    EXPECT_FALSE(editor.isModified());
+    editor.run("openAction");
+    EXPECT_EQ(editor.session().scheme().ElementCount, 1);
+    EXPECT_FALSE(editor.session().canUndo());
+    EXPECT_FALSE(editor.session().canRedo());
+    EXPECT_FALSE(editor.session().isModified());
 }
 
 struct Answer {
@@ -148,7 +148,7 @@ TEST_P(CloseQuestion, SavesDiscardsOrKeepsTheWindowOpen) {
         std::filesystem::remove(library.file("sub/AMP.ob"));
     }
     place({96, 96});
-    const model::Scheme before = editor.scheme();
+    const model::Scheme before = editor.session().scheme();
     windows.saveChoices.assign(a.choices.begin(), a.choices.end());
     for (auto answer : a.dialog)
         windows.saveAnswers.push_back(answer ? std::optional(chosen(*answer)) : std::nullopt);
@@ -159,16 +159,16 @@ TEST_P(CloseQuestion, SavesDiscardsOrKeepsTheWindowOpen) {
     EXPECT_EQ(windows.questions,
               QStringList{a.located ? "Save changes to AMP.ob?" : "Save changes?"});
     EXPECT_EQ(exists("AMP.ob"), a.saved);
-    EXPECT_EQ(editor.isModified(), !a.saved);
+    EXPECT_EQ(editor.session().isModified(), !a.saved);
     EXPECT_EQ(windows.errors.size(), a.removeFolder ? 1 : 0);
-    EXPECT_EQ(editor.scheme().ElementCount, before.ElementCount);
+    EXPECT_EQ(editor.session().scheme().ElementCount, before.ElementCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, CloseQuestion, testing::ValuesIn(Answers));
 
 TEST_F(Document, AnUnmodifiedSchemeClosesWithoutAQuestion) {
     place({96, 96});
-    editor.undo();
+    editor.run("undoAction");
     EXPECT_TRUE(editor.closeRequested());
     EXPECT_TRUE(windows.questions.isEmpty());
 }
@@ -191,13 +191,13 @@ TEST_F(Document, OpenAsksBeforeItsDialog) {
         windows.saveChoices = {c.choice};
         windows.openAnswers = {chosen("amp.ob")};
         windows.questions.clear();
-        editor.openScheme();
+        editor.run("openAction");
         EXPECT_EQ(windows.questions, QStringList{"Save changes to AMP.ob?"});
         EXPECT_EQ(windows.openAnswers.empty(), c.dialogShown);
-        EXPECT_EQ(editor.scheme().ElementCount, c.elementsAfter);
+        EXPECT_EQ(editor.session().scheme().ElementCount, c.elementsAfter);
         EXPECT_EQ(saved("AMP.ob").size(), c.savedFirst ? 120u : 60u);
     }
-    EXPECT_FALSE(editor.isModified());
+    EXPECT_FALSE(editor.session().isModified());
 }
 
 } // namespace

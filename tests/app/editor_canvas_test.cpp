@@ -1,6 +1,6 @@
 #include "app/editor.h"
 #include "support/editor_probe.h"
-#include "support/fake_window_system.h"
+#include "support/fake_window.h"
 #include "support/pixels.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 namespace {
 
 using app::MouseButton;
-using testing_support::FakeWindowSystem;
+using testing_support::FakeWindow;
 using testing_support::TempFolder;
 
 // The editor headless: its handlers run exactly as in the window.
@@ -32,7 +32,7 @@ protected:
 
     TempFolder folder;
     std::string picture = folder.file("grey.bmp");
-    FakeWindowSystem windows;
+    FakeWindow windows;
     app::Editor editor{windows};
     app::EditorProbe probe{editor};
 };
@@ -41,9 +41,9 @@ TEST_F(EditorCanvas, ThePopupItemRunsTheDeleteCommand) {
     editor.canvasPressed(MouseButton::Right, {300, 200});
     EXPECT_TRUE(windows.popupArmed);
     editor.canvasReleased(MouseButton::Right, {300, 200});
-    editor.deleteSelection();
+    editor.run("deleteSelectionAction");
     EXPECT_EQ(windows.questions, QStringList{QString::fromUtf8("Удаляем?")});
-    EXPECT_EQ(editor.scheme().ElementCount, 1);
+    EXPECT_EQ(editor.session().scheme().ElementCount, 1);
     EXPECT_TRUE(windows.saveEnabled);
 }
 
@@ -51,9 +51,9 @@ TEST_F(EditorCanvas, AnyButtonsReleaseEndsTheGesture) {
     editor.canvasPressed(MouseButton::Left, {100, 100});
     editor.canvasMoved({130, 131});
     editor.canvasReleased(MouseButton::Right, {130, 131});
-    EXPECT_FALSE(editor.Tracking());
-    EXPECT_EQ(editor.scheme().Elements[1].X, 128);
-    EXPECT_EQ(editor.scheme().Elements[1].Y, 128);
+    EXPECT_FALSE(editor.canvas().Tracking());
+    EXPECT_EQ(editor.session().scheme().Elements[1].X, 128);
+    EXPECT_EQ(editor.session().scheme().Elements[1].Y, 128);
     EXPECT_TRUE(windows.saveEnabled);
 }
 
@@ -61,15 +61,15 @@ TEST_F(EditorCanvas, ARefusedLinkShowsTheErrorBoxAndEndsTheGesture) {
     for (int i = 1; i <= 20; ++i)
         probe.scheme().Links[i].FromElement = probe.scheme().Links[i].ToElement = 1;
     probe.scheme().LinkCount = 20;
-    editor.chooseAddMode();
+    editor.run("addAction");
     editor.canvasPressed(MouseButton::Left, {100, 100});
     editor.canvasReleased(MouseButton::Left, {300, 200});
 
     EXPECT_EQ(windows.errors, QStringList{"Range check error."});
     EXPECT_EQ(windows.captureReleases, 1);
-    EXPECT_EQ(editor.scheme().LinkCount, 20);
-    EXPECT_FALSE(editor.Tracking());
-    EXPECT_EQ(editor.canvasPen().mode, platform::PenMode::Copy);
+    EXPECT_EQ(editor.session().scheme().LinkCount, 20);
+    EXPECT_FALSE(editor.canvas().Tracking());
+    EXPECT_EQ(editor.canvas().pen().mode, platform::PenMode::Copy);
 }
 
 // Any button selects what it pressed: a right press on a link's middle segment grabs it there.
@@ -81,13 +81,13 @@ TEST_F(EditorCanvas, APressSelectsTheLinkSegmentItHit) {
     link.MidCoord = 200;
     probe.scheme().LinkCount = 1;
     probe.DrawScheme();
-    platform::Bitmap before = editor.canvas();
+    platform::Bitmap before = editor.canvas().bitmap();
     editor.canvasPressed(MouseButton::Right, {204, 150});
-    EXPECT_EQ(editor.state().SegmentHit, edit::LinkSegment::Middle);
-    EXPECT_EQ(editor.state().CurLink, 1);
+    EXPECT_EQ(editor.canvas().state().SegmentHit, edit::LinkSegment::Middle);
+    EXPECT_EQ(editor.canvas().state().CurLink, 1);
     EXPECT_TRUE(windows.popupArmed);
-    EXPECT_FALSE(editor.Tracking());
-    EXPECT_EQ(editor.canvas(), before);
+    EXPECT_FALSE(editor.canvas().Tracking());
+    EXPECT_EQ(editor.canvas().bitmap(), before);
 }
 
 } // namespace
@@ -96,16 +96,16 @@ namespace {
 
 // The editor's cancel, as Esc and undo call it: the drag ends with nothing stored and no trace.
 TEST_F(EditorCanvas, CancelEndsTheDragWithoutATrace) {
-    platform::Bitmap before = editor.canvas();
+    platform::Bitmap before = editor.canvas().bitmap();
     editor.canvasPressed(MouseButton::Left, {100, 100});
     editor.canvasMoved({200, 150});
-    ASSERT_NE(editor.canvas(), before);
-    editor.cancelGesture();
-    EXPECT_EQ(editor.canvas(), before);
-    EXPECT_FALSE(editor.Tracking());
+    ASSERT_NE(editor.canvas().bitmap(), before);
+    editor.run("cancelGestureAction");
+    EXPECT_EQ(editor.canvas().bitmap(), before);
+    EXPECT_FALSE(editor.canvas().Tracking());
     editor.canvasReleased(MouseButton::Left, {200, 150});
-    EXPECT_EQ(editor.scheme().Elements[1].X, 100);
-    EXPECT_EQ(editor.scheme().Elements[1].Y, 100);
+    EXPECT_EQ(editor.session().scheme().Elements[1].X, 100);
+    EXPECT_EQ(editor.session().scheme().Elements[1].Y, 100);
     EXPECT_FALSE(windows.saveEnabled);
     EXPECT_TRUE(windows.errors.isEmpty());
 }

@@ -2,7 +2,7 @@
 // and shows just those again.
 #include "app/editor.h"
 #include "support/editor_probe.h"
-#include "support/fake_window_system.h"
+#include "support/fake_window.h"
 #include "support/library_folder.h"
 #include "support/scheme_building.h"
 
@@ -33,12 +33,12 @@ protected:
             testing_support::makeScheme({{100, 100}, {300, 200}}, {{1, 2, 1, 200}});
         scheme.Elements[1].FileName = "p0.bmp";
         scheme.Elements[2].FileName = "p1.bmp";
-        editor.replaceScheme(scheme);
+        app::EditorProbe(editor).replaceScheme(scheme);
         editor.setChangeListener([this](const app::Changes &changes) { heard.push_back(changes); });
     }
 
     testing_support::LibraryFolder folder;
-    testing_support::FakeWindowSystem windows;
+    testing_support::FakeWindow windows;
     app::Editor editor{windows};
     std::vector<app::Changes> heard;
 };
@@ -56,7 +56,7 @@ TEST_F(EditorChanges, EachHandlerReportsJustWhatItDrew) {
          },
          {},
          {}},
-        {"choosing a mode", [](app::Editor &e) { e.chooseMoveMode(); }, {}, {}},
+        {"choosing a mode", [](app::Editor &e) { e.run("moveAction"); }, {}, {}},
         {"a press on nothing",
          [](app::Editor &e) {
              e.canvasPressed(MouseButton::Left, {400, 400});
@@ -92,7 +92,7 @@ TEST_F(EditorChanges, EachHandlerReportsJustWhatItDrew) {
          {},
          WholePalette},
         {"a scroll too short to move it", [](app::Editor &e) { e.paletteScrolled(51); }, {}, {}},
-        {"New", [](app::Editor &e) { e.newScheme(); }, WholeCanvas, {}},
+        {"New", [](app::Editor &e) { e.run("newAction"); }, WholeCanvas, {}},
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.what);
@@ -109,7 +109,7 @@ TEST_F(EditorChanges, EachHandlerReportsJustWhatItDrew) {
 // are: never the whole canvas.
 TEST_F(EditorChanges, ReroutingALinkReportsItsSegmentsOnly) {
     editor.canvasPressed(MouseButton::Left, {200, 150});
-    ASSERT_TRUE(editor.Tracking());
+    ASSERT_TRUE(editor.canvas().Tracking());
     heard.clear();
     editor.canvasMoved({230, 150});
     ASSERT_EQ(heard.size(), 1u);

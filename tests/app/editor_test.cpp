@@ -1,7 +1,7 @@
 #include "app/editor.h"
 
 #include "support/editor_probe.h"
-#include "support/fake_window_system.h"
+#include "support/fake_window.h"
 #include "support/library_folder.h"
 #include "support/pixels.h"
 
@@ -16,29 +16,29 @@
 
 namespace {
 
-using testing_support::FakeWindowSystem;
+using testing_support::FakeWindow;
 
 TEST(Editor, StartUpResetsTheStateAndPaintsTheCanvas) {
     testing_support::LibraryFolder library;
     library.writeLibrary(3);
-    FakeWindowSystem windowSystem;
+    FakeWindow windowSystem;
     app::Editor editor(windowSystem);
     app::EditorProbe probe(editor);
     probe.state().Mode = edit::Mode::Add;
-    probe.state().DragIndex = 5;
+    probe.paletteState().DragIndex = 5;
     probe.scheme().ElementCount = 3;
     probe.canvas().setPixel(10, 10, platform::Red);
     editor.startUp();
-    EXPECT_EQ(editor.state().Mode, edit::Mode::Move);
-    EXPECT_EQ(editor.state().DragIndex, -1);
-    EXPECT_EQ(editor.scheme().ElementCount, 0);
-    EXPECT_EQ(editor.scheme().LinkCount, 0);
-    EXPECT_EQ(editor.canvas(), platform::Bitmap(457, 481));
+    EXPECT_EQ(editor.canvas().state().Mode, edit::Mode::Move);
+    EXPECT_EQ(editor.palette().state().DragIndex, -1);
+    EXPECT_EQ(editor.session().scheme().ElementCount, 0);
+    EXPECT_EQ(editor.session().scheme().LinkCount, 0);
+    EXPECT_EQ(editor.canvas().bitmap(), platform::Bitmap(457, 481));
     EXPECT_TRUE(windowSystem.errors.isEmpty());
 }
 
 TEST(Editor, TheDispatcherShowsARunErrorAndKeepsTheStateReached) {
-    FakeWindowSystem windowSystem;
+    FakeWindow windowSystem;
     app::Editor editor(windowSystem);
     app::EditorProbe probe(editor);
     editor.dispatch([&] {
@@ -46,7 +46,7 @@ TEST(Editor, TheDispatcherShowsARunErrorAndKeepsTheStateReached) {
         probe.scheme().ElementCount = 300;
         probe.state().Mode = edit::Mode::Move;
     });
-    EXPECT_EQ(editor.state().Mode, edit::Mode::Add);
+    EXPECT_EQ(editor.canvas().state().Mode, edit::Mode::Add);
     EXPECT_EQ(windowSystem.errors, QStringList{"Range check error."});
     EXPECT_EQ(windowSystem.captureReleases, 1);
 }
@@ -66,7 +66,7 @@ TEST(Editor, TheDispatcherShowsEveryFailureAndGoesOn) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        FakeWindowSystem windowSystem;
+        FakeWindow windowSystem;
         app::Editor editor(windowSystem);
         app::EditorProbe probe(editor);
         int changes = 0;
@@ -78,15 +78,15 @@ TEST(Editor, TheDispatcherShowsEveryFailureAndGoesOn) {
         });
         EXPECT_EQ(windowSystem.errors, QStringList{QString::fromUtf8(c.shown)});
         EXPECT_EQ(windowSystem.captureReleases, 1);
-        EXPECT_EQ(editor.scheme().ElementCount, 2);
+        EXPECT_EQ(editor.session().scheme().ElementCount, 2);
         EXPECT_EQ(changes, 1);
-        editor.chooseAddMode(); // the editor goes on
-        EXPECT_EQ(editor.state().Mode, edit::Mode::Add);
+        editor.run("addAction"); // the editor goes on
+        EXPECT_EQ(editor.canvas().state().Mode, edit::Mode::Add);
     }
 }
 
 TEST(Editor, APictureThatFailsIsReportedAfterTheRepaintOnce) {
-    FakeWindowSystem windowSystem;
+    FakeWindow windowSystem;
     app::Editor editor(windowSystem);
     app::EditorProbe probe(editor);
     testing_support::TempFolder folder;
@@ -104,7 +104,7 @@ TEST(Editor, APictureThatFailsIsReportedAfterTheRepaintOnce) {
     EXPECT_TRUE(windowSystem.errors[0].startsWith("Cannot open file \"" +
                                                   QString::fromStdString(folder.file("gone.bmp"))));
     EXPECT_TRUE(windowSystem.errors[0].endsWith("No such file or directory."));
-    EXPECT_EQ(editor.canvas().pixel(200, 200), platform::Red);
+    EXPECT_EQ(editor.canvas().bitmap().pixel(200, 200), platform::Red);
 }
 
 // The error box names the picture that failed, on one line even where its name holds a line
@@ -127,7 +127,7 @@ TEST(Editor, APictureErrorNamesThePictureOnOneLine) {
     QDir::setCurrent(QString::fromStdString(folder.path()));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.fileName);
-        FakeWindowSystem windowSystem;
+        FakeWindow windowSystem;
         app::Editor editor(windowSystem);
         app::EditorProbe probe(editor);
         probe.scheme().ElementCount = 1;

@@ -4,7 +4,7 @@
 #include "support/bounded_child.h"
 #include "support/child_process.h"
 #include "support/editor_probe.h"
-#include "support/fake_window_system.h"
+#include "support/fake_window.h"
 #include "support/file_faults.h"
 #include "support/pixels.h"
 #include "support/record_bytes.h"
@@ -46,11 +46,11 @@ protected:
     void exportAs(const std::string &name, Filter filter, int scale = 1) {
         window.exportAnswers.push_back(
             platform::ExportChoice{QString::fromStdString(folder.file(name)), filter, scale});
-        editor.exportScheme();
+        editor.run("exportAction");
     }
 
     TempFolder folder;
-    testing_support::FakeWindowSystem window;
+    testing_support::FakeWindow window;
     app::Editor editor{window};
     app::EditorProbe probe{editor};
 };

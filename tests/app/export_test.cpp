@@ -2,7 +2,7 @@
 #include "render/scheme_export.h"
 #include "support/drawing_examples.h"
 #include "support/editor_probe.h"
-#include "support/fake_window_system.h"
+#include "support/fake_window.h"
 #include "support/pixels.h"
 #include "support/record_bytes.h"
 #include "support/scheme_building.h"
@@ -45,7 +45,7 @@ protected:
     // Exports through the dialog answered with a name and a filter; the bytes written.
     std::string exportAs(const std::string &name, Filter filter, int scale = 1) {
         window.exportAnswers.push_back(ExportChoice{file(name), filter, scale});
-        editor.exportScheme();
+        editor.run("exportAction");
         return std::filesystem::exists(folder.file(name))
                    ? testing_support::fileBytes(folder.file(name))
                    : std::string();
@@ -55,7 +55,7 @@ protected:
     }
 
     TempFolder folder;
-    testing_support::FakeWindowSystem window;
+    testing_support::FakeWindow window;
     app::Editor editor{window};
     app::EditorProbe probe{editor};
 };
@@ -64,7 +64,7 @@ TEST_F(Export, APngIsTheCanvasBitmapPixelForPixel) {
     for (const Example &example : Examples) {
         show(example);
         Bitmap png = decoded(exportAs("x.png", Png));
-        EXPECT_TRUE(png == editor.canvas()) << example.name;
+        EXPECT_TRUE(png == editor.canvas().bitmap()) << example.name;
         EXPECT_TRUE(window.errors.isEmpty()) << example.name;
     }
 }
@@ -78,7 +78,8 @@ TEST_F(Export, AScaledPngMakesEachCanvasPixelASquare) {
         int differing = 0;
         for (int y = 0; y < png.height(); ++y)
             for (int x = 0; x < png.width(); ++x)
-                differing += png.pixel(x, y) != editor.canvas().pixel(x / scale, y / scale);
+                differing +=
+                    png.pixel(x, y) != editor.canvas().bitmap().pixel(x / scale, y / scale);
         EXPECT_EQ(differing, 0) << scale;
     }
 }
@@ -100,7 +101,7 @@ TEST_F(Export, TheFormatComesFromTheTypedEndingElseFromTheFilter) {
     show(Examples[0]);
     for (const Case &c : cases) {
         window.exportAnswers.push_back(ExportChoice{file(c.typed), c.filter, 1});
-        editor.exportScheme();
+        editor.run("exportAction");
         std::string path = folder.file(c.written);
         ASSERT_TRUE(std::filesystem::exists(path)) << c.typed;
         EXPECT_EQ(testing_support::fileBytes(path).rfind(c.starts, 0), 0u) << c.typed;
@@ -110,12 +111,12 @@ TEST_F(Export, TheFormatComesFromTheTypedEndingElseFromTheFilter) {
 
 TEST_F(Export, TheDialogSuggestsTheSchemesNameAndOffersTheLastFormatAgain) {
     window.exportAnswers.push_back(std::nullopt);
-    editor.exportScheme();
+    editor.run("exportAction");
     probe.location().SchemePath = QString::fromStdString(folder.path()) + "/";
     probe.location().SchemeName = "AMP.";
     exportAs("amp drawing", Pdf, 4);
     window.exportAnswers.push_back(std::nullopt);
-    editor.exportScheme();
+    editor.run("exportAction");
     ASSERT_EQ(window.exportDialogs.size(), 3u);
     const auto &first = window.exportDialogs[0];
     EXPECT_EQ(first.suggested, QDir::current().absoluteFilePath("scheme.png"));
@@ -147,8 +148,8 @@ TEST_F(Export, AFailureIsReportedWithTheFilesMessageAndChangesNothing) {
         {"link.png", ""},
     };
     show(Examples[0]);
-    model::Scheme before = editor.scheme();
-    Bitmap canvas = editor.canvas();
+    model::Scheme before = editor.session().scheme();
+    Bitmap canvas = editor.canvas().bitmap();
     auto names = [&] {
         std::set<std::string> all;
         for (const auto &entry : std::filesystem::directory_iterator(folder.path()))
@@ -159,7 +160,7 @@ TEST_F(Export, AFailureIsReportedWithTheFilesMessageAndChangesNothing) {
     for (const Case &c : cases) {
         window.errors.clear();
         window.exportAnswers.push_back(ExportChoice{file(c.name), Png, 1});
-        editor.exportScheme();
+        editor.run("exportAction");
         ASSERT_EQ(window.errors.size(), 1) << c.name;
         if (*c.error)
             EXPECT_EQ(window.errors[0], c.error) << c.name;
@@ -168,8 +169,8 @@ TEST_F(Export, AFailureIsReportedWithTheFilesMessageAndChangesNothing) {
         EXPECT_EQ(names(), namesBefore) << c.name;
     }
     EXPECT_EQ(testing_support::fileBytes(folder.file("old.png")), "old bytes");
-    EXPECT_TRUE(testing_support::sameSlots(editor.scheme(), before));
-    EXPECT_TRUE(editor.canvas() == canvas);
+    EXPECT_TRUE(testing_support::sameSlots(editor.session().scheme(), before));
+    EXPECT_TRUE(editor.canvas().bitmap() == canvas);
 }
 
 TEST_F(Export, ADrawingThatRaisesAnErrorWritesNoFile) {
@@ -181,7 +182,7 @@ TEST_F(Export, ADrawingThatRaisesAnErrorWritesNoFile) {
         EXPECT_EQ(window.errors, QStringList({"Range check error."}));
     }
     window.errors.clear();
-    editor.printScheme();
+    editor.run("printAction");
     EXPECT_EQ(window.errors, QStringList({"Range check error."}));
     EXPECT_TRUE(window.printJobs.empty());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
@@ -193,17 +194,17 @@ TEST_F(Export, ADrawingThatRaisesAnErrorWritesNoFile) {
 // the scheme without it, leaves the canvas as it is, and the drag goes on to its end.
 TEST_F(Export, ADragInProgressIsNeitherExportedNorDisturbed) {
     show(Examples[0]);
-    Bitmap plain = editor.canvas();
+    Bitmap plain = editor.canvas().bitmap();
     editor.canvasPressed(app::MouseButton::Left, {100, 100});
     editor.canvasMoved({160, 150});
-    Bitmap dragging = editor.canvas();
+    Bitmap dragging = editor.canvas().bitmap();
     ASSERT_FALSE(dragging == plain);
-    model::Scheme during = editor.scheme();
+    model::Scheme during = editor.session().scheme();
     EXPECT_TRUE(decoded(exportAs("x.png", Png)) == plain);
-    EXPECT_TRUE(editor.canvas() == dragging);
-    EXPECT_TRUE(testing_support::sameSlots(editor.scheme(), during));
+    EXPECT_TRUE(editor.canvas().bitmap() == dragging);
+    EXPECT_TRUE(testing_support::sameSlots(editor.session().scheme(), during));
     editor.canvasReleased(app::MouseButton::Left, {160, 150});
-    EXPECT_NE(editor.scheme().Elements[1].X, 100);
+    EXPECT_NE(editor.session().scheme().Elements[1].X, 100);
     EXPECT_TRUE(window.errors.isEmpty());
 }
 
@@ -211,7 +212,7 @@ TEST_F(Export, AMissingPictureIsReportedOnceAndDrawnAsItsEmptyFrame) {
     Example missing{"missing", {{100, 100}}, {"none.bmp"}, {}};
     show(missing);
     ASSERT_EQ(window.errors.size(), 1);
-    EXPECT_TRUE(decoded(exportAs("x.png", Png)) == editor.canvas());
+    EXPECT_TRUE(decoded(exportAs("x.png", Png)) == editor.canvas().bitmap());
     EXPECT_EQ(window.errors.size(), 1) << "reported by the canvas already";
 }
 
@@ -242,7 +243,7 @@ TEST_F(Export, TheCommandLineRendererDrawsAPairAsTheEditorExportsIt) {
     for (const Example &example : Examples) {
         show(example);
         window.saveAnswers.push_back(file("pair.sch"));
-        editor.saveSchemeAs();
+        editor.run("saveAsAction");
         std::string exported = exportAs("editor.png", Png);
         QStringList arguments{"--force", "-o", "tool.png", "PAIR.ob"};
         if (example.grid)
@@ -270,7 +271,7 @@ TEST_F(Export, APrintedPageIsThePdfExport) {
     show(Examples[4]);
     probe.location().SchemeName = "AMP.";
     exportAs("x.pdf", Pdf);
-    editor.printScheme(true);
+    editor.run("printPreviewAction");
     ASSERT_EQ(window.printJobs.size(), 1u);
     EXPECT_EQ(window.printJobs[0].title, "AMP");
     EXPECT_TRUE(window.printJobs[0].preview);

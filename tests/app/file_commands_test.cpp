@@ -21,7 +21,7 @@ protected:
                        RecordBytes().link(150, -3, 4, 1, 3, 1, 0x22).link(350, 8, -8, 3, 2, 2));
     }
     void expectFixtureTables() {
-        const model::Scheme &s = editor.scheme();
+        const model::Scheme &s = editor.session().scheme();
         ASSERT_EQ(s.ElementCount, 3);
         ASSERT_EQ(s.LinkCount, 2);
         EXPECT_EQ(s.Elements[1].X, 100);
@@ -42,7 +42,7 @@ protected:
 TEST_F(FileCommands, SaveAsWritesTheTwoFilesByteForByte) {
     probe.scheme() = sample(3, 2);
     markCanvas();
-    auto state = testing_support::editorStateOf(editor.state());
+    auto state = testing_support::editorStateOf(editor);
     saveAs("plan.txt");
     std::string elements = fileBytes(folder.file("PLAN.ob"));
     std::string links = fileBytes(folder.file("PLAN.lin"));
@@ -53,24 +53,24 @@ TEST_F(FileCommands, SaveAsWritesTheTwoFilesByteForByte) {
                                         .element(80, 52, picture())
                                         .element(120, 53, picture())));
     EXPECT_EQ(links, std::string(RecordBytes().link(30, -1, 1, 2, 1, 2).link(60, -2, 2, 3, 1, 1)));
-    EXPECT_EQ(editor.location().SchemePath.toStdString(), folderPath());
-    EXPECT_EQ(editor.location().SchemeName, "PLAN.");
+    EXPECT_EQ(editor.session().location().SchemePath.toStdString(), folderPath());
+    EXPECT_EQ(editor.session().location().SchemeName, "PLAN.");
     EXPECT_TRUE(canvasMarked()); // Save does not repaint
-    EXPECT_EQ(testing_support::editorStateOf(editor.state()), state);
+    EXPECT_EQ(testing_support::editorStateOf(editor), state);
     EXPECT_TRUE(window.errors.isEmpty());
 }
 
 TEST_F(FileCommands, OpenTakesAPairBuiltByHandAndRepaints) {
     writeFixturePair("PLAN");
     markCanvas();
-    auto state = testing_support::editorStateOf(editor.state());
+    auto state = testing_support::editorStateOf(editor);
     open("plan.ob");
     expectFixtureTables();
-    EXPECT_EQ(editor.location().SchemePath.toStdString(), folderPath());
-    EXPECT_EQ(editor.location().SchemeName, "PLAN.");
+    EXPECT_EQ(editor.session().location().SchemePath.toStdString(), folderPath());
+    EXPECT_EQ(editor.session().location().SchemeName, "PLAN.");
     EXPECT_FALSE(canvasMarked());
-    EXPECT_EQ(editor.canvas().pixel(100, 60), 0x00FF00u); // the first element's picture
-    EXPECT_EQ(testing_support::editorStateOf(editor.state()), state);
+    EXPECT_EQ(editor.canvas().bitmap().pixel(100, 60), 0x00FF00u); // the first element's picture
+    EXPECT_EQ(testing_support::editorStateOf(editor), state);
     EXPECT_TRUE(window.errors.isEmpty());
 }
 
@@ -84,9 +84,9 @@ TEST_F(FileCommands, OpenOfASchemeWithAMissingPictureOpensItAndReportsThePicture
     open("plan.ob");
     ASSERT_EQ(window.errors.size(), 1);
     EXPECT_TRUE(window.errors[0].startsWith("Cannot open file")) << window.errors[0].toStdString();
-    EXPECT_EQ(editor.scheme().ElementCount, 2);
-    EXPECT_EQ(editor.scheme().LinkCount, 1);
-    EXPECT_EQ(editor.location().SchemeName, "PLAN.");
+    EXPECT_EQ(editor.session().scheme().ElementCount, 2);
+    EXPECT_EQ(editor.session().scheme().LinkCount, 1);
+    EXPECT_EQ(editor.session().location().SchemeName, "PLAN.");
     EXPECT_FALSE(canvasMarked());
 }
 
@@ -114,8 +114,8 @@ TEST_F(FileCommands, OpenIgnoresBytesAfterTheLastWholeRecord) {
                    RecordBytes().element(1, 2, picture()).element(3, 4, picture()).chars("", 10));
     writeFileBytes(folder.file("PLAN.lin"), "");
     open("plan.ob");
-    EXPECT_EQ(editor.scheme().ElementCount, 2);
-    EXPECT_EQ(editor.scheme().Elements[2].X, 3);
+    EXPECT_EQ(editor.session().scheme().ElementCount, 2);
+    EXPECT_EQ(editor.session().scheme().Elements[2].X, 3);
     EXPECT_TRUE(window.errors.isEmpty());
 }
 
@@ -125,26 +125,28 @@ TEST_F(FileCommands, TwoEmptyFilesOpenAsABlankCanvas) {
     writeFileBytes(folder.file("PLAN.lin"), "");
     markCanvas();
     open("plan.ob");
-    EXPECT_EQ(editor.scheme().ElementCount, 0);
-    EXPECT_EQ(editor.scheme().LinkCount, 0);
-    EXPECT_EQ(testing_support::pixelsOf(editor.canvas(), platform::White).size(),
-              static_cast<std::size_t>(editor.canvas().width() * editor.canvas().height()));
+    EXPECT_EQ(editor.session().scheme().ElementCount, 0);
+    EXPECT_EQ(editor.session().scheme().LinkCount, 0);
+    EXPECT_EQ(testing_support::pixelsOf(editor.canvas().bitmap(), platform::White).size(),
+              static_cast<std::size_t>(editor.canvas().bitmap().width() *
+                                       editor.canvas().bitmap().height()));
     EXPECT_TRUE(window.errors.isEmpty());
 }
 
 TEST_F(FileCommands, NewEmptiesTheSchemeAndKeepsTheLocation) {
     writeFixturePair("PLAN");
     open("plan.ob");
-    model::Scheme opened = editor.scheme();
+    model::Scheme opened = editor.session().scheme();
     markCanvas();
-    auto state = testing_support::editorStateOf(editor.state());
+    auto state = testing_support::editorStateOf(editor);
     clear();
-    EXPECT_EQ(editor.scheme().ElementCount, 0);
-    EXPECT_EQ(editor.scheme().LinkCount, 0);
-    EXPECT_EQ(editor.scheme().Elements[1].X, opened.Elements[1].X); // past the count, as it was
+    EXPECT_EQ(editor.session().scheme().ElementCount, 0);
+    EXPECT_EQ(editor.session().scheme().LinkCount, 0);
+    EXPECT_EQ(editor.session().scheme().Elements[1].X,
+              opened.Elements[1].X); // past the count, as it was
     EXPECT_FALSE(canvasMarked());
-    EXPECT_EQ(editor.location().SchemeName, "PLAN.");
-    EXPECT_EQ(testing_support::editorStateOf(editor.state()), state);
+    EXPECT_EQ(editor.session().location().SchemeName, "PLAN.");
+    EXPECT_EQ(testing_support::editorStateOf(editor), state);
     save(); // New then Save empties the pair last opened
     EXPECT_EQ(fileBytes(folder.file("PLAN.ob")), "");
     EXPECT_EQ(fileBytes(folder.file("PLAN.lin")), "");
@@ -206,20 +208,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FileCommands, CancelledDialogsChangeNothing) {
     writeFixturePair("PLAN");
     open("PLAN.ob");
-    model::Scheme before = editor.scheme();
+    model::Scheme before = editor.session().scheme();
     markCanvas();
     auto files = folderContents();
-    auto state = testing_support::editorStateOf(editor.state());
+    auto state = testing_support::editorStateOf(editor);
     window.openAnswers.push_back(std::nullopt);
-    editor.openScheme();
+    editor.run("openAction");
     window.saveAnswers.push_back(std::nullopt);
-    editor.saveSchemeAs();
-    EXPECT_TRUE(sameSlots(editor.scheme(), before));
-    EXPECT_EQ(editor.location().SchemeName, "PLAN.");
-    EXPECT_EQ(editor.location().SchemePath.toStdString(), folderPath());
+    editor.run("saveAsAction");
+    EXPECT_TRUE(sameSlots(editor.session().scheme(), before));
+    EXPECT_EQ(editor.session().location().SchemeName, "PLAN.");
+    EXPECT_EQ(editor.session().location().SchemePath.toStdString(), folderPath());
     EXPECT_TRUE(canvasMarked());
     EXPECT_EQ(folderContents(), files);
-    EXPECT_EQ(testing_support::editorStateOf(editor.state()), state);
+    EXPECT_EQ(testing_support::editorStateOf(editor), state);
     EXPECT_TRUE(window.errors.isEmpty());
 }
 

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "support/editor_probe.h"
 #include "support/pixels.h"
 #include "support/record_bytes.h"
 
@@ -113,8 +114,8 @@ TEST_F(FileDialogs, SaveAsNewAndOpenThroughTheWindow) {
     scheme.Links[1].ToElement = 1;
     scheme.Links[1].Kind = 2;
     scheme.LinkCount = 1;
-    window.editor().replaceScheme(scheme);
-    const model::Scheme &shown = window.editor().scheme();
+    app::EditorProbe(window.editor()).replaceScheme(scheme);
+    const model::Scheme &shown = window.editor().session().scheme();
     std::string elements = testing_support::RecordBytes().element(64, 72, picture);
     answerNextDialog(here, "drawing");
     click("saveAsButton");
@@ -127,7 +128,7 @@ TEST_F(FileDialogs, SaveAsNewAndOpenThroughTheWindow) {
     EXPECT_EQ(shown.ElementCount, 1);
     EXPECT_EQ(shown.Elements[1].X, 64);
     EXPECT_EQ(shown.LinkCount, 1);
-    EXPECT_EQ(window.editor().canvas().pixel(64, 72), 0x0000FFu);
+    EXPECT_EQ(window.editor().canvas().bitmap().pixel(64, 72), 0x0000FFu);
     EXPECT_EQ(QDir::currentPath(), started);
 }
 

@@ -109,7 +109,7 @@ protected:
         if (GetParam().restrict)
             testing_support::openToEveryone(folder.path(), true);
         GetParam().prepare(*this);
-        schemeBefore = editor.scheme();
+        schemeBefore = editor.session().scheme();
         filesBefore = folderContents();
         if (GetParam().interrupt)
             GetParam().interrupt(*this);
@@ -121,15 +121,17 @@ protected:
     // that the editor shows the message and keeps its scheme and state.
     void runFailing(const std::function<void()> &command, const QString &locationAfter) {
         auto body = [&] {
-            auto state = testing_support::editorStateOf(editor.state());
+            auto state = testing_support::editorStateOf(editor);
             if (GetParam().restrict)
                 GetParam().restrict();
             command();
             EXPECT_EQ(window.errors, QStringList{GetParam().message});
-            EXPECT_TRUE(testing_support::sameSlots(editor.scheme(), schemeBefore));
-            EXPECT_EQ(editor.location().SchemePath + editor.location().SchemeName, locationAfter);
+            EXPECT_TRUE(testing_support::sameSlots(editor.session().scheme(), schemeBefore));
+            EXPECT_EQ(editor.session().location().SchemePath +
+                          editor.session().location().SchemeName,
+                      locationAfter);
             EXPECT_TRUE(canvasMarked());
-            EXPECT_EQ(testing_support::editorStateOf(editor.state()), state);
+            EXPECT_EQ(testing_support::editorStateOf(editor), state);
         };
         if (GetParam().restrict)
             EXPECT_EQ(testing_support::runInChild(body), 0);
@@ -229,7 +231,7 @@ TEST_F(FileCommandsTest, OpenOfAFileCutWhileReadFailsAndChangesNothing) {
     saveAs("A.ob");
     put(*this, "BAD.ob", elements(3));
     put(*this, "BAD.lin", "");
-    model::Scheme before = editor.scheme();
+    model::Scheme before = editor.session().scheme();
     markCanvas();
     {
         testing_support::InjectedFault cut(
@@ -237,8 +239,8 @@ TEST_F(FileCommandsTest, OpenOfAFileCutWhileReadFailsAndChangesNothing) {
         open("bad.ob");
     }
     EXPECT_EQ(window.errors, QStringList{"Read beyond end of file."});
-    EXPECT_TRUE(testing_support::sameSlots(editor.scheme(), before));
-    EXPECT_EQ(editor.location().SchemeName, "A.");
+    EXPECT_TRUE(testing_support::sameSlots(editor.session().scheme(), before));
+    EXPECT_EQ(editor.session().location().SchemeName, "A.");
     EXPECT_TRUE(canvasMarked());
 }
 
@@ -248,7 +250,7 @@ class SaveAsFails : public FailingCommand {};
 // and the scheme stays. Save as has already taken the new location.
 TEST_P(SaveAsFails, WithItsMessageAndKeepsTheOldPair) {
     probe.scheme() = sample(3, 20);
-    schemeBefore = editor.scheme();
+    schemeBefore = editor.session().scheme();
     QString location = chosen(GetParam().chosen);
     location.truncate(location.lastIndexOf('/') + 1);
     runFailing([this] { saveAs(GetParam().chosen); }, location + "PLAN.");

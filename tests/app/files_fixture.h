@@ -3,7 +3,7 @@
 #include "app/editor.h"
 #include "support/child_process.h"
 #include "support/editor_probe.h"
-#include "support/fake_window_system.h"
+#include "support/fake_window.h"
 #include "support/pixels.h"
 #include "support/record_bytes.h"
 #include "support/scheme_slots.h"
@@ -18,10 +18,12 @@
 
 namespace testing_support {
 
-// The editor state as one comparable value.
-inline auto editorStateOf(const edit::EditorState &s) {
-    return std::make_tuple(s.PaletteTop.raw(), s.Mode, s.SegmentHit, s.CurElement.raw(),
-                           s.CurLink.raw(), s.DragIndex.raw());
+// The editor state, the palette's included, as one comparable value.
+inline auto editorStateOf(const app::Editor &editor) {
+    const edit::EditorState &s = editor.canvas().state();
+    const edit::PaletteState &p = editor.palette().state();
+    return std::make_tuple(p.PaletteTop.raw(), s.Mode, s.SegmentHit, s.CurElement.raw(),
+                           s.CurLink.raw(), p.DragIndex.raw());
 }
 
 // The editor with a scripted window and a folder for scheme files, with one picture in it.
@@ -30,15 +32,15 @@ public:
     FileCommandsTest() {
         writeBmp(folder.file("p.bmp"), 32, 32, 0x00FF00);
         probe.state().Mode = edit::Mode::Add;
-        probe.state().PaletteTop = 3;
+        probe.paletteState().PaletteTop = 3;
         probe.state().SegmentHit = edit::LinkSegment::Middle;
         probe.state().CurElement = 4;
         probe.state().CurLink = 5;
-        probe.state().DragIndex = 6;
+        probe.paletteState().DragIndex = 6;
     }
 
     TempFolder folder;
-    FakeWindowSystem window;
+    FakeWindow window;
     app::Editor editor{window};
     app::EditorProbe probe{editor};
 
@@ -49,18 +51,18 @@ public:
 
     void open(const std::string &name) {
         window.openAnswers.push_back(chosen(name));
-        editor.openScheme();
+        editor.run("openAction");
     }
     void saveAs(const std::string &name) {
         window.saveAnswers.push_back(chosen(name));
-        editor.saveSchemeAs();
+        editor.run("saveAsAction");
     }
-    void save() { editor.saveScheme(); }
-    void clear() { editor.newScheme(); }
+    void save() { editor.run("saveAction"); }
+    void clear() { editor.run("newAction"); }
 
     // A pixel no repaint leaves, to tell whether the canvas was repainted.
     void markCanvas() { probe.canvas().setPixel(0, 0, 0x123456); }
-    bool canvasMarked() { return editor.canvas().pixel(0, 0) == 0x123456; }
+    bool canvasMarked() { return editor.canvas().bitmap().pixel(0, 0) == 0x123456; }
 
     // Every name in the folder with what it holds, the picture left out.
     std::map<std::string, std::string> folderContents() const {

@@ -54,7 +54,8 @@ public:
         writeText(samples / "b.bmp", "BM-b");
         fs::create_directories(home / "data");
         places = {QString::fromStdString(samples.string()),
-                  QString::fromStdString((home / "data/scheme-editor/library").string())};
+                  QString::fromStdString((home / "data/scheme-editor/library").string()),
+                  QString()};
     }
     void TearDown() override { QDir::setCurrent(previous); }
 
@@ -90,6 +91,22 @@ TEST_F(EnterLibraryTest, TheUsersLibraryIsMadeFromTheSamplesOnFirstUse) {
                   {"library/b.bmp", "BM-b"},
               }))
         << "no copy in progress is left beside it";
+}
+
+// A new user's library has the captions of the window's language; the samples stay as they are.
+TEST_F(EnterLibraryTest, TheUsersLibraryGetsTheCaptionsOfTheLanguage) {
+    const fs::path captions = fs::path(temp.path()) / "install/share/scheme-editor/captions";
+    fs::create_directories(captions);
+    writeText(captions / "Bmp.en.txt", "a.bmp Alpha\r\nb.bmp Beta\r\n");
+    places.captions = QString::fromStdString((captions / "Bmp.en.txt").string());
+    const auto samplesBefore = contents(samples);
+    EXPECT_EQ(enter(userLibrary()), "");
+    EXPECT_EQ(contents(userLibrary()), (std::map<std::string, std::string>{
+                                           {"Bmp.txt", "a.bmp Alpha\r\nb.bmp Beta\r\n"},
+                                           {"a.bmp", "BM-a"},
+                                           {"b.bmp", "BM-b"},
+                                       }));
+    EXPECT_EQ(contents(samples), samplesBefore);
 }
 
 TEST_F(EnterLibraryTest, TheUsersLibraryIsMadeWithItsDataFolderWhenThatIsMissingToo) {

@@ -74,11 +74,12 @@ TEST_F(MainWindowTest, TheClientAreaHoldsEveryControlWhole) {
 TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder) {
     app::MainWindow window;
     QList<QAction *> top = window.menuBar()->actions();
-    ASSERT_EQ(top.size(), 4);
+    ASSERT_EQ(top.size(), 5);
     EXPECT_EQ(top[0]->text(), "File");
     EXPECT_EQ(top[1]->text(), "Edit");
     EXPECT_EQ(top[2]->text(), "Scheme");
     EXPECT_EQ(top[3]->text(), "View");
+    EXPECT_EQ(top[4]->text(), "Help");
     auto texts = [](QMenu *menu) {
         QStringList items;
         for (QAction *action : menu->actions())
@@ -91,9 +92,10 @@ TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder) {
         QStringList({"View Grid", "n1", "n2", "n3", "n5", "", "New", "Open…", "Save", "Save as…",
                      "Recent schemes", "", "Export…", "Print…", "Print Preview…", "", "Quit"}));
     EXPECT_EQ(texts(top[2]->menu()), QStringList({"Move", "Add", "Delete", "Cancel drag"}));
-    EXPECT_EQ(texts(top[1]->menu()), QStringList({"Undo", "Redo"}));
-    for (QAction *action : top[1]->menu()->actions())
-        EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+    EXPECT_EQ(texts(top[1]->menu()), QStringList({"Undo", "Redo", "", "Preferences…"}));
+    for (const char *name : {"undoAction", "redoAction"})
+        EXPECT_FALSE(window.findChild<QAction *>(name)->isEnabled()) << name;
+    EXPECT_EQ(texts(top[4]->menu()), QStringList({"Manual", "Keyboard shortcuts", "", "About"}));
     struct Key {
         const char *action;
         const char *key;
@@ -118,38 +120,38 @@ TEST_F(MainWindowTest, TheModeButtonsSetTheMode) {
         QTest::mouseClick(control(window, name), Qt::LeftButton);
     };
     click("addButton");
-    EXPECT_EQ(window.editor().state().Mode, edit::Mode::Add);
+    EXPECT_EQ(window.editor().canvas().state().Mode, edit::Mode::Add);
     click("moveButton");
-    EXPECT_EQ(window.editor().state().Mode, edit::Mode::Move);
+    EXPECT_EQ(window.editor().canvas().state().Mode, edit::Mode::Move);
     click("addButton");
     click("addButton");
-    EXPECT_EQ(window.editor().state().Mode, edit::Mode::Add);
+    EXPECT_EQ(window.editor().canvas().state().Mode, edit::Mode::Add);
 }
 
 TEST_F(MainWindowTest, StartUpRunsOnceWhenTheWindowIsShown) {
     app::MainWindow window;
-    window.editor().chooseAddMode();
+    window.editor().run("addAction");
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTest::qWait(20);
-    EXPECT_EQ(window.editor().state().Mode, edit::Mode::Move)
+    EXPECT_EQ(window.editor().canvas().state().Mode, edit::Mode::Move)
         << "the start-up sequence reset the state";
-    EXPECT_EQ(window.editor().state().DragIndex, -1);
-    window.editor().chooseAddMode();
+    EXPECT_EQ(window.editor().palette().state().DragIndex, -1);
+    window.editor().run("addAction");
     window.startUp();
     window.activateWindow();
     QTest::qWait(20);
-    EXPECT_EQ(window.editor().state().Mode, edit::Mode::Add) << "not run a second time";
+    EXPECT_EQ(window.editor().canvas().state().Mode, edit::Mode::Add) << "not run a second time";
 }
 
 TEST_F(MainWindowTest, ViewGridShowsTheGridAtOnce) {
     app::MainWindow window;
     window.startUp();
-    EXPECT_EQ(window.editor().canvas().pixel(8, 8), platform::White);
+    EXPECT_EQ(window.editor().canvas().bitmap().pixel(8, 8), platform::White);
     window.findChild<QAction *>("viewGridAction")->trigger();
-    EXPECT_EQ(window.editor().canvas().pixel(8, 8), platform::Black);
+    EXPECT_EQ(window.editor().canvas().bitmap().pixel(8, 8), platform::Black);
     window.findChild<QAction *>("viewGridAction")->trigger();
-    EXPECT_EQ(window.editor().canvas().pixel(8, 8), platform::White);
+    EXPECT_EQ(window.editor().canvas().bitmap().pixel(8, 8), platform::White);
 }
 
 } // namespace
@@ -163,8 +165,8 @@ void changeScheme(app::MainWindow &window) {
     scheme.Elements[1].X = 50;
     scheme.Elements[1].Y = 50;
     scheme.Elements[1].FileName = "p0.bmp";
-    window.editor().replaceScheme(scheme);
-    window.editor().newScheme();
+    app::EditorProbe(window.editor()).replaceScheme(scheme);
+    window.editor().run("newAction");
 }
 
 } // namespace
@@ -190,7 +192,7 @@ TEST_F(MainWindowTest, TheTitleAndTheEditItemsShowTheHistory) {
     EXPECT_FALSE(window.isWindowModified());
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_EQ(redo->text(), "Redo new");
-    EXPECT_EQ(window.editor().scheme().ElementCount, 1);
+    EXPECT_EQ(window.editor().session().scheme().ElementCount, 1);
     EXPECT_EQ(undo->shortcut(), QKeySequence("Ctrl+Z"));
     // Qt's standard keys for Redo on this platform, these two among them.
     EXPECT_TRUE(redo->shortcuts().contains(QKeySequence("Ctrl+Shift+Z")));
@@ -228,6 +230,6 @@ TEST_F(MainWindowTest, ClosingWithChangesAsksFirst) {
         EXPECT_EQ(asked, QStringList{"Save changes?"});
         EXPECT_TRUE(saveIsDefault);
         EXPECT_EQ(window.isVisible(), !c.closes);
-        EXPECT_EQ(window.editor().scheme().ElementCount, 0);
+        EXPECT_EQ(window.editor().session().scheme().ElementCount, 0);
     }
 }

@@ -43,7 +43,7 @@ protected:
         folder.writeLibrary(20);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QTRY_COMPARE(editor().library().LibraryCount, 20); // start-up has run
+        QTRY_COMPARE(editor().palette().library().LibraryCount, 20); // start-up has run
         palette = window.findChild<QWidget *>("palette");
         canvas = window.findChild<QWidget *>("canvas");
         ASSERT_TRUE(palette && canvas);
@@ -100,14 +100,14 @@ TEST_F(PaletteDrag, PressOnACellAndDropOnTheCanvasPlacesItsEntry) {
     };
     for (const auto &d : drags) {
         dragToCanvas(d.press, d.drop);
-        EXPECT_EQ(editor().state().DragIndex, -1);
+        EXPECT_EQ(editor().palette().state().DragIndex, -1);
     }
     RecordProperty("drag", ranByThePlatform ? "run by the platform" : "events delivered");
-    ASSERT_EQ(editor().scheme().ElementCount, 3);
+    ASSERT_EQ(editor().session().scheme().ElementCount, 3);
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(editor().scheme().Elements[i].FileName.str(), drags[i - 1].fileName);
-        EXPECT_EQ(editor().scheme().Elements[i].X, drags[i - 1].drop.x());
-        EXPECT_EQ(editor().scheme().Elements[i].Y, drags[i - 1].drop.y());
+        EXPECT_EQ(editor().session().scheme().Elements[i].FileName.str(), drags[i - 1].fileName);
+        EXPECT_EQ(editor().session().scheme().Elements[i].X, drags[i - 1].drop.x());
+        EXPECT_EQ(editor().session().scheme().Elements[i].Y, drags[i - 1].drop.y());
     }
     EXPECT_TRUE(save->isEnabled());
     // The canvas widget shows the repainted scheme.
@@ -117,14 +117,14 @@ TEST_F(PaletteDrag, PressOnACellAndDropOnTheCanvasPlacesItsEntry) {
 }
 
 TEST_F(PaletteDrag, CanvasRefusesForeignDrags) {
-    app::EditorProbe(editor()).state().DragIndex =
+    app::EditorProbe(editor()).paletteState().DragIndex =
         3; // left by an earlier drag that ended elsewhere
     QMimeData file;
     file.setUrls({QUrl::fromLocalFile(folder.file("p0.bmp").c_str())});
     std::unique_ptr<QMimeData> otherEditor(editorDrag("1"));
     EXPECT_FALSE(deliverDrop(canvas, {100, 100}, file));
     EXPECT_FALSE(deliverDrop(canvas, {100, 100}, *otherEditor));
-    EXPECT_EQ(editor().scheme().ElementCount, 0);
+    EXPECT_EQ(editor().session().scheme().ElementCount, 0);
 }
 
 // A drag that leaves the palette and comes back picks the entry where it enters again.
@@ -136,10 +136,10 @@ TEST_F(PaletteDrag, ReentryIntoThePalettePicksAgain) {
     QDragEnterEvent enter(QPoint(80, 150), Qt::CopyAction, data.get(), Qt::LeftButton,
                           Qt::NoModifier);
     QApplication::sendEvent(palette, &enter);
-    EXPECT_EQ(editor().state().DragIndex, 5);
+    EXPECT_EQ(editor().palette().state().DragIndex, 5);
     EXPECT_TRUE(deliverDrop(canvas, {60, 60}, *data));
-    ASSERT_EQ(editor().scheme().ElementCount, 1);
-    EXPECT_EQ(editor().scheme().Elements[1].FileName.str(), "p5.bmp");
+    ASSERT_EQ(editor().session().scheme().ElementCount, 1);
+    EXPECT_EQ(editor().session().scheme().Elements[1].FileName.str(), "p5.bmp");
 }
 
 } // namespace

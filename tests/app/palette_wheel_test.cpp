@@ -34,7 +34,7 @@ protected:
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(widget, &event);
     }
-    int top() { return window->editor().state().PaletteTop; }
+    int top() { return window->editor().palette().state().PaletteTop; }
 
     testing_support::LibraryFolder library;
     std::unique_ptr<app::MainWindow> window;
@@ -81,7 +81,7 @@ TEST(PaletteWheelSmall, SixteenEntriesDoNotMove) {
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(bar, &event);
     EXPECT_EQ(bar->value(), 0);
-    EXPECT_EQ(window.editor().state().PaletteTop, 0);
+    EXPECT_EQ(window.editor().palette().state().PaletteTop, 0);
 }
 
 TEST(Tooltips, ButtonsNameTheirKeysAndCellsTheirEntries) {
@@ -97,10 +97,10 @@ TEST(Tooltips, ButtonsNameTheirKeysAndCellsTheirEntries) {
     EXPECT_NE(tip("deleteButton").find("(Del"), std::string::npos) << tip("deleteButton");
     for (const char *name : {"newButton", "openButton", "saveAsButton", "moveButton"})
         EXPECT_NE(tip(name).find('('), std::string::npos) << name;
-    EXPECT_EQ(window.editor().paletteToolTip({70, 70}), "C3\np3.bmp");
-    EXPECT_EQ(window.editor().paletteToolTip({150, 70}), "") << "right of the cells";
-    window.editor().scrollPaletteBy(4);
-    EXPECT_EQ(window.editor().paletteToolTip({0, 0}), "C4\np4.bmp");
+    EXPECT_EQ(window.editor().palette().toolTip({70, 70}), "C3\np3.bmp");
+    EXPECT_EQ(window.editor().palette().toolTip({150, 70}), "") << "right of the cells";
+    window.editor().dispatch([&] { window.editor().palette().scrollBy(4); });
+    EXPECT_EQ(window.editor().palette().toolTip({0, 0}), "C4\np4.bmp");
 }
 
 } // namespace

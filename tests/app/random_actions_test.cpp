@@ -7,7 +7,7 @@
 
 #include "app/random_points.h"
 #include "support/editor_probe.h"
-#include "support/fake_window_system.h"
+#include "support/fake_window.h"
 #include "support/library_folder.h"
 #include "support/pixels.h"
 
@@ -29,7 +29,7 @@
 namespace {
 
 using model::Point;
-using testing_support::FakeWindowSystem;
+using testing_support::FakeWindow;
 
 std::uint64_t fromEnvironment(const char *name, std::uint64_t fallback) {
     const char *text = std::getenv(name);
@@ -124,7 +124,7 @@ private:
     // Weighted so that sequences place elements and link them often enough to delete,
     // move and save schemes with links.
     Action pick() {
-        if (editor_.Tracking()) {
+        if (editor_.canvas().Tracking()) {
             static const Action during[] = {Action::Move,    Action::Move,   Action::Release,
                                             Action::Release, Action::Cancel, Action::Undo,
                                             Action::Redo,    Action::Quit};
@@ -150,13 +150,13 @@ private:
     }
 
     Point target() {
-        Point at = points_.target(editor_.scheme(), last_);
+        Point at = points_.target(editor_.session().scheme(), last_);
         log_ << " (" << at.x << "," << at.y << ")";
         return at;
     }
 
     void play(Action action) {
-        const model::Scheme &scheme = editor_.scheme();
+        const model::Scheme &scheme = editor_.session().scheme();
         switch (action) {
         case Action::PressElement:
             press(points_.nearElement(scheme, 18));
@@ -174,30 +174,30 @@ private:
             editor_.canvasReleased(edit::MouseButton::Left, target());
             break;
         case Action::Cancel:
-            editor_.cancelGesture();
+            editor_.run("cancelGestureAction");
             break;
         case Action::Drop:
             drop();
             break;
         case Action::Scroll:
-            editor_.paletteScrolled(upTo(editor_.library().LibraryCount));
+            editor_.paletteScrolled(upTo(editor_.palette().library().LibraryCount));
             break;
         case Action::MoveMode:
-            editor_.chooseMoveMode();
+            editor_.run("moveAction");
             break;
         case Action::AddMode:
-            editor_.chooseAddMode();
+            editor_.run("addAction");
             break;
         case Action::Delete:
             window_.confirmAnswers.push_back(chance(70));
-            editor_.deleteSelection();
+            editor_.run("deleteSelectionAction");
             break;
         case Action::Grid:
             window_.grid = !window_.grid;
-            editor_.gridChanged();
+            editor_.run("viewGridAction");
             break;
         case Action::New:
-            editor_.newScheme();
+            editor_.run("newAction");
             break;
         case Action::Save:
             save();
@@ -206,10 +206,10 @@ private:
             open();
             break;
         case Action::Undo:
-            editor_.undo();
+            editor_.run("undoAction");
             break;
         case Action::Redo:
-            editor_.redo();
+            editor_.run("redoAction");
             break;
         case Action::UndoThenRedo:
             undoThenRedo();
@@ -240,20 +240,20 @@ private:
     }
 
     void save() {
-        if (editor_.documentName().isEmpty() || chance(20)) {
+        if (editor_.session().documentName().isEmpty() || chance(20)) {
             window_.saveAnswers.push_back(pairFile_);
-            editor_.saveSchemeAs();
+            editor_.run("saveAsAction");
         } else {
-            editor_.saveScheme();
+            editor_.run("saveAction");
         }
-        savedIfNoError(editor_.scheme());
+        savedIfNoError(editor_.session().scheme());
     }
 
     void savedIfNoError(const model::Scheme &scheme) {
         if (!window_.errors.isEmpty())
             return;
         saved_ = scheme;
-        if (editor_.isModified())
+        if (editor_.session().isModified())
             failure_ = "modified right after a save";
     }
 
@@ -270,39 +270,39 @@ private:
     void open() {
         if (!saved_)
             return;
-        const model::Scheme before = editor_.scheme();
-        const bool asked = editor_.isModified();
+        const model::Scheme before = editor_.session().scheme();
+        const bool asked = editor_.session().isModified();
         const platform::SaveChoice choice =
             asked ? answerSaveQuestion() : platform::SaveChoice::Discard;
         window_.openAnswers.push_back(pairFile_);
-        editor_.openScheme();
+        editor_.run("openAction");
         if (choice == platform::SaveChoice::Save)
             savedIfNoError(before);
         if (choice == platform::SaveChoice::Cancel || !window_.errors.isEmpty())
             return;
-        if (!sameRecords(editor_.scheme(), *saved_))
+        if (!sameRecords(editor_.session().scheme(), *saved_))
             failure_ = "Open gave other tables than Save wrote";
-        else if (editor_.isModified())
+        else if (editor_.session().isModified())
             failure_ = "modified right after Open";
     }
 
     // Undo followed at once by Redo gives back the tables byte for byte.
     void undoThenRedo() {
-        editor_.cancelGesture();
-        if (!editor_.canUndo())
+        editor_.run("cancelGestureAction");
+        if (!editor_.session().canUndo())
             return;
-        const model::Scheme before = editor_.scheme();
-        editor_.undo();
-        editor_.redo();
-        if (!sameRecords(editor_.scheme(), before))
+        const model::Scheme before = editor_.session().scheme();
+        editor_.run("undoAction");
+        editor_.run("redoAction");
+        if (!sameRecords(editor_.session().scheme(), before))
             failure_ = "Undo then Redo changed the tables";
     }
 
     // Quit asks only when there is something to save; the window stays when it is cancelled.
     // A sequence goes on after a quit, as the next window's would.
     void quit() {
-        const model::Scheme before = editor_.scheme();
-        const bool asked = editor_.isModified();
+        const model::Scheme before = editor_.session().scheme();
+        const bool asked = editor_.session().isModified();
         const platform::SaveChoice choice =
             asked ? answerSaveQuestion() : platform::SaveChoice::Discard;
         const bool closes = editor_.closeRequested();
@@ -313,7 +313,7 @@ private:
     }
 
     std::optional<std::string> check() {
-        const model::Scheme &scheme = editor_.scheme();
+        const model::Scheme &scheme = editor_.session().scheme();
         mostLinks_ = std::max<int>(mostLinks_, scheme.LinkCount);
         if (scheme.ElementCount > model::MaxElements || scheme.LinkCount > model::MaxLinks)
             return "a count outside 0..20";
@@ -327,7 +327,7 @@ private:
             return failure_;
         if (auto unknown = unknownText())
             return unknown;
-        if (!editor_.Tracking() && !freshlyPainted())
+        if (!editor_.canvas().Tracking() && !freshlyPainted())
             return "the canvas differs from a fresh repaint";
         return std::nullopt;
     }
@@ -343,7 +343,7 @@ private:
         for (const QString &question : window_.questions)
             if (question != QString::fromUtf8(edit::DeleteQuestion) &&
                 question != "Save changes?" &&
-                question != "Save changes to " + editor_.documentName() + "?")
+                question != "Save changes to " + editor_.session().documentName() + "?")
                 return "question " + question.toStdString();
         window_.errors.clear();
         window_.messages.clear();
@@ -352,14 +352,14 @@ private:
     }
 
     bool freshlyPainted() {
-        platform::Bitmap shown = editor_.canvas();
+        platform::Bitmap shown = editor_.canvas().bitmap();
         probe_.DrawScheme();
-        return editor_.canvas() == shown;
+        return editor_.canvas().bitmap() == shown;
     }
 
     testing_support::RandomPoints points_;
     QString pairFile_;
-    FakeWindowSystem window_;
+    FakeWindow window_;
     app::Editor editor_{window_};
     app::EditorProbe probe_{editor_};
     Point last_;

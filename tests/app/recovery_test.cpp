@@ -4,7 +4,7 @@
 #include "model/scheme_files.h"
 #include "support/child_process.h"
 #include "support/editor_probe.h"
-#include "support/fake_window_system.h"
+#include "support/fake_window.h"
 #include "support/library_folder.h"
 #include "support/record_bytes.h"
 
@@ -24,7 +24,7 @@ namespace {
 
 using app::MouseButton;
 using platform::SaveChoice;
-using testing_support::FakeWindowSystem;
+using testing_support::FakeWindow;
 
 struct FolderCase {
     const char *what;
@@ -60,7 +60,7 @@ public:
     }
 
     struct Session {
-        FakeWindowSystem windows;
+        FakeWindow windows;
         app::Editor editor{windows};
         app::EditorProbe probe{editor};
     };
@@ -68,22 +68,22 @@ public:
     std::unique_ptr<Session> start(std::int64_t pid) {
         auto session = std::make_unique<Session>();
         session->editor.startUp();
-        session->editor.enableRecovery(folder(), pid);
+        session->editor.session().enableRecovery(folder(), pid);
         return session;
     }
 
     // A few steps of each kind, the same every time; the scheme saved as "sub/AMP" halfway.
     static void edit(Session &s, const QString &saveAs) {
-        s.probe.state().DragIndex = 0;
+        s.probe.paletteState().DragIndex = 0;
         s.editor.canvasDropped({96, 96});
         s.windows.saveAnswers.push_back(saveAs);
-        s.editor.saveSchemeAs();
-        s.probe.state().DragIndex = 1;
+        s.editor.run("saveAsAction");
+        s.probe.paletteState().DragIndex = 1;
         s.editor.canvasDropped({304, 200});
-        s.editor.chooseAddMode();
+        s.editor.run("addAction");
         s.editor.canvasPressed(MouseButton::Left, {96, 96});
         s.editor.canvasReleased(MouseButton::Left, {304, 200});
-        s.editor.chooseMoveMode();
+        s.editor.run("moveAction");
         s.editor.canvasPressed(MouseButton::Left, {304, 200});
         s.editor.canvasReleased(MouseButton::Left, {330, 260});
     }
@@ -101,7 +101,7 @@ public:
         Session s;
         s.editor.startUp();
         edit(s, saveAsName());
-        return s.editor.scheme();
+        return s.editor.session().scheme();
     }
 
     // A child editor makes the changes, waits for its recovery to be on disk and is killed.
@@ -109,7 +109,7 @@ public:
         int ended = testing_support::runInChild([this] {
             auto session = start(::getpid());
             edit(*session, saveAsName());
-            session->editor.flushRecovery();
+            session->editor.session().flushRecovery();
             ::raise(SIGKILL);
         });
         ASSERT_EQ(ended, -SIGKILL);
@@ -136,16 +136,17 @@ TEST_F(Recovery, AKilledEditorsSchemeIsRestoredByteForByte) {
     EXPECT_TRUE(next->windows.questions[0].startsWith("Restore the unsaved scheme from "));
     EXPECT_TRUE(next->windows.questions[0].endsWith("?"));
     EXPECT_TRUE(next->windows.errors.isEmpty());
-    EXPECT_EQ(pairBytes(next->editor.scheme()), pairBytes(wanted));
-    EXPECT_TRUE(next->editor.isModified());
-    EXPECT_EQ(next->editor.documentName(), "AMP.ob");
-    EXPECT_EQ(next->editor.location().SchemePath, QString::fromStdString(library.file("sub/")));
+    EXPECT_EQ(pairBytes(next->editor.session().scheme()), pairBytes(wanted));
+    EXPECT_TRUE(next->editor.session().isModified());
+    EXPECT_EQ(next->editor.session().documentName(), "AMP.ob");
+    EXPECT_EQ(next->editor.session().location().SchemePath,
+              QString::fromStdString(library.file("sub/")));
     // The restored scheme is this process's recovery now, and the child's files are gone.
-    next->editor.flushRecovery();
+    next->editor.session().flushRecovery();
     EXPECT_TRUE(has(::getpid()));
     EXPECT_EQ(files(), 3);
-    next->editor.saveScheme();
-    next->editor.flushRecovery();
+    next->editor.run("saveAction");
+    next->editor.session().flushRecovery();
     EXPECT_EQ(files(), 0);
 }
 
@@ -155,7 +156,7 @@ TEST_F(Recovery, NoRemovesIt) {
     next->windows.yesNoAnswers = {false};
     next->editor.offerRecovery();
     EXPECT_EQ(next->windows.questions.size(), 1);
-    EXPECT_EQ(next->editor.scheme().ElementCount, 0);
+    EXPECT_EQ(next->editor.session().scheme().ElementCount, 0);
     EXPECT_EQ(files(), 0);
     start(::getpid())->editor.offerRecovery(); // nothing left to offer
 }
@@ -167,8 +168,8 @@ TEST_F(Recovery, ADamagedPairShowsTheOpenErrorAndIsRemoved) {
     auto next = start(::getpid());
     next->editor.offerRecovery();
     EXPECT_EQ(next->windows.errors.size(), 1);
-    EXPECT_EQ(next->editor.scheme().ElementCount, 0);
-    EXPECT_FALSE(next->editor.isModified());
+    EXPECT_EQ(next->editor.session().scheme().ElementCount, 0);
+    EXPECT_FALSE(next->editor.session().isModified());
     EXPECT_EQ(files(), 0);
 }
 
@@ -176,17 +177,17 @@ TEST_F(Recovery, ADamagedPairShowsTheOpenErrorAndIsRemoved) {
 // is back where it was saved, and gone after Discard on closing.
 TEST_F(Recovery, IsWrittenSoonAfterAChangeAndRemovedWhenNotNeeded) {
     auto s = start(::getpid());
-    s->probe.state().DragIndex = 0;
+    s->probe.paletteState().DragIndex = 0;
     QElapsedTimer clock;
     clock.start();
     s->editor.canvasDropped({96, 96});
     while (!has(::getpid()) && clock.elapsed() < 2000)
         QThread::msleep(5);
     EXPECT_TRUE(has(::getpid()));
-    s->editor.undo();
-    s->editor.flushRecovery();
+    s->editor.run("undoAction");
+    s->editor.session().flushRecovery();
     EXPECT_EQ(files(), 0);
-    s->editor.redo();
+    s->editor.run("redoAction");
     s->windows.saveChoices = {SaveChoice::Discard};
     EXPECT_TRUE(s->editor.closeRequested());
     EXPECT_EQ(files(), 0);
@@ -196,17 +197,17 @@ TEST_F(Recovery, IsWrittenSoonAfterAChangeAndRemovedWhenNotNeeded) {
 TEST_F(Recovery, TwoLiveEditorsKeepApart) {
     auto first = start(::getpid());
     edit(*first, saveAsName());
-    first->editor.flushRecovery();
+    first->editor.session().flushRecovery();
     auto second = start(::getppid()); // another running process
     second->editor.offerRecovery();
     EXPECT_TRUE(second->windows.questions.isEmpty());
-    second->probe.state().DragIndex = 0;
+    second->probe.paletteState().DragIndex = 0;
     second->editor.canvasDropped({50, 50});
-    second->editor.flushRecovery();
+    second->editor.session().flushRecovery();
     EXPECT_TRUE(has(::getpid()));
     EXPECT_TRUE(has(::getppid()));
-    first->editor.saveScheme();
-    first->editor.flushRecovery();
+    first->editor.run("saveAction");
+    first->editor.session().flushRecovery();
     EXPECT_FALSE(has(::getpid()));
     EXPECT_TRUE(has(::getppid()));
 }

@@ -37,7 +37,7 @@ protected:
             edit->setText(name);
             QTest::keyClick(edit, Qt::Key_Return);
         });
-        window.editor().saveSchemeAs();
+        window.editor().run("saveAsAction");
     }
 
     LibraryFolder library;
@@ -54,7 +54,8 @@ TEST_F(Remembered, TheGridsCheckMark) {
     app::MainWindow second;
     second.startUp();
     EXPECT_TRUE(second.gridChecked());
-    EXPECT_EQ(second.editor().canvas().pixel(8, 8), platform::Black) << "drawn at start-up";
+    EXPECT_EQ(second.editor().canvas().bitmap().pixel(8, 8), platform::Black)
+        << "drawn at start-up";
 }
 
 TEST_F(Remembered, TheFolderTheDialogsLastUsed) {
@@ -103,7 +104,7 @@ TEST_F(Remembered, AGoneSchemeLeavesTheListWithTheOpenError) {
     EXPECT_EQ(boxes.seen, QStringList{"File not found."});
     EXPECT_EQ(recentItems(window), QStringList{file("KEEP.ob")});
     window.findChild<QMenu *>("recentMenu")->actions()[0]->trigger();
-    EXPECT_EQ(window.editor().lastResult(), "Opened KEEP.ob: 0 elements, 0 links");
+    EXPECT_EQ(window.editor().session().lastResult(), "Opened KEEP.ob: 0 elements, 0 links");
 }
 
 TEST(RecentSchemes, KeepsEightDistinctFilesNewestFirst) {

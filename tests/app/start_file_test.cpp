@@ -27,7 +27,7 @@ protected:
                                         RecordBytes().link(200, 0, 0, 1, 2, 1));
     }
     QString file(const char *name) { return QString::fromStdString(library.file(name)); }
-    const model::Scheme &scheme() { return window.editor().scheme(); }
+    const model::Scheme &scheme() { return window.editor().session().scheme(); }
 
     // Sends a drag from outside carrying these files to a control, then drops it if taken.
     bool dropOn(const char *control, const QList<QUrl> &files) {
@@ -56,9 +56,9 @@ TEST_F(OpenedFiles, AFileOnTheCommandLineOpensAfterTheFirstPaint) {
     EXPECT_EQ(scheme().ElementCount, 0) << "not before the first paint is shown";
     ASSERT_TRUE(QTest::qWaitFor([&] { return scheme().ElementCount == 2; }, 2000));
     EXPECT_EQ(scheme().LinkCount, 1);
-    EXPECT_EQ(window.editor().location().SchemeName, "AMP.");
-    EXPECT_EQ(window.editor().canvas().pixel(300 - 17, 200), platform::Black) << "drawn";
-    EXPECT_EQ(window.editor().lastResult(), "Opened AMP.ob: 2 elements, 1 link");
+    EXPECT_EQ(window.editor().session().location().SchemeName, "AMP.");
+    EXPECT_EQ(window.editor().canvas().bitmap().pixel(300 - 17, 200), platform::Black) << "drawn";
+    EXPECT_EQ(window.editor().session().lastResult(), "Opened AMP.ob: 2 elements, 1 link");
     EXPECT_TRUE(boxes.seen.isEmpty());
 }
 
@@ -68,15 +68,15 @@ TEST_F(OpenedFiles, AMissingFileOnTheCommandLineShowsTheOpenErrorAndGoesOn) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.seen.isEmpty(); }, 2000));
     EXPECT_EQ(boxes.seen, QStringList{"File not found."});
     EXPECT_EQ(scheme().ElementCount, 0);
-    EXPECT_EQ(window.editor().canvas().pixel(200, 200), platform::White) << "painted";
-    EXPECT_EQ(window.editor().library().LibraryCount, 1) << "the library was read first";
+    EXPECT_EQ(window.editor().canvas().bitmap().pixel(200, 200), platform::White) << "painted";
+    EXPECT_EQ(window.editor().palette().library().LibraryCount, 1) << "the library was read first";
 }
 
 TEST_F(OpenedFiles, ADroppedPairFileOpensItsPair) {
     window.startUp();
     for (const char *control : {"canvas", "palette", "client"}) {
         SCOPED_TRACE(control);
-        window.editor().newScheme();
+        window.editor().run("newAction");
         EXPECT_TRUE(dropOn(control, {QUrl::fromLocalFile(file("amp.OB"))}));
         EXPECT_EQ(scheme().ElementCount, 2);
         EXPECT_EQ(scheme().Elements[2].X, 300);
@@ -87,7 +87,7 @@ TEST_F(OpenedFiles, ADroppedPairFileOpensItsPair) {
 
 TEST_F(OpenedFiles, OtherDropsFromOutsideAreRefused) {
     window.startUp();
-    window.editor().newScheme();
+    window.editor().run("newAction");
     testing_support::writeFileBytes(library.file("notes.txt"), "x");
     const QList<QUrl> refused[] = {
         {QUrl::fromLocalFile(file("notes.txt"))},

@@ -2,6 +2,7 @@
 #include "app/status_strip.h"
 
 #include "support/box_watcher.h"
+#include "support/editor_probe.h"
 #include "support/library_folder.h"
 #include "support/record_bytes.h"
 
@@ -33,7 +34,7 @@ protected:
         scheme.Links[1].ToElement = 2;
         scheme.Links[1].Kind = 1;
         scheme.Links[1].MidCoord = 200;
-        window.editor().replaceScheme(scheme);
+        app::EditorProbe(window.editor()).replaceScheme(scheme);
     }
     QString text(const char *label) { return window.findChild<QLabel *>(label)->text(); }
     QWidget *canvas() { return window.findChild<QWidget *>("canvas"); }
@@ -58,12 +59,12 @@ TEST_F(StatusStripTest, ShowsThePointerAndTheModesHint) {
     EXPECT_EQ(text("modeStatus"), "Move: drag an element or a link segment");
     hover(123, 456);
     EXPECT_EQ(text("pointerStatus"), "123, 456");
-    window.editor().chooseAddMode();
+    window.editor().run("addAction");
     EXPECT_EQ(text("modeStatus"), "Add: press on an element, release on another");
 }
 
 TEST_F(StatusStripTest, ShowsWhatTheLastFileCommandDid) {
-    window.editor().saveScheme();
+    window.editor().run("saveAction");
     EXPECT_EQ(text("resultStatus"), "Saved ob");
     QFile::rename(QString::fromStdString(library.file("ob")),
                   QString::fromStdString(library.file("AMP.ob")));
@@ -87,7 +88,7 @@ TEST_F(StatusStripTest, AResultGoesAfterAWhile) {
     auto *strip = window.findChild<app::StatusStrip *>("statusStrip");
     ASSERT_NE(strip, nullptr);
     strip->setResultShownFor(30);
-    window.editor().saveScheme();
+    window.editor().run("saveAction");
     EXPECT_EQ(text("resultStatus"), "Saved ob");
     auto shown = [&](const char *label) { return window.findChild<QLabel *>(label)->isVisible(); };
     EXPECT_TRUE(shown("resultStatus"));
@@ -113,16 +114,16 @@ TEST_F(StatusStripTest, TheCanvasCursorTellsTheModeAndWhatIsUnderIt) {
     for (const CursorCase &c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
         if (c.addMode)
-            window.editor().chooseAddMode();
+            window.editor().run("addAction");
         else
-            window.editor().chooseMoveMode();
+            window.editor().run("moveAction");
         hover(c.x, c.y);
         EXPECT_EQ(canvas()->cursor().shape(), c.shape);
     }
     // A mode chosen by key shows at once where the pointer rests.
-    window.editor().chooseMoveMode();
+    window.editor().run("moveAction");
     hover(400, 400);
-    window.editor().chooseAddMode();
+    window.editor().run("addAction");
     EXPECT_EQ(canvas()->cursor().shape(), Qt::CrossCursor);
 }
 

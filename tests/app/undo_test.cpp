@@ -1,7 +1,7 @@
 #include "app/editor.h"
 
 #include "support/editor_probe.h"
-#include "support/fake_window_system.h"
+#include "support/fake_window.h"
 #include "support/library_folder.h"
 #include "support/pixels.h"
 #include "support/scheme_slots.h"
@@ -13,7 +13,7 @@
 namespace {
 
 using app::MouseButton;
-using testing_support::FakeWindowSystem;
+using testing_support::FakeWindow;
 using testing_support::sameSlots;
 
 // The editor headless over three elements, the first two linked, with something in the slots
@@ -50,14 +50,14 @@ public:
 
     // The canvas shows exactly what a full repaint of the tables shows.
     bool canvasIsFresh() {
-        platform::Bitmap shown = editor.canvas();
+        platform::Bitmap shown = editor.canvas().bitmap();
         probe.DrawScheme();
-        return shown == editor.canvas();
+        return shown == editor.canvas().bitmap();
     }
 
     testing_support::LibraryFolder library;
     std::string picture = "p0.bmp";
-    FakeWindowSystem windows;
+    FakeWindow windows;
     app::Editor editor{windows};
     app::EditorProbe probe{editor};
 };
@@ -75,7 +75,7 @@ void PrintTo(const Step &step, std::ostream *out) {
 const Step Steps[] = {
     {"place", edit::Mode::Move,
      [](Undo &t) {
-         t.probe.state().DragIndex = 0;
+         t.probe.paletteState().DragIndex = 0;
          t.editor.canvasDropped({150, 300});
      }},
     {"link", edit::Mode::Add,
@@ -94,9 +94,9 @@ const Step Steps[] = {
      [](Undo &t) {
          t.editor.canvasPressed(MouseButton::Right, {200, 400});
          t.editor.canvasReleased(MouseButton::Right, {200, 400});
-         t.editor.deleteSelection();
+         t.editor.run("deleteSelectionAction");
      }},
-    {"new", edit::Mode::Move, [](Undo &t) { t.editor.newScheme(); }},
+    {"new", edit::Mode::Move, [](Undo &t) { t.editor.run("newAction"); }},
 };
 
 class EachStep : public Undo, public testing::WithParamInterface<Step> {};
@@ -106,31 +106,31 @@ TEST_P(EachStep, IsUndoneAndRedoneByteForByte) {
     const QString name = QString::fromUtf8(step.name);
     probe.state().Mode = step.mode;
     probe.location().SchemeName = "AMP.";
-    const model::Scheme before = editor.scheme();
+    const model::Scheme before = editor.session().scheme();
     step.act(*this);
-    const model::Scheme after = editor.scheme();
+    const model::Scheme after = editor.session().scheme();
     ASSERT_FALSE(sameSlots(before, after));
-    EXPECT_TRUE(editor.canUndo());
-    EXPECT_FALSE(editor.canRedo());
-    EXPECT_EQ(editor.undoText(), "Undo " + name);
-    EXPECT_EQ(editor.redoText(), "Redo");
+    EXPECT_TRUE(editor.session().canUndo());
+    EXPECT_FALSE(editor.session().canRedo());
+    EXPECT_EQ(editor.session().undoText(), "Undo " + name);
+    EXPECT_EQ(editor.session().redoText(), "Redo");
 
-    probe.state().PaletteTop = 4;
-    editor.undo();
-    EXPECT_TRUE(sameSlots(editor.scheme(), before));
+    probe.paletteState().PaletteTop = 4;
+    editor.run("undoAction");
+    EXPECT_TRUE(sameSlots(editor.session().scheme(), before));
     EXPECT_TRUE(canvasIsFresh());
-    EXPECT_FALSE(editor.canUndo());
-    EXPECT_TRUE(editor.canRedo());
-    EXPECT_EQ(editor.undoText(), "Undo");
-    EXPECT_EQ(editor.redoText(), "Redo " + name);
+    EXPECT_FALSE(editor.session().canUndo());
+    EXPECT_TRUE(editor.session().canRedo());
+    EXPECT_EQ(editor.session().undoText(), "Undo");
+    EXPECT_EQ(editor.session().redoText(), "Redo " + name);
 
-    editor.redo();
-    EXPECT_TRUE(sameSlots(editor.scheme(), after));
+    editor.run("redoAction");
+    EXPECT_TRUE(sameSlots(editor.session().scheme(), after));
     EXPECT_TRUE(canvasIsFresh());
-    EXPECT_EQ(editor.undoText(), "Undo " + name);
-    EXPECT_EQ(editor.state().Mode, step.mode);
-    EXPECT_EQ(editor.state().PaletteTop, 4);
-    EXPECT_EQ(editor.location().SchemeName, "AMP.");
+    EXPECT_EQ(editor.session().undoText(), "Undo " + name);
+    EXPECT_EQ(editor.canvas().state().Mode, step.mode);
+    EXPECT_EQ(editor.palette().state().PaletteTop, 4);
+    EXPECT_EQ(editor.session().location().SchemeName, "AMP.");
     EXPECT_TRUE(windows.errors.isEmpty());
 }
 
@@ -157,13 +157,13 @@ TEST_F(Undo, AnActionThatChangesNothingAddsNoStep) {
         {"a refused delete of a linked element", edit::Mode::Move,
          [](Undo &t) {
              t.editor.canvasPressed(MouseButton::Right, {96, 96});
-             t.editor.deleteSelection();
+             t.editor.run("deleteSelectionAction");
          }},
         {"a delete answered Cancel", edit::Mode::Move,
          [](Undo &t) {
              t.windows.confirmAnswers = {false};
              t.editor.canvasPressed(MouseButton::Right, {200, 400});
-             t.editor.deleteSelection();
+             t.editor.run("deleteSelectionAction");
          }},
         {"a drop without a picked entry", edit::Mode::Move,
          [](Undo &t) {
@@ -174,17 +174,17 @@ TEST_F(Undo, AnActionThatChangesNothingAddsNoStep) {
         SCOPED_TRACE(c.what);
         probe.state().Mode = c.mode;
         c.act(*this);
-        EXPECT_FALSE(editor.canUndo());
+        EXPECT_FALSE(editor.session().canUndo());
     }
 }
 
 TEST_F(Undo, NewOnAnEmptySchemeAddsNoStep) {
-    editor.newScheme();
-    ASSERT_TRUE(editor.canUndo());
-    editor.newScheme();
-    editor.undo();
-    EXPECT_FALSE(editor.canUndo());
-    EXPECT_EQ(editor.scheme().ElementCount, 3);
+    editor.run("newAction");
+    ASSERT_TRUE(editor.session().canUndo());
+    editor.run("newAction");
+    editor.run("undoAction");
+    EXPECT_FALSE(editor.session().canUndo());
+    EXPECT_EQ(editor.session().scheme().ElementCount, 3);
 }
 
 // The hundred and first step drops the oldest: undo goes back to the state after the first.
@@ -193,12 +193,12 @@ TEST_F(Undo, KeepsTheLastHundredSteps) {
         drag(i % 2 ? model::Point{96, 96} : model::Point{200, 96},
              i % 2 ? model::Point{200, 96} : model::Point{96, 96});
     int undone = 0;
-    while (editor.canUndo()) {
-        editor.undo();
+    while (editor.session().canUndo()) {
+        editor.run("undoAction");
         ++undone;
     }
     EXPECT_EQ(undone, 100);
-    EXPECT_EQ(editor.scheme().Elements[1].X, 200);
+    EXPECT_EQ(editor.session().scheme().Elements[1].X, 200);
 }
 
 // Undo in the middle of a drag ends the drag first: its feedback is gone and the tables are
@@ -210,47 +210,47 @@ TEST_F(Undo, DuringAGestureCancelsItFirst) {
     } cases[] = {{"element move", {304, 200}}, {"link re-route", {200, 180}}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        const model::Scheme before = editor.scheme();
+        const model::Scheme before = editor.session().scheme();
         drag({96, 96}, {160, 160});
-        const model::Scheme afterMove = editor.scheme();
+        const model::Scheme afterMove = editor.session().scheme();
         editor.canvasPressed(MouseButton::Left, c.press);
-        ASSERT_TRUE(editor.Tracking());
+        ASSERT_TRUE(editor.canvas().Tracking());
         editor.canvasMoved({260, 260});
-        editor.undo();
-        EXPECT_FALSE(editor.Tracking());
-        EXPECT_EQ(editor.canvasPen().mode, platform::PenMode::Copy);
-        EXPECT_TRUE(sameSlots(editor.scheme(), before));
+        editor.run("undoAction");
+        EXPECT_FALSE(editor.canvas().Tracking());
+        EXPECT_EQ(editor.canvas().pen().mode, platform::PenMode::Copy);
+        EXPECT_TRUE(sameSlots(editor.session().scheme(), before));
         EXPECT_TRUE(canvasIsFresh());
         editor.canvasMoved({300, 300});
         editor.canvasReleased(MouseButton::Left, {300, 300});
-        EXPECT_TRUE(sameSlots(editor.scheme(), before));
-        EXPECT_EQ(editor.redoText(), "Redo move");
-        editor.redo();
-        EXPECT_TRUE(sameSlots(editor.scheme(), afterMove));
-        editor.undo();
+        EXPECT_TRUE(sameSlots(editor.session().scheme(), before));
+        EXPECT_EQ(editor.session().redoText(), "Redo move");
+        editor.run("redoAction");
+        EXPECT_TRUE(sameSlots(editor.session().scheme(), afterMove));
+        editor.run("undoAction");
     }
 }
 
 // A press that ends an unfinished re-route keeps what it changed as a step.
 TEST_F(Undo, ADroppedReRouteIsAStep) {
-    const model::Scheme before = editor.scheme();
+    const model::Scheme before = editor.session().scheme();
     editor.canvasPressed(MouseButton::Left, {200, 150});
     editor.canvasMoved({250, 150});
     editor.canvasPressed(MouseButton::Left, {600, 600});
-    EXPECT_EQ(editor.undoText(), "Undo re-route");
-    editor.undo();
-    EXPECT_TRUE(sameSlots(editor.scheme(), before));
+    EXPECT_EQ(editor.session().undoText(), "Undo re-route");
+    editor.run("undoAction");
+    EXPECT_TRUE(sameSlots(editor.session().scheme(), before));
 }
 
 // After an undo the last press may name a record no longer in use; delete leaves it alone.
 TEST_F(Undo, DeleteAfterAnUndoDeletesOnlyARecordInUse) {
-    probe.state().DragIndex = 0;
+    probe.paletteState().DragIndex = 0;
     editor.canvasDropped({500, 500});
     editor.canvasPressed(MouseButton::Right, {500, 500});
-    editor.undo();
-    const model::Scheme before = editor.scheme();
-    editor.deleteSelection();
-    EXPECT_TRUE(sameSlots(editor.scheme(), before));
+    editor.run("undoAction");
+    const model::Scheme before = editor.session().scheme();
+    editor.run("deleteSelectionAction");
+    EXPECT_TRUE(sameSlots(editor.session().scheme(), before));
     EXPECT_TRUE(windows.errors.isEmpty());
 }
 

@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 
 #include "render/palette_painter.h"
+#include "support/editor_probe.h"
 #include "support/library_folder.h"
 #include "support/scheme_building.h"
 
@@ -75,7 +76,7 @@ protected:
             testing_support::makeScheme({{100, 100}, {300, 200}}, {{1, 2, 1, 200}});
         scheme.Elements[1].FileName = "p0.bmp";
         scheme.Elements[2].FileName = "p1.bmp";
-        window.editor().replaceScheme(scheme);
+        app::EditorProbe(window.editor()).replaceScheme(scheme);
         QTest::qWait(20);
         canvasLog.painted.clear();
         paletteLog.painted.clear();
@@ -97,7 +98,7 @@ TEST(WindowStart, TheFirstPaintShowsThePaletteOnce) {
     testing_support::LibraryFolder folder;
     folder.writeLibrary(20);
     app::MainWindow window;
-    PaintLog palette(window.findChild<QWidget *>("palette"), &window.editor().palette());
+    PaintLog palette(window.findChild<QWidget *>("palette"), &window.editor().palette().bitmap());
     PaintLog canvas(window.findChild<QWidget *>("canvas"));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -122,7 +123,7 @@ TEST_F(WindowRepaint, AMoveWithNoButtonHeldRepaintsNothing) {
 // box around them.
 TEST_F(WindowRepaint, ReroutingALinkRepaintsTheBoxAroundItsSegments) {
     QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, at(200, 150));
-    ASSERT_TRUE(window.editor().Tracking());
+    ASSERT_TRUE(window.editor().canvas().Tracking());
     settle();
     canvasLog.painted.clear();
     QTest::mouseMove(window.windowHandle(), at(240, 150));
@@ -154,7 +155,7 @@ TEST_F(WindowRepaint, ADragRepaintsTheFeedbackAndTheReleaseTheCanvas) {
 TEST_F(WindowRepaint, AScrollRepaintsThePaletteAlone) {
     window.findChild<QScrollBar *>("paletteScrollBar")->setValue(50);
     settle();
-    ASSERT_EQ(window.editor().state().PaletteTop, 2);
+    ASSERT_EQ(window.editor().palette().state().PaletteTop, 2);
     EXPECT_EQ(all(paletteLog.painted), QRegion(0, 0, model::PaletteWidth, model::PaletteHeight));
     EXPECT_TRUE(canvasLog.painted.empty());
 }

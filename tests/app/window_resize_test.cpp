@@ -70,7 +70,8 @@ protected:
         window = std::make_unique<app::MainWindow>();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return editor().library().LibraryCount == entries; }));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return editor().palette().library().LibraryCount == entries; }));
     }
     app::Editor &editor() { return window->editor(); }
     QWidget *control(const char *name) { return window->findChild<QWidget *>(name); }
@@ -94,7 +95,7 @@ TEST_F(WindowResize, TheWindowOpensAtTheLayoutsSizeAndGrowsNoSmaller) {
     open(20);
     EXPECT_EQ(control("client")->size(), QSize(app::ClientWidth, app::ClientHeight));
     EXPECT_EQ(control("canvas")->geometry(), QRect(280, 72, 457, 481));
-    EXPECT_EQ(editor().palette().height(), 481);
+    EXPECT_EQ(editor().palette().bitmap().height(), 481);
     window->resize(300, 200);
     QTest::qWait(20);
     EXPECT_EQ(control("client")->size(), QSize(app::ClientWidth, app::ClientHeight));
@@ -107,7 +108,7 @@ TEST_F(WindowResize, ATallerPaletteShowsMoreRowsAndItsScrollRangeFollows) {
     open(20);
     resizeClient({900, 640 + 89});
     EXPECT_EQ(control("palette")->geometry(), QRect(24, 80, 193, 640));
-    EXPECT_EQ(editor().paletteCells(), 20);
+    EXPECT_EQ(editor().palette().cells(), 20);
     EXPECT_EQ(bar()->maximum(), 0) << "the library fits";
     QImage shown = control("palette")->grab().toImage();
     EXPECT_EQ(shown.height(), 640);
@@ -115,19 +116,19 @@ TEST_F(WindowResize, ATallerPaletteShowsMoreRowsAndItsScrollRangeFollows) {
     EXPECT_EQ(shown.pixel(9, 9 + 64 * 9) & 0xFFFFFF, platform::Black);
     // Picking in the tenth row, by the same block rule.
     editor().paletteDragOver({20, 64 * 9 + 20}, app::DragState::Enter);
-    EXPECT_EQ(editor().state().DragIndex, 18);
-    EXPECT_EQ(editor().paletteToolTip({80, 64 * 9 + 20}), "C19\np19.bmp");
+    EXPECT_EQ(editor().palette().state().DragIndex, 18);
+    EXPECT_EQ(editor().palette().toolTip({80, 64 * 9 + 20}), "C19\np19.bmp");
 
     resizeClient({900, 576 + 89});
-    EXPECT_EQ(editor().paletteCells(), 18);
+    EXPECT_EQ(editor().palette().cells(), 18);
     EXPECT_EQ(bar()->maximum(), 100);
     wheelDown();
-    EXPECT_EQ(editor().state().PaletteTop, 2) << "the last full page";
+    EXPECT_EQ(editor().palette().state().PaletteTop, 2) << "the last full page";
     editor().paletteDragOver({20, 20}, app::DragState::Enter);
-    EXPECT_EQ(editor().state().DragIndex, 2);
+    EXPECT_EQ(editor().palette().state().DragIndex, 2);
     // Growing again moves back to the first entry, which now shows all twenty.
     resizeClient({900, 640 + 89});
-    EXPECT_EQ(editor().state().PaletteTop, 0);
+    EXPECT_EQ(editor().palette().state().PaletteTop, 0);
     EXPECT_EQ(bar()->value(), 0);
 }
 
@@ -135,17 +136,17 @@ TEST_F(WindowResize, ATallerPaletteShowsMoreRowsAndItsScrollRangeFollows) {
 TEST_F(WindowResize, TheWheelAndThePageKeysFollowTheHeight) {
     open(31);
     resizeClient({900, 64 * 11 + 89});
-    ASSERT_EQ(editor().paletteCells(), 22);
+    ASSERT_EQ(editor().palette().cells(), 22);
     for (int expected : {2, 4, 6, 8, 9, 9}) {
         wheelDown();
-        EXPECT_EQ(editor().state().PaletteTop, expected);
+        EXPECT_EQ(editor().palette().state().PaletteTop, expected);
     }
     window->findChild<QAction *>("palettePageUpAction")->trigger();
-    EXPECT_EQ(editor().state().PaletteTop, 0);
+    EXPECT_EQ(editor().palette().state().PaletteTop, 0);
     window->findChild<QAction *>("palettePageDownAction")->trigger();
-    EXPECT_EQ(editor().state().PaletteTop, 9);
+    EXPECT_EQ(editor().palette().state().PaletteTop, 9);
     editor().paletteDragOver({80, 64 * 10 + 5}, app::DragState::Enter);
-    EXPECT_EQ(editor().state().DragIndex, 30);
+    EXPECT_EQ(editor().palette().state().DragIndex, 30);
 }
 
 TEST_F(WindowResize, ThePlaceComesBackInTheNextRun) {

@@ -76,7 +76,7 @@ protected:
     }
 
     edit::EditContext context() {
-        return {state, scheme, history, canvas, windows, [this] { repaint(); }};
+        return {state, scheme, history, canvas, windows, windows, [this] { repaint(); }};
     }
 
     // The canvas's mouse events, as the editor hands them on.

@@ -60,7 +60,7 @@ const ScrollCase ScrollCases[] = {
 };
 
 // Moves the scroll bar through the positions; the positions that repaint and where to.
-Moves moveThrough(edit::EditorState &state, int count, int from, int to) {
+Moves moveThrough(edit::PaletteState &state, int count, int from, int to) {
     Moves moves;
     for (int position = from;; position += from < to ? 1 : -1) {
         if (edit::scrollPalette(state, count, position))
@@ -81,11 +81,11 @@ std::vector<ScrollCase> everyLibrarySize() {
 TEST(PaletteScroll, EveryLibrarySizeUpAndBack) {
     for (const ScrollCase &c : everyLibrarySize()) {
         SCOPED_TRACE("LibraryCount " + std::to_string(c.count));
-        edit::EditorState state;
+        edit::PaletteState state;
         EXPECT_EQ(moveThrough(state, c.count, 0, 100), c.up);
         EXPECT_EQ(moveThrough(state, c.count, 100, 0), c.down);
         EXPECT_EQ(state.PaletteTop, 0);
-        edit::EditorState jumped;
+        edit::PaletteState jumped;
         edit::scrollPalette(jumped, c.count, 100);
         EXPECT_EQ(jumped.PaletteTop, c.top100);
     }
@@ -136,7 +136,7 @@ const WheelCase WheelCases[] = {
 TEST(PaletteWheel, MovesARowOrAPageThroughTheScrollBarsMapping) {
     for (const WheelCase &c : WheelCases) {
         SCOPED_TRACE(testing::Message() << c.count << " entries by " << c.entries);
-        edit::EditorState state;
+        edit::PaletteState state;
         int direction = c.entries;
         std::vector<int> tops;
         while (tops.size() < c.tops.size()) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-using edit::EditorState;
+using edit::PaletteState;
 
 // The pick uses the whole 64 x 64 block, two blocks a row, from PaletteTop on.
 TEST(PalettePick, EntryUnderThePoint) {
@@ -20,7 +20,7 @@ TEST(PalettePick, EntryUnderThePoint) {
         {3, 20, 20, 3}, {3, 80, 200, 10}, {16, 192, 480, 33}, {14, 120, 470, 29},
     };
     for (const auto &c : cases) {
-        EditorState state;
+        PaletteState state;
         state.PaletteTop = c.top;
         edit::pickPaletteEntry(state, {c.x, c.y});
         EXPECT_EQ(state.DragIndex, c.picked)
@@ -50,10 +50,11 @@ protected:
 
     bool drop(int picked, int x, int y) {
         state.DragIndex = picked;
-        return edit::placePickedEntry(state, scheme, library, {x, y});
+        return edit::placePickedEntry(state, selection, scheme, library, {x, y});
     }
 
-    EditorState state;
+    PaletteState state;
+    edit::Selection selection;
     model::Scheme scheme;
     model::Library library;
 };
@@ -91,7 +92,7 @@ TEST_F(Placing, FullTableRefusesTheDrop) {
     model::Scheme before = scheme;
     state.DragIndex = 3;
     try {
-        edit::placePickedEntry(state, scheme, library, {200, 200});
+        edit::placePickedEntry(state, selection, scheme, library, {200, 200});
         ADD_FAILURE() << "no error";
     } catch (const platform::RunError &error) {
         EXPECT_STREQ(error.what(), "Range check error");

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/window_system.h"
+#include "edit/canvas_controls.h"
+#include "platform/dialogs.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,8 +12,10 @@
 
 namespace testing_support {
 
-// A window system that records what the editor shows and answers from a script.
-class FakeWindowSystem : public platform::WindowSystem {
+// A window's dialogs and boxes and the controls the canvas sets, recording what the editor
+// shows and answering from a script. The app's tests use FakeWindow, which adds the other
+// controls.
+class FakeWindowSystem : public platform::Dialogs, public edit::CanvasControls {
 public:
     std::optional<QString> openFileName() override { return next(openAnswers); }
     std::optional<QString> saveFileName() override { return next(saveAnswers); }
@@ -59,9 +62,6 @@ public:
     }
     void setSaveEnabled(bool enabled) override { saveEnabled = enabled; }
     void setPopupArmed(bool armed) override { popupArmed = armed; }
-    bool gridChecked() const override { return grid; }
-    void setPalettePosition(int position) override { palettePositions.push_back(position); }
-    void closeWindow() override { ++closes; }
 
     // Answers of the dialogs, in order; an empty answer is a cancelled dialog.
     std::deque<std::optional<QString>> openAnswers;
@@ -92,9 +92,6 @@ public:
     int captureReleases = 0;
     bool saveEnabled = true;
     bool popupArmed = false;
-    bool grid = false;
-    std::vector<int> palettePositions;
-    int closes = 0;
 
 private:
     static std::optional<QString> next(std::deque<std::optional<QString>> &answers) {

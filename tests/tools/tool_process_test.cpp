@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ToolRuns,
     testing::Values(
         Command{"Help", {"--help"}, "", 0, UsageLine, ""},
-        Command{"Version", {"--version"}, "", 0, "scheme-tool 1.0\n", ""},
+        Command{"Version", {"--version"}, "", 0, "scheme-tool 1.0.0\n", ""},
         Command{"NoCommand", {}, "", 2, "", "scheme-tool: a command is wanted\n" + UsageLine},
         Command{
             "UnknownCommand", {"fix", "GOOD.ob"}, "", 2, "", "scheme-tool: unknown command fix\n"},

@@ -48,7 +48,7 @@ protected:
     void placeElement(int x, int y) {
         ASSERT_TRUE(drag(control("palette"), {26, 26}, control("canvas"), {x, y}));
     }
-    const model::Scheme &scheme() { return window.editor().scheme(); }
+    const model::Scheme &scheme() { return window.editor().session().scheme(); }
 };
 
 TEST_F(KeysInTheRealWindow, CtrlSWritesThePair) {
@@ -92,21 +92,21 @@ TEST_F(KeysInTheRealWindow, EscCancelsAMove) {
     QTest::qWait(200);
     EXPECT_EQ(scheme().Elements[1].X, before.Elements[1].X);
     EXPECT_EQ(scheme().Elements[1].Y, before.Elements[1].Y);
-    EXPECT_FALSE(window.editor().Tracking());
+    EXPECT_FALSE(window.editor().canvas().Tracking());
     EXPECT_EQ(onScreen(control("canvas"), {200 + 60 - 16, 250}), QColor(Qt::white))
         << "the dotted square is gone";
 }
 
 TEST_F(KeysInTheRealWindow, TheWheelScrollsThePalette) {
-    ASSERT_GT(window.editor().library().LibraryCount, 20);
+    ASSERT_GT(window.editor().palette().library().LibraryCount, 20);
     ASSERT_TRUE(moveTo(control("palette"), {60, 200}));
     ASSERT_TRUE(xdotool({"click", "5", "sleep", "0.1", "click", "5"}));
     QTest::qWait(200);
-    EXPECT_EQ(window.editor().state().PaletteTop, 4);
+    EXPECT_EQ(window.editor().palette().state().PaletteTop, 4);
     ASSERT_TRUE(moveTo(control("paletteScrollBar"), {8, 240}));
     ASSERT_TRUE(xdotool({"click", "4"}));
     QTest::qWait(200);
-    EXPECT_EQ(window.editor().state().PaletteTop, 2);
+    EXPECT_EQ(window.editor().palette().state().PaletteTop, 2);
 }
 
 // The built editor, started with the demo scheme on its command line, shows the scheme's

@@ -5,6 +5,7 @@
 #include "x_input.h"
 
 #include "app/canvas_view.h"
+#include "support/editor_probe.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -40,7 +41,7 @@ protected:
     // The screen shows the canvas bitmap's pixel at a canvas pixel under the pointer's place.
     bool showsPixel(int x, int y) {
         QColor shown = onScreen(canvas(), viewPointOf(x, y));
-        return (shown.rgb() & 0xFFFFFF) == window.editor().canvas().pixel(x, y);
+        return (shown.rgb() & 0xFFFFFF) == window.editor().canvas().bitmap().pixel(x, y);
     }
 };
 
@@ -52,7 +53,7 @@ TEST_F(ManagedWindow, TheTitleBarMaximisesTheWindowAndTheCanvasViewTakesTheRoom)
     EXPECT_EQ(canvas()->geometry().topLeft(), QPoint(280, 72)) << "the buttons keep their places";
     EXPECT_GT(canvas()->width(), 457 + 500);
     EXPECT_GT(control("palette")->height(), 481 + 300);
-    EXPECT_EQ(window.editor().paletteCells(), 28) << "the whole library of 28 shows";
+    EXPECT_EQ(window.editor().palette().cells(), 28) << "the whole library of 28 shows";
     auto *bar = window.findChild<QScrollBar *>("paletteScrollBar");
     EXPECT_EQ(bar->maximum(), 0);
     EXPECT_TRUE(window.screen()->availableGeometry().contains(
@@ -60,13 +61,13 @@ TEST_F(ManagedWindow, TheTitleBarMaximisesTheWindowAndTheCanvasViewTakesTheRoom)
     doubleClickTitle();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isMaximized(); }, 3000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return canvas()->width() == 457; }, 3000));
-    EXPECT_EQ(window.editor().paletteCells(), 16);
+    EXPECT_EQ(window.editor().palette().cells(), 16);
 }
 
 // Ctrl with the wheel at a point: that canvas point stays under the pointer, as the screen shows.
 TEST_F(ManagedWindow, CtrlWheelZoomsAboutThePointAndFitShowsTheWholeCanvas) {
     ASSERT_TRUE(drag(control("palette"), {26, 26}, canvas(), {300, 200}));
-    ASSERT_EQ(window.editor().scheme().ElementCount, 1);
+    ASSERT_EQ(window.editor().session().scheme().ElementCount, 1);
     ASSERT_TRUE(moveTo(canvas(), viewPointOf(290, 195)));
     ASSERT_EQ(canvasPixelUnderPointer(), QPoint(290, 195));
     ASSERT_TRUE(xdotool({"keydown", "ctrl", "click", "4", "click", "4", "keyup", "ctrl"}));
@@ -93,12 +94,12 @@ TEST_F(ManagedWindow, ADragAndADropAtThreeTimesLandWhereThePointerIs) {
     canvas()->setScrollOffset({450, 300});
     QTest::qWait(50);
     ASSERT_TRUE(drag(control("palette"), {90, 26}, canvas(), viewPointOf(250, 180)));
-    ASSERT_EQ(window.editor().scheme().ElementCount, 1);
-    EXPECT_EQ(window.editor().scheme().Elements[1].X, 250);
-    EXPECT_EQ(window.editor().scheme().Elements[1].Y, 180);
+    ASSERT_EQ(window.editor().session().scheme().ElementCount, 1);
+    EXPECT_EQ(window.editor().session().scheme().Elements[1].X, 250);
+    EXPECT_EQ(window.editor().session().scheme().Elements[1].Y, 180);
     ASSERT_TRUE(drag(canvas(), viewPointOf(250, 180), canvas(), viewPointOf(301, 229)));
-    EXPECT_EQ(window.editor().scheme().Elements[1].X, 304);
-    EXPECT_EQ(window.editor().scheme().Elements[1].Y, 232);
+    EXPECT_EQ(window.editor().session().scheme().Elements[1].X, 304);
+    EXPECT_EQ(window.editor().session().scheme().Elements[1].Y, 232);
     QTest::qWait(100);
     EXPECT_TRUE(showsPixel(304 - 17, 232)) << "the frame drawn where the element went";
 }
@@ -112,8 +113,9 @@ TEST_F(ManagedWindow, AtAScaleFactorOfTwoTheWholeWindowIsOnTheScreen) {
     scheme.ElementCount = 1;
     scheme.Elements[1].X = 120;
     scheme.Elements[1].Y = 100;
-    scheme.Elements[1].FileName = window.editor().library().LibraryTable[3].FileName.view();
-    window.editor().replaceScheme(scheme);
+    scheme.Elements[1].FileName =
+        window.editor().palette().library().LibraryTable[3].FileName.view();
+    app::EditorProbe(window.editor()).replaceScheme(scheme);
     QTest::qWait(200);
     QRect screen = window.screen()->availableGeometry();
     // The manager places the frame after the window has asked for its place.
@@ -127,7 +129,7 @@ TEST_F(ManagedWindow, AtAScaleFactorOfTwoTheWholeWindowIsOnTheScreen) {
     if (QByteArray file = qgetenv("SCHEME_SCREENSHOT"); !file.isEmpty())
         shot.save(QString::fromLocal8Bit(file));
     ASSERT_EQ(shot.size(), QSize(1600, 1000));
-    const platform::Bitmap &bitmap = window.editor().canvas();
+    const platform::Bitmap &bitmap = window.editor().canvas().bitmap();
     QPoint origin = canvas()->mapToGlobal(QPoint()) * 2;
     int wrong = 0;
     for (int y = 84; y < 117; ++y)

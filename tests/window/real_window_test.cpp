@@ -20,14 +20,14 @@ using namespace testing_support;
 
 TEST_F(RealWindowTest, TheStartedWindowShowsItsPaintedCanvas) {
     EXPECT_EQ(onScreen(control("canvas"), {200, 200}), QColor(Qt::white));
-    EXPECT_EQ(window.editor().state().Mode, edit::Mode::Move);
+    EXPECT_EQ(window.editor().canvas().state().Mode, edit::Mode::Move);
 }
 
 TEST_F(RealWindowTest, ClickingTheModeButtonsSwitchesTheMode) {
     ASSERT_TRUE(click(control("addButton"), {20, 12}));
-    EXPECT_EQ(window.editor().state().Mode, edit::Mode::Add);
+    EXPECT_EQ(window.editor().canvas().state().Mode, edit::Mode::Add);
     ASSERT_TRUE(click(control("moveButton"), {20, 12}));
-    EXPECT_EQ(window.editor().state().Mode, edit::Mode::Move);
+    EXPECT_EQ(window.editor().canvas().state().Mode, edit::Mode::Move);
 }
 
 TEST_F(RealWindowTest, AUserPlacesLinksAndMovesElementsWithTheMouse) {
@@ -38,20 +38,20 @@ TEST_F(RealWindowTest, AUserPlacesLinksAndMovesElementsWithTheMouse) {
     // Two pictures from the palette: the first cell and the right cell of the second row.
     ASSERT_TRUE(drag(palette, {26, 26}, canvas, {100, 100}));
     ASSERT_TRUE(drag(palette, {90, 90}, canvas, {300, 200}));
-    ASSERT_EQ(editor.scheme().ElementCount, 2);
-    EXPECT_EQ(editor.scheme().Elements[1].FileName.str(),
-              editor.library().LibraryTable[0].FileName.str());
-    EXPECT_EQ(editor.scheme().Elements[2].FileName.str(),
-              editor.library().LibraryTable[3].FileName.str());
-    EXPECT_EQ(editor.scheme().Elements[2].X, 300);
-    EXPECT_EQ(editor.scheme().Elements[2].Y, 200);
+    ASSERT_EQ(editor.session().scheme().ElementCount, 2);
+    EXPECT_EQ(editor.session().scheme().Elements[1].FileName.str(),
+              editor.palette().library().LibraryTable[0].FileName.str());
+    EXPECT_EQ(editor.session().scheme().Elements[2].FileName.str(),
+              editor.palette().library().LibraryTable[3].FileName.str());
+    EXPECT_EQ(editor.session().scheme().Elements[2].X, 300);
+    EXPECT_EQ(editor.session().scheme().Elements[2].Y, 200);
     EXPECT_EQ(onScreen(canvas, {83, 100}), QColor(Qt::black)) << "the first element's frame";
 
     // "Add", then press on the first element and release on the second.
     ASSERT_TRUE(click(control("addButton"), {20, 12}));
     ASSERT_TRUE(drag(canvas, {104, 98}, canvas, {296, 205}));
-    ASSERT_EQ(editor.scheme().LinkCount, 1);
-    const model::TSchemeLink &link = editor.scheme().Links[1];
+    ASSERT_EQ(editor.session().scheme().LinkCount, 1);
+    const model::TSchemeLink &link = editor.session().scheme().Links[1];
     EXPECT_EQ(link.Kind, 1);
     EXPECT_EQ(link.MidCoord, 200);
     EXPECT_EQ(link.StartOffset, -2);
@@ -61,9 +61,9 @@ TEST_F(RealWindowTest, AUserPlacesLinksAndMovesElementsWithTheMouse) {
     // "Move", then drag the second element; it snaps to the grid.
     ASSERT_TRUE(click(control("moveButton"), {20, 12}));
     ASSERT_TRUE(drag(canvas, {300, 200}, canvas, {349, 301}));
-    EXPECT_EQ(editor.scheme().Elements[2].X, 352);
-    EXPECT_EQ(editor.scheme().Elements[2].Y, 304);
-    EXPECT_FALSE(editor.Tracking());
+    EXPECT_EQ(editor.session().scheme().Elements[2].X, 352);
+    EXPECT_EQ(editor.session().scheme().Elements[2].Y, 304);
+    EXPECT_FALSE(editor.canvas().Tracking());
 }
 
 TEST_F(RealWindowTest, ASchemeSavedAsANewFileComesBackWithOpen) {
@@ -72,7 +72,7 @@ TEST_F(RealWindowTest, ASchemeSavedAsANewFileComesBackWithOpen) {
     app::Editor &editor = window.editor();
     ASSERT_TRUE(drag(palette, {26, 26}, canvas, {120, 140}));
     ASSERT_TRUE(drag(palette, {90, 26}, canvas, {320, 260}));
-    ASSERT_EQ(editor.scheme().ElementCount, 2);
+    ASSERT_EQ(editor.session().scheme().ElementCount, 2);
 
     // The file dialogs run their own event loop, so each command is one script: click the
     // button, wait for the dialog to show, type the name, confirm.
@@ -94,7 +94,7 @@ TEST_F(RealWindowTest, ASchemeSavedAsANewFileComesBackWithOpen) {
     EXPECT_EQ(fileBytes(folder.file("AMP.lin")).size(), 0u);
 
     ASSERT_TRUE(click(control("newButton"), {15, 12}));
-    EXPECT_EQ(editor.scheme().ElementCount, 0);
+    EXPECT_EQ(editor.session().scheme().ElementCount, 0);
     // Open first asks about the emptied scheme: the key D discards it.
     QPoint open = control("openButton")->mapToGlobal(QPoint(15, 12));
     ASSERT_TRUE(xdotoolScript(QString("xdotool mousemove --sync %1 %2 click 1 && "
@@ -107,9 +107,9 @@ TEST_F(RealWindowTest, ASchemeSavedAsANewFileComesBackWithOpen) {
                                   .arg(open.y())
                                   .arg(QString::fromStdString(folder.file("amp.lin")))));
     QTest::qWait(300);
-    ASSERT_EQ(editor.scheme().ElementCount, 2);
-    EXPECT_EQ(editor.scheme().Elements[2].X, 320);
-    EXPECT_EQ(editor.scheme().Elements[2].Y, 260);
+    ASSERT_EQ(editor.session().scheme().ElementCount, 2);
+    EXPECT_EQ(editor.session().scheme().Elements[2].X, 320);
+    EXPECT_EQ(editor.session().scheme().Elements[2].Y, 260);
     EXPECT_EQ(onScreen(canvas, {320 - 17, 260}), QColor(Qt::black)) << "drawn again";
 }
 
@@ -139,13 +139,13 @@ TEST_F(RealWindowTest, CtrlEExportsTheCanvasAsTheTypedFile) {
     QTest::qWait(300);
     QImage png(QString::fromStdString(folder.file("amp.png")));
     ASSERT_FALSE(png.isNull());
-    EXPECT_TRUE(platform::Bitmap::fromImage(png) == window.editor().canvas());
+    EXPECT_TRUE(platform::Bitmap::fromImage(png) == window.editor().canvas().bitmap());
 }
 
 TEST_F(RealWindowTest, TheCanvasMenuDeletesTheElementUnderARightClick) {
     QWidget *canvas = control("canvas");
     ASSERT_TRUE(drag(control("palette"), {26, 26}, canvas, {200, 200}));
-    ASSERT_EQ(window.editor().scheme().ElementCount, 1);
+    ASSERT_EQ(window.editor().session().scheme().ElementCount, 1);
 
     int menusShown = 0;
     QObject::connect(window.findChild<QMenu *>("canvasMenu"), &QMenu::aboutToShow,
@@ -158,7 +158,7 @@ TEST_F(RealWindowTest, TheCanvasMenuDeletesTheElementUnderARightClick) {
                                   .arg(free.y())));
     QTest::qWait(300);
     EXPECT_EQ(menusShown, 0);
-    EXPECT_EQ(window.editor().scheme().ElementCount, 1);
+    EXPECT_EQ(window.editor().session().scheme().ElementCount, 1);
 
     // On the element: the menu, its one item, then OK in the question box.
     QPoint element = canvas->mapToGlobal(QPoint(205, 195));
@@ -168,7 +168,7 @@ TEST_F(RealWindowTest, TheCanvasMenuDeletesTheElementUnderARightClick) {
                                   .arg(element.y())));
     QTest::qWait(300);
     EXPECT_EQ(menusShown, 1);
-    EXPECT_EQ(window.editor().scheme().ElementCount, 0);
+    EXPECT_EQ(window.editor().session().scheme().ElementCount, 0);
     EXPECT_EQ(onScreen(canvas, {200 - 17, 200}), QColor(Qt::white)) << "repainted without it";
 }
 
@@ -180,7 +180,7 @@ TEST_F(RealWindowTest, UndoAndRedoKeysTakeBackALinkAndDoItAgain) {
     ASSERT_TRUE(drag(control("palette"), {90, 90}, canvas, {300, 200}));
     ASSERT_TRUE(click(control("addButton"), {20, 12}));
     ASSERT_TRUE(drag(canvas, {104, 98}, canvas, {296, 205}));
-    ASSERT_EQ(editor.scheme().LinkCount, 1);
+    ASSERT_EQ(editor.session().scheme().LinkCount, 1);
     const struct {
         const char *keys;
         int links;
@@ -193,17 +193,17 @@ TEST_F(RealWindowTest, UndoAndRedoKeysTakeBackALinkAndDoItAgain) {
         SCOPED_TRACE(step.keys);
         ASSERT_TRUE(xdotool({"key", step.keys}));
         QTest::qWait(200);
-        EXPECT_EQ(editor.scheme().LinkCount, step.links);
+        EXPECT_EQ(editor.session().scheme().LinkCount, step.links);
         EXPECT_EQ(onScreen(canvas, {200, 150}), step.middle) << "the middle segment";
     }
-    EXPECT_EQ(editor.state().Mode, edit::Mode::Add);
-    EXPECT_EQ(editor.undoText(), "Undo link");
+    EXPECT_EQ(editor.canvas().state().Mode, edit::Mode::Add);
+    EXPECT_EQ(editor.session().undoText(), "Undo link");
 }
 
 // Ctrl+Q with a change asks first: Escape keeps the window, D discards the change and closes.
 TEST_F(RealWindowTest, QuitWithAChangeAsksFirst) {
     ASSERT_TRUE(drag(control("palette"), {26, 26}, control("canvas"), {200, 200}));
-    ASSERT_TRUE(window.editor().isModified());
+    ASSERT_TRUE(window.editor().session().isModified());
     QStringList asked; // the text of each question box, once while it shows
     bool showing = false;
     QTimer poll;
@@ -217,7 +217,7 @@ TEST_F(RealWindowTest, QuitWithAChangeAsksFirst) {
     ASSERT_TRUE(xdotoolScript("xdotool key ctrl+q sleep 0.8 key Escape"));
     QTest::qWait(300);
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.editor().scheme().ElementCount, 1);
+    EXPECT_EQ(window.editor().session().scheme().ElementCount, 1);
     // Without a window manager the focus comes back to the window with a click into it.
     ASSERT_TRUE(click(window.centralWidget(), {700, 20}));
     ASSERT_TRUE(xdotoolScript("xdotool key ctrl+q sleep 0.8 key d"));

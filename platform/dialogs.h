@@ -25,11 +25,11 @@ struct ExportChoice {
 // Paints one page with a painter whose page box is given in the painter's units.
 using PagePainter = std::function<void(QPainter &painter, const QRectF &page)>;
 
-// What the editor asks of the window system: dialogs, boxes and the state of a few controls.
-// The Qt main window implements it; tests use a scripted fake.
-class WindowSystem {
+// The dialogs and boxes the editor opens, and the mouse capture it releases before a box.
+// The Qt main window implements them; tests use a scripted fake.
+class Dialogs {
 public:
-    virtual ~WindowSystem() = default;
+    virtual ~Dialogs() = default;
 
     // The open and save file dialogs; no value when cancelled.
     virtual std::optional<QString> openFileName() = 0;
@@ -57,16 +57,6 @@ public:
     // Prints one page through the print dialog, or through the print preview first; the
     // title names the print job. Nothing is printed when the dialog is cancelled.
     virtual void print(const QString &title, const PagePainter &paintPage, bool preview) = 0;
-
-    virtual void setSaveEnabled(bool enabled) = 0;
-    // Whether a right click on the canvas opens its popup menu.
-    virtual void setPopupArmed(bool armed) = 0;
-    // The check mark of "View Grid".
-    virtual bool gridChecked() const = 0;
-    // Moves the palette's scroll bar to a position, 0 to 100, as the user would.
-    virtual void setPalettePosition(int position) = 0;
-    // Closes the window as its close box does, after the question when the scheme is modified.
-    virtual void closeWindow() = 0;
 };
 
 } // namespace platform

@@ -1,0 +1,19 @@
+#include "app/error_box.h"
+
+#include "platform/run_error.h"
+
+#include <QString>
+
+namespace app {
+
+void showErrorBox(platform::Dialogs &dialogs, const std::string &message) {
+    dialogs.releaseMouseCapture();
+    dialogs.showError(QString::fromStdString(platform::errorBoxText(message)));
+}
+
+void showReports(platform::Dialogs &dialogs, const render::Reports &reports) {
+    for (const std::string &message : reports)
+        showErrorBox(dialogs, message);
+}
+
+} // namespace app

@@ -1,0 +1,92 @@
+#include "app/phrases.h"
+
+#include <QCoreApplication>
+
+namespace app::phrases {
+
+namespace {
+
+// A count's phrase: the translation of "%n element(s)", or as written, where there is none,
+// "1 element" and "5 elements".
+QString counted(const QString &translated, const char *source, int count, const char *one,
+                const char *many) {
+    if (translated != QString::fromUtf8(source).replace("%n", QString::number(count)))
+        return translated;
+    return QString("%1 %2").arg(count).arg(count == 1 ? one : many);
+}
+
+} // namespace
+
+QString undo(std::optional<edit::StepKind> kind) {
+    if (!kind)
+        return QCoreApplication::translate("Phrases", "Undo");
+    switch (*kind) {
+    case edit::StepKind::Move:
+        return QCoreApplication::translate("Phrases", "Undo move");
+    case edit::StepKind::Link:
+        return QCoreApplication::translate("Phrases", "Undo link");
+    case edit::StepKind::Place:
+        return QCoreApplication::translate("Phrases", "Undo place");
+    case edit::StepKind::Delete:
+        return QCoreApplication::translate("Phrases", "Undo delete");
+    case edit::StepKind::Reroute:
+        return QCoreApplication::translate("Phrases", "Undo re-route");
+    case edit::StepKind::New:
+        return QCoreApplication::translate("Phrases", "Undo new");
+    }
+    return QCoreApplication::translate("Phrases", "Undo");
+}
+
+QString redo(std::optional<edit::StepKind> kind) {
+    if (!kind)
+        return QCoreApplication::translate("Phrases", "Redo");
+    switch (*kind) {
+    case edit::StepKind::Move:
+        return QCoreApplication::translate("Phrases", "Redo move");
+    case edit::StepKind::Link:
+        return QCoreApplication::translate("Phrases", "Redo link");
+    case edit::StepKind::Place:
+        return QCoreApplication::translate("Phrases", "Redo place");
+    case edit::StepKind::Delete:
+        return QCoreApplication::translate("Phrases", "Redo delete");
+    case edit::StepKind::Reroute:
+        return QCoreApplication::translate("Phrases", "Redo re-route");
+    case edit::StepKind::New:
+        return QCoreApplication::translate("Phrases", "Redo new");
+    }
+    return QCoreApplication::translate("Phrases", "Redo");
+}
+
+QString elements(int count) {
+    return counted(QCoreApplication::translate("Phrases", "%n element(s)", nullptr, count),
+                   "%n element(s)", count, "element", "elements");
+}
+
+QString links(int count) {
+    return counted(QCoreApplication::translate("Phrases", "%n link(s)", nullptr, count),
+                   "%n link(s)", count, "link", "links");
+}
+
+QString newScheme() {
+    return QCoreApplication::translate("Phrases", "New scheme");
+}
+
+QString opened(const QString &file, int elementCount, int linkCount) {
+    return QCoreApplication::translate("Phrases", "Opened %1: %2, %3")
+        .arg(file, elements(elementCount), links(linkCount));
+}
+
+QString saved(const QString &file) {
+    return QCoreApplication::translate("Phrases", "Saved %1").arg(file);
+}
+
+QString saveChanges(const QString &name) {
+    return name.isEmpty() ? QCoreApplication::translate("Phrases", "Save changes?")
+                          : QCoreApplication::translate("Phrases", "Save changes to %1?").arg(name);
+}
+
+QString restoreUnsaved(const QString &time) {
+    return QCoreApplication::translate("Phrases", "Restore the unsaved scheme from %1?").arg(time);
+}
+
+} // namespace app::phrases

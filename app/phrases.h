@@ -1,0 +1,30 @@
+#pragma once
+
+#include "edit/history.h"
+
+#include <QString>
+
+#include <optional>
+
+// The editor's own phrases, each whole and in the window's language; as written, each is the
+// program's original text exactly.
+namespace app::phrases {
+
+// "Undo move", "Redo link", …; plain "Undo" and "Redo" when there is no step.
+QString undo(std::optional<edit::StepKind> kind);
+QString redo(std::optional<edit::StepKind> kind);
+
+// "5 elements", "1 link": a count of a scheme's records.
+QString elements(int count);
+QString links(int count);
+
+// The status strip's results of the file commands.
+QString newScheme();
+QString opened(const QString &file, int elementCount, int linkCount);
+QString saved(const QString &file);
+
+// The questions about unsaved changes and a scheme kept from a crash.
+QString saveChanges(const QString &name);
+QString restoreUnsaved(const QString &time);
+
+} // namespace app::phrases

@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+namespace app {
+
+// Edit > Preferences: the window's language, which takes effect as soon as it is chosen and is
+// remembered between runs.
+void showPreferences(QWidget *parent);
+
+} // namespace app

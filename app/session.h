@@ -1,0 +1,126 @@
+#pragma once
+
+#include "app/window_controls.h"
+#include "edit/history.h"
+#include "model/document.h"
+#include "model/scheme.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace app {
+
+class CanvasInput;
+class RecoveryWriter;
+struct RecoveryNote;
+
+// The application's title: the window caption and the title of its message boxes.
+inline constexpr const char *AppTitle = QT_TRANSLATE_NOOP("Window", "Тарвил");
+
+// The title in the window's language: one program name per language.
+QString appTitle();
+
+// The scheme being edited as a user's session with it: the document with its location, its
+// history, the file commands with their questions, the recovery copy and the title. Whatever
+// puts other tables in place ends the canvas's gesture first and repaints the canvas after.
+// Its handlers run inside the editor's dispatcher; a failure ends them with the error box.
+class Session {
+public:
+    Session(EditorWindow window, CanvasInput &canvas);
+    ~Session();
+    Session(const Session &) = delete;
+    Session &operator=(const Session &) = delete;
+
+    // Called after each successful Open, Save and Save as with the elements file's absolute
+    // name.
+    void setStoredListener(std::function<void(const QString &)> listener);
+
+    // Start-up: an empty scheme, a fresh history.
+    void reset();
+
+    // New: an empty scheme, no question, one step that undo takes back; the location stays.
+    void newScheme();
+    void openScheme();
+    // Open of the pair of a file named without the dialog: on the command line, dropped, or
+    // chosen among the recent schemes.
+    void openSchemeFile(const QString &chosen);
+    void saveScheme();
+    void saveSchemeAs();
+    // The question before closing or opening while modified: Save (through Save as's dialog
+    // when there is no location), Discard or Cancel. True when the caller may go on; a failed
+    // save raises.
+    bool settleChanges();
+
+    // Undo and redo: the gesture in progress is cancelled first; the tables become the
+    // history's copy byte for byte and the canvas is repainted. Mode, the palette position
+    // and the location stay. Nothing happens when there is no step to take.
+    void undo();
+    void redo();
+    bool canUndo() const { return history_.canUndo(); }
+    bool canRedo() const { return history_.canRedo(); }
+    // "Undo move", "Redo link", …; plain "Undo" and "Redo" when there is no step.
+    QString undoText() const;
+    QString redoText() const;
+
+    // Keeps a recovery copy of a modified scheme in the folder, named for the process,
+    // written off this thread after every change; none while the scheme is unmodified.
+    void enableRecovery(const QString &folder, std::int64_t pid);
+    // The recoveries left by processes no longer running, oldest first; none without recovery.
+    std::vector<RecoveryNote> abandonedRecoveries() const;
+    // Asks whether to restore one. Yes restores it as a modified scheme with its location;
+    // No, or a damaged pair (raising the usual Open errors), removes it. True when restored.
+    bool offerRecovery(const RecoveryNote &note);
+    // After every handler: a changed document goes to the recovery writer.
+    void keepRecovery();
+    // Waits until the recovery copy on disk is up to date.
+    void flushRecovery();
+    // The window closes cleanly: whether saved or discarded, nothing is left to recover.
+    void closed();
+
+    // The history stands elsewhere than where the last successful Save, Save as or Open
+    // left it.
+    bool isModified() const { return !history_.atSaved(); }
+    // The elements file's name without its folder ("AMP.ob", "ob"); empty until an Open or
+    // Save as has set a location.
+    QString documentName() const;
+    // "Тарвил", or "Тарвил — NAME[*]" once there is a location.
+    QString windowTitle() const;
+    // What the last file command did, for the status bar; empty after a failure.
+    const QString &lastResult() const { return lastResult_; }
+    // Counts every change of the tables and of the saved mark.
+    std::uint64_t revision() const { return history_.revision(); }
+
+    const model::Document &document() const { return document_; }
+    const model::Scheme &scheme() const { return document_.scheme; }
+    const model::SchemeLocation &location() const { return document_.location; }
+    model::Scheme &tables() { return document_.scheme; }
+    edit::History &history() { return history_; }
+
+private:
+    friend class EditorProbe;
+
+    void openFile(const QString &chosen);
+    void saveAs(const QString &chosen);
+    // After a successful Save or Save as: the saved mark, the result, the recent schemes.
+    void saved();
+    QString elementsFilePath() const;
+    QString elementsFileName() const;
+    void moveInHistory(bool back);
+
+    EditorWindow window_;
+    CanvasInput &canvas_;
+    std::function<void(const QString &)> stored_;
+    QString lastResult_;
+    model::Document document_;
+    edit::History history_;
+    QString recoveryFolder_;
+    std::unique_ptr<RecoveryWriter> recovery_;
+    std::uint64_t recoveredRevision_ = 0;
+};
+
+} // namespace app

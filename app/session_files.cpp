@@ -1,0 +1,111 @@
+// The file commands: New, Open, Save and Save as, and the question before closing or opening
+// a modified scheme. None of them changes the editor state.
+#include "app/session.h"
+
+#include "app/canvas_input.h"
+#include "app/phrases.h"
+#include "edit/transaction.h"
+#include "model/scheme_location.h"
+
+#include <QFileInfo>
+
+namespace app {
+
+void Session::newScheme() {
+    lastResult_.clear();
+    canvas_.dropGesture();
+    edit::Transaction step(history_, document_.scheme, edit::StepKind::New);
+    document_.clear();
+    step.commit();
+    canvas_.DrawScheme();
+    lastResult_ = phrases::newScheme();
+}
+
+void Session::openScheme() {
+    if (!settleChanges())
+        return;
+    std::optional<QString> chosen = window_.dialogs.openFileName();
+    if (chosen)
+        openFile(*chosen);
+}
+
+void Session::openSchemeFile(const QString &chosen) {
+    if (settleChanges())
+        openFile(chosen);
+}
+
+// An Open that succeeds starts a fresh history, saved where it stands.
+void Session::openFile(const QString &chosen) {
+    lastResult_.clear();
+    canvas_.cancelGesture();
+    document_.open(chosen);
+    history_.reset(document_.scheme);
+    canvas_.DrawScheme();
+    lastResult_ = phrases::opened(elementsFileName(), document_.scheme.ElementCount,
+                                  document_.scheme.LinkCount);
+    if (stored_)
+        stored_(QFileInfo(elementsFilePath()).absoluteFilePath());
+}
+
+// Save: no question, no repaint.
+void Session::saveScheme() {
+    lastResult_.clear();
+    document_.save();
+    saved();
+}
+
+void Session::saveSchemeAs() {
+    std::optional<QString> chosen = window_.dialogs.saveFileName();
+    if (chosen)
+        saveAs(*chosen);
+}
+
+void Session::saveAs(const QString &chosen) {
+    lastResult_.clear();
+    // The new location holds nothing of this scheme until the save succeeds.
+    history_.forgetSaved();
+    document_.saveAs(chosen);
+    saved();
+}
+
+void Session::saved() {
+    history_.markSaved();
+    lastResult_ = phrases::saved(elementsFileName());
+    if (stored_)
+        stored_(QFileInfo(elementsFilePath()).absoluteFilePath());
+}
+
+QString Session::elementsFilePath() const {
+    return QString::fromStdString(model::pairFileName(document_.location, "ob"));
+}
+
+QString Session::elementsFileName() const {
+    return QFileInfo(elementsFilePath()).fileName();
+}
+
+// A failed save raises and keeps everything open.
+bool Session::settleChanges() {
+    if (!isModified())
+        return true;
+    const QString name = documentName();
+    const QString question = phrases::saveChanges(name);
+    switch (window_.dialogs.askSaveChanges(question)) {
+    case platform::SaveChoice::Save:
+        if (document_.located) {
+            saveScheme();
+            return true;
+        }
+        if (std::optional<QString> chosen = window_.dialogs.saveFileName()) {
+            saveAs(*chosen);
+            return true;
+        }
+        return false;
+    case platform::SaveChoice::Discard:
+        return true;
+    case platform::SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+} // namespace app

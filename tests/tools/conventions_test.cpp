@@ -1,0 +1,158 @@
+// The three programs follow one set of command-line conventions: --help and -h, --version and
+// -V (after a command too), one version, usage errors on standard error after the program's
+// name with exit status 2, and manual pages that name what --help names.
+#include "support/own_home.h"
+#include "support/pixels.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::TempFolder;
+
+struct Ran {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Ran run(const QString &program, const QStringList &arguments) {
+    TempFolder home;
+    QProcess process;
+    process.setProcessEnvironment(testing_support::ownHomeEnvironment(home));
+    process.setWorkingDirectory(QString::fromStdString(home.path()));
+    process.start(program, arguments);
+    process.waitForFinished(20000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+struct Program {
+    const char *name;
+    const char *path;
+};
+
+const Program Programs[] = {
+    {"scheme-editor", SCHEME_EDITOR_BINARY},
+    {"scheme-render", SCHEME_RENDER_BINARY},
+    {"scheme-tool", SCHEME_TOOL_PATH},
+};
+
+enum class Kind { Help, Version, UsageError };
+
+struct Case {
+    const char *name;
+    const char *program;
+    QStringList arguments;
+    Kind kind;
+};
+
+void PrintTo(const Case &c, std::ostream *out) {
+    *out << c.name;
+}
+
+const char *pathOf(const char *program) {
+    for (const Program &p : Programs)
+        if (QString(p.name) == program)
+            return p.path;
+    return "";
+}
+
+class Conventions : public testing::TestWithParam<Case> {};
+
+TEST_P(Conventions, AreKept) {
+    const Case &c = GetParam();
+    Ran result = run(pathOf(c.program), c.arguments);
+    const QString name = c.program;
+    switch (c.kind) {
+    case Kind::Help:
+        EXPECT_EQ(result.status, 0) << result.err.toStdString();
+        EXPECT_TRUE(result.out.startsWith("usage: " + name, Qt::CaseInsensitive))
+            << result.out.toStdString();
+        EXPECT_EQ(result.err, "");
+        break;
+    case Kind::Version:
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.out, name + " " SCHEME_EDITOR_VERSION "\n");
+        EXPECT_EQ(result.err, "");
+        break;
+    case Kind::UsageError:
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_TRUE(result.err.startsWith(name + ": ")) << result.err.toStdString();
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Conventions,
+    testing::Values(
+        Case{"EditorHelp", "scheme-editor", {"--help"}, Kind::Help},
+        Case{"EditorShortHelp", "scheme-editor", {"-h"}, Kind::Help},
+        Case{"EditorVersion", "scheme-editor", {"--version"}, Kind::Version},
+        Case{"EditorShortVersion", "scheme-editor", {"-V"}, Kind::Version},
+        Case{"EditorUnknownOption", "scheme-editor", {"--bogus"}, Kind::UsageError},
+        Case{"RenderHelp", "scheme-render", {"--help"}, Kind::Help},
+        Case{"RenderShortHelp", "scheme-render", {"-h"}, Kind::Help},
+        Case{"RenderVersion", "scheme-render", {"--version"}, Kind::Version},
+        Case{"RenderShortVersion", "scheme-render", {"-V"}, Kind::Version},
+        Case{"RenderUnknownOption", "scheme-render", {"--bogus"}, Kind::UsageError},
+        Case{"RenderNoScheme", "scheme-render", {}, Kind::UsageError},
+        Case{"ToolHelp", "scheme-tool", {"--help"}, Kind::Help},
+        Case{"ToolShortHelp", "scheme-tool", {"-h"}, Kind::Help},
+        Case{"ToolVersion", "scheme-tool", {"--version"}, Kind::Version},
+        Case{"ToolShortVersion", "scheme-tool", {"-V"}, Kind::Version},
+        Case{"ToolCommandHelp", "scheme-tool", {"info", "--help"}, Kind::Help},
+        Case{"ToolCommandShortHelp", "scheme-tool", {"check", "-h"}, Kind::Help},
+        Case{"ToolCommandHelpAfterFiles", "scheme-tool", {"dump", "A.ob", "--help"}, Kind::Help},
+        Case{"ToolCommandVersion", "scheme-tool", {"salvage", "--version"}, Kind::Version},
+        Case{"ToolCommandShortVersion", "scheme-tool", {"load", "-V"}, Kind::Version},
+        Case{"ToolUnknownCommand", "scheme-tool", {"fix"}, Kind::UsageError},
+        Case{"ToolUnknownOption", "scheme-tool", {"info", "--bogus", "A.ob"}, Kind::UsageError},
+        Case{"ToolNoCommand", "scheme-tool", {}, Kind::UsageError}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The long options a text names: "--library", "--user-library", …
+QSet<QString> longOptions(QString text) {
+    text.replace("\\-", "-");
+    QSet<QString> options;
+    QRegularExpressionMatchIterator found =
+        QRegularExpression("(?<![\\w-])--[a-z][a-z-]*").globalMatch(text);
+    while (found.hasNext())
+        options.insert(found.next().captured());
+    return options;
+}
+
+QString manualPage(const char *program) {
+    QFile file(QString(SCHEME_SOURCE_DIR "/docs/") + program + ".1");
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << program;
+    return QString::fromUtf8(file.readAll());
+}
+
+// A program's help: its own, and each command's for scheme-tool.
+QString helpOf(const Program &program) {
+    QString help = run(program.path, {"--help"}).out;
+    if (QString(program.name) == "scheme-tool")
+        for (const char *command : {"info", "check", "salvage", "dump", "load"})
+            help += run(program.path, {command, "--help"}).out;
+    return help;
+}
+
+TEST(ManualPages, NameTheOptionsThatHelpNames) {
+    for (const Program &program : Programs) {
+        QSet<QString> help = longOptions(helpOf(program));
+        QSet<QString> manual = longOptions(manualPage(program.name));
+        EXPECT_EQ(QSet<QString>(help).subtract(manual), QSet<QString>())
+            << program.name << ": in --help, not in the manual page";
+        EXPECT_EQ(QSet<QString>(manual).subtract(help), QSet<QString>())
+            << program.name << ": in the manual page, not in --help";
+    }
+}
+
+} // namespace

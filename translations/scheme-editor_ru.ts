@@ -1,0 +1,526 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>Boxes</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Не сохранять</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>View Grid</source>
+        <translation>Сетка</translation>
+    </message>
+    <message>
+        <source>Shows or hides the grid of dots</source>
+        <translation>Показывает или прячет сетку точек</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Новая</translation>
+    </message>
+    <message>
+        <source>Starts an empty scheme</source>
+        <translation>Начинает пустую схему</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Открыть…</translation>
+    </message>
+    <message>
+        <source>Opens the pair of a chosen file</source>
+        <translation>Открывает пару выбранного файла</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Saves the scheme under its name</source>
+        <translation>Сохраняет схему под её именем</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>Сохранить как…</translation>
+    </message>
+    <message>
+        <source>Saves the scheme under a new name</source>
+        <translation>Сохраняет схему под новым именем</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Экспорт…</translation>
+    </message>
+    <message>
+        <source>Writes the scheme as a PNG, SVG or PDF file</source>
+        <translation>Записывает схему в файл PNG, SVG или PDF</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Печать…</translation>
+    </message>
+    <message>
+        <source>Prints the scheme on one page</source>
+        <translation>Печатает схему на одном листе</translation>
+    </message>
+    <message>
+        <source>Print Preview…</source>
+        <translation>Предварительный просмотр…</translation>
+    </message>
+    <message>
+        <source>Shows the printed page first</source>
+        <translation>Сначала показывает печатный лист</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Closes the editor, asking first about unsaved changes</source>
+        <translation>Закрывает редактор, сначала спросив о несохранённых изменениях</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Takes back the last change</source>
+        <translation>Отменяет последнее изменение</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Makes the change taken back again</source>
+        <translation>Снова делает отменённое изменение</translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <translation>Настройки…</translation>
+    </message>
+    <message>
+        <source>Chooses the window's language</source>
+        <translation>Выбирает язык окна</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Двигать</translation>
+    </message>
+    <message>
+        <source>Move mode: drag an element or a link segment</source>
+        <translation>Режим «Двигать»: перетащите элемент или отрезок линии</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Связать</translation>
+    </message>
+    <message>
+        <source>Add mode: press on an element, release on another to link them</source>
+        <translation>Режим «Связать»: нажмите на элемент и отпустите на другом, чтобы связать их</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Deletes what the last press on the canvas reached</source>
+        <translation>Удаляет то, чего коснулось последнее нажатие на поле</translation>
+    </message>
+    <message>
+        <source>Cancel drag</source>
+        <translation>Отменить перетаскивание</translation>
+    </message>
+    <message>
+        <source>Ends the drag on the canvas with no change</source>
+        <translation>Прекращает перетаскивание на поле без изменений</translation>
+    </message>
+    <message>
+        <source>Palette page up</source>
+        <translation>Палитра: страница вверх</translation>
+    </message>
+    <message>
+        <source>Scrolls the palette up by a page</source>
+        <translation>Листает палитру на страницу вверх</translation>
+    </message>
+    <message>
+        <source>Palette page down</source>
+        <translation>Палитра: страница вниз</translation>
+    </message>
+    <message>
+        <source>Scrolls the palette down by a page</source>
+        <translation>Листает палитру на страницу вниз</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Крупнее</translation>
+    </message>
+    <message>
+        <source>Shows the canvas larger, each pixel a step bigger</source>
+        <translation>Показывает поле крупнее, каждую точку на шаг больше</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Мельче</translation>
+    </message>
+    <message>
+        <source>Shows the canvas smaller, each pixel a step less</source>
+        <translation>Показывает поле мельче, каждую точку на шаг меньше</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Исходный размер</translation>
+    </message>
+    <message>
+        <source>Shows the canvas at its own size</source>
+        <translation>Показывает поле в его собственном размере</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Целиком</translation>
+    </message>
+    <message>
+        <source>Shows the whole canvas as large as the view allows</source>
+        <translation>Показывает всё поле так крупно, как позволяет окно</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Руководство</translation>
+    </message>
+    <message>
+        <source>Shows the manual of the editor</source>
+        <translation>Показывает руководство редактора</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>Lists the keys of every command</source>
+        <translation>Перечисляет клавиши всех команд</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Shows the version, the licence and the folders</source>
+        <translation>Показывает версию, лицензию и папки</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Manual</source>
+        <translation>Руководство</translation>
+    </message>
+    <message>
+        <source>The manual is not installed at %1.</source>
+        <translation>Руководство не установлено в %1.</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>%1 %2
+An editor of schemes: pictures joined by links.
+Free software under the GNU General Public License, version 3 or later.
+Built with Qt %3, running on Qt %4.
+
+Library: %5
+Settings: %6</source>
+        <translation>%1 %2
+Редактор схем: картинки, соединённые линиями.
+Свободная программа под лицензией GNU General Public License версии 3 или более поздней.
+Собрана с Qt %3, работает с Qt %4.
+
+Библиотека: %5
+Настройки: %6</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>О программе %1</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>The printer could not be started</source>
+        <translation>Не удалось запустить принтер</translation>
+    </message>
+    <message>
+        <source>Удаляем?</source>
+        <translation>Удаляем?</translation>
+    </message>
+    <message>
+        <source>Есть линии. Удалять нельзя!</source>
+        <translation>Есть линии. Удалять нельзя!</translation>
+    </message>
+</context>
+<context>
+    <name>Phrases</name>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Undo move</source>
+        <translation>Отменить перемещение</translation>
+    </message>
+    <message>
+        <source>Undo link</source>
+        <translation>Отменить линию</translation>
+    </message>
+    <message>
+        <source>Undo place</source>
+        <translation>Отменить установку</translation>
+    </message>
+    <message>
+        <source>Undo delete</source>
+        <translation>Отменить удаление</translation>
+    </message>
+    <message>
+        <source>Undo re-route</source>
+        <translation>Отменить прокладку линии</translation>
+    </message>
+    <message>
+        <source>Undo new</source>
+        <translation>Отменить новую схему</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Redo move</source>
+        <translation>Повторить перемещение</translation>
+    </message>
+    <message>
+        <source>Redo link</source>
+        <translation>Повторить линию</translation>
+    </message>
+    <message>
+        <source>Redo place</source>
+        <translation>Повторить установку</translation>
+    </message>
+    <message>
+        <source>Redo delete</source>
+        <translation>Повторить удаление</translation>
+    </message>
+    <message>
+        <source>Redo re-route</source>
+        <translation>Повторить прокладку линии</translation>
+    </message>
+    <message>
+        <source>Redo new</source>
+        <translation>Повторить новую схему</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n element(s)</source>
+        <translation>
+            <numerusform>%n элемент</numerusform><numerusform>%n элемента</numerusform><numerusform>%n элементов</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n link(s)</source>
+        <translation>
+            <numerusform>%n линия</numerusform><numerusform>%n линии</numerusform><numerusform>%n линий</numerusform></translation>
+    </message>
+    <message>
+        <source>New scheme</source>
+        <translation>Новая схема</translation>
+    </message>
+    <message>
+        <source>Opened %1: %2, %3</source>
+        <translation>Открыт %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Сохранён %1</translation>
+    </message>
+    <message>
+        <source>Save changes?</source>
+        <translation>Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Сохранить изменения в %1?</translation>
+    </message>
+    <message>
+        <source>Restore the unsaved scheme from %1?</source>
+        <translation>Восстановить несохранённую схему от %1?</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>System</source>
+        <translation>Системный</translation>
+    </message>
+    <message>
+        <source>As written</source>
+        <translation>Как написано</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Язык:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Тарвил</source>
+        <translation>Тарвил</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Изображение PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Рисунок SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG scale:</source>
+        <translation>Масштаб PNG:</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Новая</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Двигать</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Связать</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>удалить</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Scheme</source>
+        <translation>Схема</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>удалить</source>
+        <translation>удалить</translation>
+    </message>
+    <message>
+        <source>Recent schemes</source>
+        <translation>Недавние схемы</translation>
+    </message>
+    <message>
+        <source>Move: drag an element or a link segment</source>
+        <translation>Двигать: перетащите элемент или отрезок линии</translation>
+    </message>
+    <message>
+        <source>Add: press on an element, release on another</source>
+        <translation>Связать: нажмите на элемент, отпустите на другом</translation>
+    </message>
+</context>
+<context>
+    <name>app</name>
+    <message>
+        <source>element %1</source>
+        <translation>элемент %1</translation>
+    </message>
+    <message>
+        <source>itself</source>
+        <translation>сам с собой</translation>
+    </message>
+    <message>
+        <source>at %1, %2; not linked</source>
+        <translation>в %1, %2; без линий</translation>
+    </message>
+    <message>
+        <source>at %1, %2; linked to %3</source>
+        <translation>в %1, %2; связан с %3</translation>
+    </message>
+    <message>
+        <source>link from %1 to %2</source>
+        <translation>линия от %1 к %2</translation>
+    </message>
+    <message>
+        <source>not drawn: its kind is unknown</source>
+        <translation>не нарисована: неизвестный вид</translation>
+    </message>
+    <message>
+        <source>horizontal first, middle segment at x %1</source>
+        <translation>сначала горизонтально, средний отрезок при x %1</translation>
+    </message>
+    <message>
+        <source>vertical first, middle segment at y %1</source>
+        <translation>сначала вертикально, средний отрезок при y %1</translation>
+    </message>
+</context>
+</TS>
