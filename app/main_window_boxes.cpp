@@ -5,6 +5,7 @@
 #include "app/command_actions.h"
 #include "app/export_dialogs.h"
 #include "app/language.h"
+#include "app/open_preview.h"
 #include "app/settings.h"
 
 #include <QAction>
@@ -26,6 +27,8 @@ std::optional<QString> chooseFile(QWidget *parent, QFileDialog::AcceptMode mode)
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (mode == QFileDialog::AcceptOpen)
+        addOpenPreview(dialog);
     // The dialogs start in the folder they last used.
     if (QString folder = settings::lastFolder(); !folder.isEmpty() && QFileInfo(folder).isDir())
         dialog.setDirectory(folder);

@@ -45,13 +45,17 @@ std::string picturePath(std::string_view fileName, const QStringList &folders) {
     std::string path = toUtf8Path(fileName);
     if (path.empty() || path.front() == '/' || folders.isEmpty())
         return path;
+    auto inFolder = [&](const QString &folder) {
+        std::string name = QFile::encodeName(folder).toStdString();
+        return name.ends_with('/') ? name + path : name + "/" + path;
+    };
     for (const QString &folder : folders) {
-        std::string inFolder = QFile::encodeName(folder).toStdString() + "/" + path;
+        std::string candidate = inFolder(folder);
         struct stat status;
-        if (::stat(inFolder.c_str(), &status) == 0)
-            return inFolder;
+        if (::stat(candidate.c_str(), &status) == 0)
+            return candidate;
     }
-    return QFile::encodeName(folders.front()).toStdString() + "/" + path;
+    return inFolder(folders.front());
 }
 
 // Qt's BMP reader over the bytes in the buffer, refusing a picture that is too large from its

@@ -57,9 +57,8 @@ void addDrawings(const model::Scheme &scheme, bool linksRead, const QStringList 
     } catch (const platform::RunError &error) {
         shown.problems << QString("the drawing cannot be placed whole: ") + error.what();
     }
-    for (const render::ImageFailures::Failure &failure : failures.reported())
-        shown.problems << platform::toUnicode(failure.fileName) + ": " +
-                              QString::fromStdString(failure.cause) + " (drawn as an empty frame)";
+    for (const std::string &report : reports)
+        shown.problems << QString::fromStdString(report) + " (drawn as an empty frame)";
 }
 
 } // namespace

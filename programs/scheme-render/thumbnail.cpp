@@ -5,7 +5,7 @@
 #include "model/library_folder.h"
 #include "model/scheme_location.h"
 #include "platform/run_error.h"
-#include "programs/scheme-render/pair_refusal.h"
+#include "render/pair_preview.h"
 #include "render/scheme_thumbnail.h"
 
 #include <QFileInfo>
@@ -35,23 +35,16 @@ int runThumbnail(const Options &options, FILE *err) {
     const QString &input = options.schemes.front();
     model::SchemeLocation location;
     location.SetSchemeName(QFileInfo(input).absoluteFilePath());
-    PairParts parts = readPairParts(location, input.left(input.lastIndexOf('/') + 1));
-    if (!parts.elementsProblem.isEmpty()) {
-        print(err, parts.elementsProblem + " (not a scheme: no thumbnail)");
+    render::PairPreview preview = render::previewPair(location, options.thumbnail,
+                                                      pictureFolders(location.SchemePath, options));
+    for (const QString &problem : preview.problems)
+        print(err, problem);
+    if (preview.drawing.isNull()) {
+        print(err, input + ": not a scheme, so no thumbnail");
         return cli::SomeFailed;
     }
-    if (!parts.linksProblem.isEmpty())
-        print(err, parts.linksProblem + " (the thumbnail shows the elements only)");
-    platform::Picture picture;
-    picture.setFolders(pictureFolders(location.SchemePath, options));
-    render::ImageFailures failures;
-    render::Reports reports;
-    render::PartialDrawing drawing =
-        render::drawAsFarAsItGoes(parts.scheme, picture, failures, reports);
-    bool marked = !parts.linksProblem.isEmpty() || !drawing.complete;
     try {
-        QByteArray png =
-            render::imagePng(render::thumbnailImage(drawing.canvas, options.thumbnail, marked));
+        QByteArray png = render::imagePng(preview.drawing);
         cli::writeOutputFile(QFile::encodeName(options.output).toStdString(),
                              std::string_view(png.constData(), std::size_t(png.size())), true);
     } catch (const cli::FileFailure &failure) {

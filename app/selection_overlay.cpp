@@ -1,0 +1,131 @@
+#include "app/selection_overlay.h"
+
+#include "platform/run_error.h"
+#include "render/scheme_figures.h"
+
+#include <QPainter>
+
+#include <variant>
+
+namespace app {
+
+namespace {
+
+// The frame's pixels run from centre - 17 to centre + 16; the mark lies just outside them.
+constexpr int MarkWidth = 2;
+constexpr int FrameLow = model::FrameHalf;
+constexpr int FrameHigh = model::FrameHalf - 1;
+
+bool drawable(std::int64_t x, std::int64_t y) {
+    constexpr std::int64_t Limit = 1 << 30;
+    return x > -Limit && x < Limit && y > -Limit && y < Limit;
+}
+
+// A band `width` pixels wide just outside the box.
+void outline(std::vector<QRect> &marks, QRect box, int width) {
+    QRect outer = box.adjusted(-width, -width, width, width);
+    marks.push_back({outer.left(), outer.top(), outer.width(), width});
+    marks.push_back({outer.left(), box.bottom() + 1, outer.width(), width});
+    marks.push_back({outer.left(), box.top(), width, box.height()});
+    marks.push_back({box.right() + 1, box.top(), width, box.height()});
+}
+
+void markElement(std::vector<QRect> &marks, const model::TSchemeElement &element) {
+    if (!drawable(element.X, element.Y))
+        return;
+    QRect frame(QPoint(element.X - FrameLow, element.Y - FrameLow),
+                QPoint(element.X + FrameHigh, element.Y + FrameHigh));
+    outline(marks, frame, MarkWidth);
+}
+
+// The figures of link j, or none when it cannot be drawn.
+render::Figures linkOf(const model::Scheme &scheme, int j) {
+    const model::TSchemeLink &link = scheme.Links[j];
+    if (link.FromElement < 1 || link.FromElement > scheme.ElementCount || link.ToElement < 1 ||
+        link.ToElement > scheme.ElementCount)
+        return {};
+    const model::TSchemeElement &from = scheme.Elements[link.FromElement];
+    const model::TSchemeElement &to = scheme.Elements[link.ToElement];
+    render::Figures figures = render::linkFigures(link.Kind, from.X, from.Y, to.X, to.Y,
+                                                  link.MidCoord, link.StartOffset, link.EndOffset);
+    if (!figures.error.empty())
+        return {};
+    return figures;
+}
+
+// Each segment as a box `half` pixels either side of the line, from one corner to the next.
+void markLink(std::vector<QRect> &marks, const render::Figures &figures, int half, bool dot) {
+    for (const render::Figure &figure : figures.list) {
+        if (const auto *line = std::get_if<render::LinkLine>(&figure)) {
+            for (std::size_t i = 0; i + 1 < line->corners.size(); ++i) {
+                model::Point a = line->corners[i], b = line->corners[i + 1];
+                if (!drawable(a.x, a.y) || !drawable(b.x, b.y))
+                    return;
+                QRect segment = QRect(QPoint(a.x, a.y), QPoint(b.x, b.y)).normalized();
+                marks.push_back(segment.adjusted(-half, -half, half, half));
+            }
+        } else if (const auto *end = std::get_if<render::EndDot>(&figure); end && dot) {
+            const model::Rect &box = end->box;
+            if (drawable(box.x1, box.y1) && drawable(box.x2, box.y2))
+                outline(marks, QRect(QPoint(box.x1, box.y1), QPoint(box.x2 - 1, box.y2 - 1)), 1);
+        }
+    }
+}
+
+bool touchesMoved(const model::TSchemeLink &link, const edit::Selection &moved) {
+    return moved.hasElement(link.FromElement) || moved.hasElement(link.ToElement);
+}
+
+} // namespace
+
+QRegion Overlay::region() const {
+    QRegion region;
+    for (const QRect &mark : marks)
+        region += mark;
+    if (!band.isEmpty())
+        region += band;
+    return region;
+}
+
+Overlay selectionOverlay(const model::Scheme &scheme, const edit::Selection &selection,
+                         const edit::Gesture *gesture) {
+    Overlay overlay;
+    model::Scheme preview = scheme;
+    bool moving = gesture && gesture->preview(preview);
+    const model::Scheme &shown = moving ? preview : scheme;
+    for (int i : selection.elements())
+        if (i <= shown.ElementCount)
+            markElement(overlay.marks, shown.Elements[i]);
+    for (int j : selection.links())
+        if (j <= shown.LinkCount)
+            markLink(overlay.marks, linkOf(shown, j), 1, true);
+    if (moving)
+        for (int j = 1; j <= shown.LinkCount; ++j)
+            if (touchesMoved(shown.Links[j], selection) && !selection.hasLink(j))
+                markLink(overlay.marks, linkOf(shown, j), 0, false);
+    if (gesture)
+        if (std::optional<model::Rect> band = gesture->band())
+            overlay.band = QRect(QPoint(band->x1, band->y1), QPoint(band->x2 - 1, band->y2 - 1));
+    return overlay;
+}
+
+void paintOverlay(QPainter &painter, const Overlay &overlay, const QColor &colour) {
+    for (const QRect &mark : overlay.marks)
+        painter.fillRect(mark, colour);
+    if (overlay.band.isEmpty())
+        return;
+    QColor light = colour;
+    light.setAlpha(48);
+    painter.fillRect(overlay.band, light);
+    const QRect &b = overlay.band;
+    if (b.width() < 3 || b.height() < 3) {
+        painter.fillRect(b, colour);
+        return;
+    }
+    std::vector<QRect> edges;
+    outline(edges, b.adjusted(1, 1, -1, -1), 1);
+    for (const QRect &edge : edges)
+        painter.fillRect(edge, colour);
+}
+
+} // namespace app
