@@ -4,7 +4,7 @@
 # the machine. $JOBS limits the build's parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")"
-build-tools/install-packages.sh cmake make g++ qt6-base-dev libbenchmark-dev libx11-dev libxtst-dev \
+build-tools/install-packages.sh cmake make g++ qt6-base-dev qt6-svg-dev zlib1g-dev libbenchmark-dev libx11-dev libxtst-dev \
     fonts-dejavu-core xvfb xauth
 build=${BENCH_BUILD:-$PWD/build-bench}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null

@@ -58,8 +58,9 @@ model::Rect linkBox(const model::Scheme &scheme, const model::TSchemeLink &link)
         return {};
     const model::TSchemeElement &from = scheme.Elements[link.FromElement];
     const model::TSchemeElement &to = scheme.Elements[link.ToElement];
-    render::Figures figures = render::linkFigures(link.Kind, from.X, from.Y, to.X, to.Y,
-                                                  link.MidCoord, link.StartOffset, link.EndOffset);
+    render::Figures figures =
+        render::linkFigures(link.Kind, model::centreOf(from), model::centreOf(to), link.MidCoord,
+                            link.StartOffset, link.EndOffset);
     model::Rect box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
     auto take = [&box](model::Point p, std::int32_t after) {
         box.x1 = std::min(box.x1, p.x);

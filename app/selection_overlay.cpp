@@ -46,8 +46,9 @@ render::Figures linkOf(const model::Scheme &scheme, int j) {
         return {};
     const model::TSchemeElement &from = scheme.Elements[link.FromElement];
     const model::TSchemeElement &to = scheme.Elements[link.ToElement];
-    render::Figures figures = render::linkFigures(link.Kind, from.X, from.Y, to.X, to.Y,
-                                                  link.MidCoord, link.StartOffset, link.EndOffset);
+    render::Figures figures =
+        render::linkFigures(link.Kind, model::centreOf(from), model::centreOf(to), link.MidCoord,
+                            link.StartOffset, link.EndOffset);
     if (!figures.error.empty())
         return {};
     return figures;

@@ -44,14 +44,18 @@ QString modeHint(edit::Mode mode) {
 StatusStrip::StatusStrip(QWidget *parent)
     : QWidget(parent), pointer_(label(this, "pointerStatus")), hint_(label(this, "modeStatus")),
       result_(label(this, "resultStatus")), zoom_(label(this, "zoomStatus")),
-      resultTimer_(new QTimer(this)) {
+      resultTimer_(new QTimer(this)), pointerTimer_(new QTimer(this)) {
     resultTimer_->setSingleShot(true);
     resultTimer_->setInterval(ResultShownMs);
-    connect(resultTimer_, &QTimer::timeout, this, [this] { showResult(QString()); });
+    connect(resultTimer_, &QTimer::timeout, this, [this] { showResultText(QString()); });
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(2, 0, 2, 0);
     row->setSpacing(8);
-    pointer_->setMinimumWidth(pointer_->fontMetrics().horizontalAdvance("-0000, -0000"));
+    pointerTimer_->setSingleShot(true);
+    connect(pointerTimer_, &QTimer::timeout, this, [this] { showPendingPointer(); });
+    // A fixed size: a new text then asks no layout of the strip to run again.
+    pointer_->setFixedSize(pointer_->fontMetrics().horizontalAdvance("-0000, -0000"),
+                           pointer_->fontMetrics().height());
     result_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     hint_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     result_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -59,7 +63,9 @@ StatusStrip::StatusStrip(QWidget *parent)
     row->addWidget(pointer_);
     row->addWidget(hint_, 1);
     row->addWidget(result_, 1);
+    // The zoom's field is as wide as its widest text, so that a new zoom relayouts nothing.
     zoom_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    zoom_->setFixedWidth(zoom_->fontMetrics().horizontalAdvance("Zoom 100%") + 4);
     row->addWidget(zoom_);
 }
 
@@ -67,11 +73,30 @@ void StatusStrip::showZoom(const QString &zoom) {
     zoom_->setText(zoom);
 }
 
+// The first change after a quiet frame shows at once; the changes within a frame wait for its
+// end, and only the last of them is shown.
 void StatusStrip::showPointer(std::optional<QPoint> at) {
-    pointer_->setText(at ? QString("%1, %2").arg(at->x()).arg(at->y()) : QString());
+    pendingPointer_ = at ? QString("%1, %2").arg(at->x()).arg(at->y()) : QString();
+    if (pointerTimer_->isActive())
+        return;
+    qint64 since = pointerShown_.isValid() ? pointerShown_.elapsed() : PointerFrameMs;
+    if (since >= PointerFrameMs)
+        showPendingPointer();
+    else
+        pointerTimer_->start(PointerFrameMs - static_cast<int>(since));
+}
+
+void StatusStrip::showPendingPointer() {
+    if (pointer_->text() == pendingPointer_)
+        return;
+    pointer_->setText(pendingPointer_);
+    pointerShown_.start();
 }
 
 void StatusStrip::showMode(edit::Mode mode) {
+    if (shownMode_ == mode)
+        return;
+    shownMode_ = mode;
     hint_->setText(modeHint(mode));
 }
 
@@ -79,9 +104,17 @@ void StatusStrip::setResultShownFor(int milliseconds) {
     resultTimer_->setInterval(milliseconds);
 }
 
-void StatusStrip::showResult(const QString &text) {
+// Each handler gives the last command's result again, the pointer's moves too; only a new one
+// is shown, so that it goes after its time and a move does not bring it back.
+void StatusStrip::showResult(const QString &result) {
+    if (result == givenResult_)
+        return;
+    givenResult_ = result;
     // A result names files; one with a line break in its name still reads on one line.
-    const QString result = platform::shownText(text);
+    showResultText(platform::shownText(result));
+}
+
+void StatusStrip::showResultText(const QString &result) {
     result_->setText(result);
     result_->setToolTip(result);
     // While a result is shown it takes the hint's place, so that both read whole.

@@ -2,6 +2,7 @@
 
 #include "edit/editor_state.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <optional>
@@ -12,8 +13,10 @@ class QTimer;
 namespace app {
 
 // The status bar in the free strip under the canvas: the pointer's canvas coordinates and the
-// hint of the mode, and the canvas zoom; for a few seconds after a file command, what it did in the
-// hint's place.
+// hint of the mode, and the canvas zoom; for a few seconds after a file command, what it did in
+// the hint's place. The pointer's field has a fixed size and changes at most once a frame, so
+// that moving the pointer relayouts nothing and repaints only that field, and only when its text
+// changes.
 class StatusStrip : public QWidget {
 public:
     explicit StatusStrip(QWidget *parent);
@@ -28,12 +31,23 @@ public:
     void setResultShownFor(int milliseconds);
 
 private:
+    void showPendingPointer();
+    void showResultText(const QString &result);
+
     QLabel *pointer_;
     QLabel *hint_;
     QLabel *result_;
     QLabel *zoom_;
     QTimer *resultTimer_;
+    QTimer *pointerTimer_;
+    QElapsedTimer pointerShown_;
+    QString pendingPointer_;
+    QString givenResult_;
+    std::optional<edit::Mode> shownMode_;
 };
+
+// The shortest time between two changes of the pointer's field: about a frame.
+inline constexpr int PointerFrameMs = 30;
 
 // How long a command's result stays before the hint has the strip to itself again.
 inline constexpr int ResultShownMs = 6000;

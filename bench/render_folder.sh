@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 schemes=${1:-1000}
 runs=${2:-3}
-build-tools/install-packages.sh cmake make g++ qt6-base-dev qt6-svg-dev libbenchmark-dev libx11-dev \
+build-tools/install-packages.sh cmake make g++ qt6-base-dev qt6-svg-dev zlib1g-dev libbenchmark-dev libx11-dev \
     libxtst-dev time util-linux
 # The same build folder and job limit as ./bench.sh: $BENCH_BUILD, $JOBS.
 build=${BENCH_BUILD:-$PWD/build-bench}

@@ -12,7 +12,7 @@ using platform::sub;
 
 void drawFocusSquare(platform::Canvas &canvas, model::Point centre) {
     model::Rect square = model::squareAround(centre, model::FocusHalf);
-    canvas.DrawFocusRect(square.x1, square.y1, square.x2, square.y2);
+    canvas.DrawFocusRect({square.x1, square.y1, square.x2, square.y2});
 }
 
 std::int32_t snapToGrid(std::int32_t v) {

@@ -13,8 +13,8 @@ using platform::sub;
 void DrawRubberBand(platform::Canvas &canvas, model::Point Source, model::Point at) {
     if (canvas.pen.mode != platform::PenMode::NotXor)
         return;
-    canvas.MoveTo(Source.x, Source.y);
-    canvas.LineTo(at.x, at.y);
+    canvas.MoveTo({Source.x, Source.y});
+    canvas.LineTo({at.x, at.y});
 }
 
 int findTarget(const model::Scheme &scheme, model::Point at) {

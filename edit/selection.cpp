@@ -39,8 +39,9 @@ bool linkInside(const model::Scheme &scheme, const model::TSchemeLink &link, con
         return false;
     const model::TSchemeElement &from = scheme.Elements[link.FromElement];
     const model::TSchemeElement &to = scheme.Elements[link.ToElement];
-    render::Figures figures = render::linkFigures(link.Kind, from.X, from.Y, to.X, to.Y,
-                                                  link.MidCoord, link.StartOffset, link.EndOffset);
+    render::Figures figures =
+        render::linkFigures(link.Kind, model::centreOf(from), model::centreOf(to), link.MidCoord,
+                            link.StartOffset, link.EndOffset);
     if (figures.list.empty() || !figures.overflows.empty() || !figures.error.empty())
         return false;
     const auto *line = std::get_if<render::LinkLine>(&figures.list.front());

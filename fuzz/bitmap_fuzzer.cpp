@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
     platform::Canvas canvas(bitmap);
     canvas.font.name = render::PaletteFontName;
     canvas.font.points = render::PaletteFontPoints;
-    canvas.TextOut(0, 0, "warm");
+    canvas.TextOut({0, 0}, "warm");
     return 0;
 }
 

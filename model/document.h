@@ -8,10 +8,8 @@
 namespace model {
 
 // The scheme being edited and where its files live. The scheme and the location change only
-// through the file commands here, or as one whole value (an edit, an undo).
-//
-// The history position of the last successful Save, Save as or Open belongs here too, so that
-// "modified" is that position differing from the history's current one.
+// through the file commands here, or as one whole value (an edit, an undo). Whether the scheme
+// is modified is the history's to say: it marks the state the last Save, Save as or Open left.
 struct Document {
     Scheme scheme;
     SchemeLocation location; // SchemePath and SchemeName

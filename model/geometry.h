@@ -1,29 +1,16 @@
 #pragma once
 
 #include "platform/checked.h"
+#include "platform/geometry.h"
 
 #include <cstdint>
 
 namespace model {
 
-// A pixel position on the canvas or the palette: x to the right, y downwards.
-struct Point {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    friend bool operator==(Point, Point) = default;
-};
-
-// A box of pixels between the corners (x1, y1) and (x2, y2), half-open: it covers x1..x2-1
-// and y1..y2-1.
-struct Rect {
-    std::int32_t x1 = 0;
-    std::int32_t y1 = 0;
-    std::int32_t x2 = 0;
-    std::int32_t y2 = 0;
-    friend bool operator==(Rect, Rect) = default;
-
-    bool contains(Point p) const { return x1 <= p.x && p.x < x2 && y1 <= p.y && p.y < y2; }
-};
+// A pixel position on the canvas or the palette, and a half-open box of pixels: the values the
+// canvas draws with.
+using platform::Point;
+using platform::Rect;
 
 // The box from centre - half to centre + half; a coordinate beyond the integers raises
 // "Integer overflow".

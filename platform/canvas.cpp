@@ -221,12 +221,13 @@ void Canvas::column(long long x, long long y1, long long y2, Color color) {
         ink.apply(bitmap_.row(static_cast<int>(y))[x]);
 }
 
-void Canvas::MoveTo(std::int32_t x, std::int32_t y) {
-    penX_ = x;
-    penY_ = y;
+void Canvas::MoveTo(Point at) {
+    penX_ = at.x;
+    penY_ = at.y;
 }
 
-void Canvas::LineTo(std::int32_t x, std::int32_t y) {
+void Canvas::LineTo(Point at) {
+    const std::int32_t x = at.x, y = at.y;
     long long x0 = penX_, y0 = penY_;
     penX_ = x;
     penY_ = y;
@@ -272,8 +273,8 @@ void Canvas::line(long long x0, long long y0, long long x1, long long y1) {
     }
 }
 
-void Canvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-    long long left = x1, top = y1, right = x2 - 1LL, bottom = y2 - 1LL;
+void Canvas::Rectangle(Rect box) {
+    long long left = box.x1, top = box.y1, right = box.x2 - 1LL, bottom = box.y2 - 1LL;
     if (right < left || bottom < top)
         return;
     touched(left, top, right, bottom);
@@ -310,7 +311,8 @@ void Canvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
 
 // Each row is the run of pixels inside; its pixels with a neighbour outside, the two ends and
 // those beyond the runs of the rows above and below, are the outline, the rest the inside.
-void Canvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+void Canvas::Ellipse(Rect box) {
+    const std::int32_t x1 = box.x1, y1 = box.y1, x2 = box.x2, y2 = box.y2;
     long long w = x2 - static_cast<long long>(x1), h = y2 - static_cast<long long>(y1);
     if (w <= 0 || h <= 0)
         return;
@@ -343,14 +345,14 @@ void Canvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int
     }
 }
 
-void Canvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
+void Canvas::TextOut(Point at, std::string_view text) {
     if (!text_)
         text_ = std::make_unique<TextPainter>();
-    Draw(x, y, text_->box(font, brush, text));
+    Draw(at, text_->box(font, brush, text));
 }
 
-void Canvas::Draw(std::int32_t x, std::int32_t y, const Bitmap &image) {
-    long long left = x, top = y;
+void Canvas::Draw(Point at, const Bitmap &image) {
+    long long left = at.x, top = at.y;
     long long iFirst = std::max(0LL, -left);
     long long iEnd = std::min<long long>(image.width(), bitmap_.width() - left);
     long long jFirst = std::max(0LL, -top);
@@ -365,8 +367,8 @@ void Canvas::Draw(std::int32_t x, std::int32_t y, const Bitmap &image) {
     }
 }
 
-void Canvas::DrawFocusRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-    long long left = x1, top = y1, right = x2 - 1LL, bottom = y2 - 1LL;
+void Canvas::DrawFocusRect(Rect box) {
+    long long left = box.x1, top = box.y1, right = box.x2 - 1LL, bottom = box.y2 - 1LL;
     if (right < left || bottom < top)
         return;
     touched(left, top, right, bottom);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/bitmap.h"
+#include "platform/geometry.h"
 
 #include <QRegion>
 
@@ -38,26 +39,27 @@ public:
     Color brush = White;
     Font font;
 
-    void MoveTo(std::int32_t x, std::int32_t y);
-    void LineTo(std::int32_t x, std::int32_t y);
-    void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
-    void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
-    void SetPixel(std::int32_t x, std::int32_t y, Color color) {
-        if (!bitmap_.contains(x, y))
+    void MoveTo(Point at);
+    void LineTo(Point at);
+    void Rectangle(Rect box);
+    // The ellipse inscribed in the box.
+    void Ellipse(Rect box);
+    void SetPixel(Point at, Color color) {
+        if (!bitmap_.contains(at.x, at.y))
             return;
-        bitmap_.setPixel(x, y, color);
-        touched(x, y, x, y);
+        bitmap_.setPixel(at.x, at.y, color);
+        touched(at.x, at.y, at.x, at.y);
     }
-    // Text of 8-bit characters on an opaque box of the brush colour; the box's top-left
-    // corner is (x, y).
-    void TextOut(std::int32_t x, std::int32_t y, std::string_view text);
-    // An image at its own size with its top-left corner at (x, y).
-    void Draw(std::int32_t x, std::int32_t y, const Bitmap &image);
+    // Text of 8-bit characters on an opaque box of the brush colour, its top-left corner at
+    // the point.
+    void TextOut(Point at, std::string_view text);
+    // An image at its own size with its top-left corner at the point.
+    void Draw(Point at, const Bitmap &image);
     // The dotted focus rectangle; it inverts the pixels it covers.
-    void DrawFocusRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+    void DrawFocusRect(Rect box);
 
-    std::int32_t penX() const { return penX_; }
-    std::int32_t penY() const { return penY_; }
+    // The current point, where the next LineTo starts.
+    Point penPosition() const { return {penX_, penY_}; }
     Bitmap &bitmap() { return bitmap_; }
 
     // The pixels drawn on since the last call, as boxes in the bitmap's own pixels that cover

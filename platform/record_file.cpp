@@ -79,6 +79,13 @@ std::optional<FileOwner> checkWritable(const std::string &path) {
     return FileOwner{status.st_mode, status.st_uid, status.st_gid};
 }
 
+std::optional<FileOwner> replacedOwner(const std::string &path) {
+    struct stat status;
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return FileOwner{status.st_mode & 01777, status.st_uid, status.st_gid};
+}
+
 void writeNewFile(const std::string &path, std::string_view bytes,
                   const std::optional<FileOwner> &owner) {
     try {

@@ -35,6 +35,11 @@ struct FileOwner {
 std::string linkedFileMessage(const std::string &path);
 std::optional<FileOwner> checkWritable(const std::string &path);
 
+// The owner and permission bits of the regular file at path that a new file is to replace;
+// nothing when there is none (no file, a link, a folder). The bits that would let a program
+// run as its owner or group are left out.
+std::optional<FileOwner> replacedOwner(const std::string &path);
+
 // Creates or cuts the file, writes bytes, flushes them to disk and closes it, with the owner
 // and permission bits of the file it is to replace. A write that stores fewer bytes gives
 // "Disk full". On any failure the file is removed again.

@@ -14,7 +14,7 @@ void drawBackground(platform::Canvas &canvas) {
     platform::Bitmap &bitmap = canvas.bitmap();
     canvas.brush = PaletteYellow;
     // The outline falls outside the palette, so the whole palette is cleared yellow.
-    canvas.Rectangle(-1, -1, bitmap.width() + 1, bitmap.height() + 1);
+    canvas.Rectangle({-1, -1, bitmap.width() + 1, bitmap.height() + 1});
 }
 
 void drawCell(platform::Canvas &canvas, int cell, const model::TLibraryEntry &entry,
@@ -22,11 +22,11 @@ void drawCell(platform::Canvas &canvas, int cell, const model::TLibraryEntry &en
     bool loaded = loadPicture(picture, entry.FileName.view(), failures, reports);
     CellPlaces at = cellPlaces(cell);
     canvas.brush = platform::White;
-    canvas.Rectangle(at.frameLeft, at.frameTop, at.frameRight, at.frameBottom);
+    canvas.Rectangle({at.frameLeft, at.frameTop, at.frameRight, at.frameBottom});
     if (loaded)
-        canvas.Draw(at.pictureX, at.pictureY, picture.bitmap());
+        canvas.Draw({at.pictureX, at.pictureY}, picture.bitmap());
     canvas.brush = PaletteYellow;
-    canvas.TextOut(at.captionX, at.captionY, entry.Caption.view());
+    canvas.TextOut({at.captionX, at.captionY}, entry.Caption.view());
 }
 
 } // namespace

@@ -1,13 +1,13 @@
 #include "render/scheme_export.h"
 
 #include "platform/canvas.h"
+#include "platform/png_encoding.h"
 #include "platform/run_error.h"
 #include "render/scheme_painter.h"
 #include "render/vector_painter.h"
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -31,19 +31,6 @@ Figures checkedFigures(const model::Scheme &scheme, SchemeView view) {
     if (!figures.overflows.empty())
         throw platform::RunError(platform::IntegerOverflow);
     return figures;
-}
-
-QImage scaledUp(const QImage &image, int scale) {
-    if (scale == 1)
-        return image;
-    QImage big(image.width() * scale, image.height() * scale, QImage::Format_RGB32);
-    for (int y = 0; y < big.height(); ++y) {
-        const auto *from = reinterpret_cast<const QRgb *>(image.constScanLine(y / scale));
-        auto *to = reinterpret_cast<QRgb *>(big.scanLine(y));
-        for (int x = 0; x < big.width(); ++x)
-            to[x] = from[x / scale];
-    }
-    return big;
 }
 
 void paintFitted(QPainter &painter, const QRectF &page, const Figures &figures,
@@ -135,12 +122,7 @@ platform::Bitmap schemeBitmap(const model::Scheme &scheme, SchemeView view,
 }
 
 QByteArray pngBytes(const platform::Bitmap &bitmap, int scale) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(scaledUp(bitmap.toImage(), scale)))
-        throw platform::RunError(writer.errorString().toStdString());
-    return buffer.data();
+    return platform::encodePng(bitmap, scale);
 }
 
 QByteArray exportScheme(const model::Scheme &scheme, const ExportSettings &settings,

@@ -50,14 +50,13 @@ void appendPath(std::vector<Figure> &list, bool exchanged, std::int32_t sourceA,
                              add(arrival.x, DotRadius), add(arrival.y, DotRadius)});
 }
 
-void appendLink(std::vector<Figure> &list, std::uint8_t Kind, std::int32_t SourceX,
-                std::int32_t SourceY, std::int32_t TargetX, std::int32_t TargetY,
+void appendLink(std::vector<Figure> &list, std::uint8_t Kind, Spot Source, Spot Target,
                 std::int32_t MidCoord, std::int32_t StartOffset, std::int32_t EndOffset) {
     if (Kind == model::KindHorizontalFirst)
-        appendPath(list, false, SourceX, SourceY, TargetX, TargetY, MidCoord, StartOffset,
+        appendPath(list, false, Source.x, Source.y, Target.x, Target.y, MidCoord, StartOffset,
                    EndOffset);
     else if (Kind == model::KindVerticalFirst)
-        appendPath(list, true, SourceY, SourceX, TargetY, TargetX, MidCoord, StartOffset,
+        appendPath(list, true, Source.y, Source.x, Target.y, Target.x, MidCoord, StartOffset,
                    EndOffset);
 }
 
@@ -101,8 +100,8 @@ void appendScheme(std::vector<Figure> &list, std::vector<std::string> &overflows
         const model::TSchemeElement &source = scheme.Elements[link.FromElement];
         const model::TSchemeElement &target = scheme.Elements[link.ToElement];
         appendOrNote(overflows, linkItem(link), [&] {
-            appendLink(list, link.Kind, source.X, source.Y, target.X, target.Y, link.MidCoord,
-                       link.StartOffset, link.EndOffset);
+            appendLink(list, link.Kind, model::centreOf(source), model::centreOf(target),
+                       link.MidCoord, link.StartOffset, link.EndOffset);
         });
     }
     for (int i = 1; i <= scheme.ElementCount; ++i) {
@@ -113,13 +112,11 @@ void appendScheme(std::vector<Figure> &list, std::vector<std::string> &overflows
 
 } // namespace
 
-Figures linkFigures(std::uint8_t Kind, std::int32_t SourceX, std::int32_t SourceY,
-                    std::int32_t TargetX, std::int32_t TargetY, std::int32_t MidCoord,
+Figures linkFigures(std::uint8_t Kind, Spot Source, Spot Target, std::int32_t MidCoord,
                     std::int32_t StartOffset, std::int32_t EndOffset) {
     Figures figures;
     try {
-        appendLink(figures.list, Kind, SourceX, SourceY, TargetX, TargetY, MidCoord, StartOffset,
-                   EndOffset);
+        appendLink(figures.list, Kind, Source, Target, MidCoord, StartOffset, EndOffset);
     } catch (const platform::RunError &error) {
         figures.error = error.what();
     }

@@ -63,8 +63,8 @@ struct Figures {
 };
 
 // One link: its three segments and the end dot. Kinds other than 1 and 2 give nothing.
-Figures linkFigures(std::uint8_t Kind, std::int32_t SourceX, std::int32_t SourceY,
-                    std::int32_t TargetX, std::int32_t TargetY, std::int32_t MidCoord,
+// Source and Target are the centres of the elements it joins.
+Figures linkFigures(std::uint8_t Kind, Spot Source, Spot Target, std::int32_t MidCoord,
                     std::int32_t StartOffset, std::int32_t EndOffset);
 
 // The whole canvas of the given size: the background, the grid when asked, every link in

@@ -15,31 +15,31 @@ struct RasterPainter {
 
     void operator()(const Background &figure) {
         canvas.brush = platform::White;
-        canvas.Rectangle(figure.box.x1, figure.box.y1, figure.box.x2, figure.box.y2);
+        canvas.Rectangle({figure.box.x1, figure.box.y1, figure.box.x2, figure.box.y2});
     }
     void operator()(const GridDots &figure) {
         for (int a = 0; a < figure.columns; ++a)
             for (int b = 0; b < figure.rows; ++b)
-                canvas.SetPixel(figure.step * a, figure.step * b, platform::Black);
+                canvas.SetPixel({figure.step * a, figure.step * b}, platform::Black);
     }
     void operator()(const LinkLine &figure) {
         if (figure.corners.empty())
             return;
-        canvas.MoveTo(figure.corners.front().x, figure.corners.front().y);
+        canvas.MoveTo({figure.corners.front().x, figure.corners.front().y});
         for (std::size_t i = 1; i < figure.corners.size(); ++i)
-            canvas.LineTo(figure.corners[i].x, figure.corners[i].y);
+            canvas.LineTo({figure.corners[i].x, figure.corners[i].y});
     }
     void operator()(const EndDot &figure) {
         canvas.brush = platform::Red;
-        canvas.Ellipse(figure.box.x1, figure.box.y1, figure.box.x2, figure.box.y2);
+        canvas.Ellipse({figure.box.x1, figure.box.y1, figure.box.x2, figure.box.y2});
     }
     void operator()(const Frame &figure) {
         canvas.brush = platform::White;
-        canvas.Rectangle(figure.box.x1, figure.box.y1, figure.box.x2, figure.box.y2);
+        canvas.Rectangle({figure.box.x1, figure.box.y1, figure.box.x2, figure.box.y2});
     }
     void operator()(const PictureAt &figure) {
         if (loadPicture(picture, figure.fileName, failures, reports))
-            canvas.Draw(figure.corner.x, figure.corner.y, picture.bitmap());
+            canvas.Draw({figure.corner.x, figure.corner.y}, picture.bitmap());
     }
 };
 
@@ -64,8 +64,7 @@ void paintFigures(platform::Canvas &canvas, const std::vector<Figure> &figures,
 
 void DrawLink(platform::Canvas &canvas, std::uint8_t Kind, model::Point Source, model::Point Target,
               std::int32_t MidCoord, std::int32_t StartOffset, std::int32_t EndOffset) {
-    paintLink(canvas, linkFigures(Kind, Source.x, Source.y, Target.x, Target.y, MidCoord,
-                                  StartOffset, EndOffset));
+    paintLink(canvas, linkFigures(Kind, Source, Target, MidCoord, StartOffset, EndOffset));
 }
 
 void DrawSchemeLink(platform::Canvas &canvas, const model::Scheme &scheme,

@@ -26,7 +26,10 @@ void writeOutputFile(const std::string &path, std::string_view bytes, bool force
             platform::raiseIoError(EISDIR, path);
         if (!force && platform::fileExists(path))
             throw platform::RunError(AlreadyExists);
-        platform::StagedFile staged(path, bytes, staging);
+        // A file replaced by force keeps its owner and permission bits.
+        std::optional<platform::FileOwner> owner =
+            force ? platform::replacedOwner(path) : std::nullopt;
+        platform::StagedFile staged(path, bytes, staging, owner);
         if (force)
             staged.publishOver();
         else if (!staged.publishNew())

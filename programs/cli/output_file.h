@@ -10,8 +10,9 @@ namespace cli {
 // Writes bytes as the file at path, all or nothing: the contents are written beside it,
 // flushed to disk and then given the name in one step, so the file is never seen partly
 // written, and after a failure or a kill nothing of the new contents is left. An existing
-// file is replaced only when force is set; otherwise it raises "already exists (--force
-// replaces it)", also when another program creates the file meanwhile. Failures raise the
+// file is replaced only when force is set, and keeps its owner and permission bits; otherwise
+// it raises "already exists (--force replaces it)", also when another program creates the
+// file meanwhile. Failures raise the
 // run time's file messages.
 void writeOutputFile(const std::string &path, std::string_view bytes, bool force,
                      platform::Staging staging = platform::Staging::Unnamed);

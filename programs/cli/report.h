@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+
+#include <cstdio>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -36,9 +39,14 @@ private:
 // A count with its word, in the plural unless it is one: "1 record", "3 records".
 std::string counted(long long count, std::string_view word);
 
-// "FILE: cause", one line, as every failure is reported on standard error.
+// "FILE: cause", one line, as every failure is reported on standard error: control characters
+// in either part are escaped ("res\nistor.bmp"), so that a name cannot break the line or
+// forge another.
 std::string reportLine(std::string_view file, std::string_view cause);
 void report(std::ostream &err, std::string_view file, std::string_view cause);
+
+// Prints one message line, its control characters escaped, and ends the line.
+void printLine(FILE *to, const QString &line);
 
 // The worst outcome seen so far in a run.
 class Outcome {

@@ -17,11 +17,6 @@
 namespace scheme_render {
 
 namespace {
-
-void print(FILE *to, const QString &line) {
-    std::fprintf(to, "%s\n", line.toLocal8Bit().constData());
-}
-
 QString withSlash(QString folder) {
     if (!folder.isEmpty() && !folder.endsWith('/'))
         folder += '/';
@@ -73,7 +68,7 @@ int runGallery(const Options &options, FILE *err) {
     const QString out = QFileInfo(options.gallery).absoluteFilePath();
     if (QString refusal = galleryFolderRefusal(options.gallery, options.force);
         !refusal.isEmpty()) {
-        print(err, refusal);
+        cli::printLine(err, refusal);
         return cli::SomeFailed;
     }
     QStringList failures;
@@ -86,7 +81,7 @@ int runGallery(const Options &options, FILE *err) {
             captions.addFolder(folder);
     }
     for (const QString &failure : failures)
-        print(err, failure);
+        cli::printLine(err, failure);
     std::vector<GalleryScheme> shown(inputs.size());
     GalleryFiles written;
     std::mutex mutex;
@@ -106,7 +101,7 @@ int runGallery(const Options &options, FILE *err) {
             failed = true;
         std::lock_guard lock(mutex);
         for (const QString &problem : problems)
-            print(err, problem);
+            cli::printLine(err, problem);
         for (const auto &[name, bytes] : files)
             written[name] = {};
     });
@@ -120,13 +115,14 @@ int runGallery(const Options &options, FILE *err) {
         written.insert(index.begin(), index.end());
         removed = replaceGalleryList(out, written);
     } catch (const cli::FileFailure &failure) {
-        print(err, QString::fromStdString(failure.what()));
+        cli::printLine(err, QString::fromStdString(failure.what()));
         return cli::SomeFailed;
     }
-    print(err, QString("%1 in the gallery, %2 written, %3 removed")
-                   .arg(QString::fromStdString(cli::counted(qsizetype(shown.size()), "scheme")),
-                        QString::fromStdString(cli::counted(changed, "file")))
-                   .arg(removed));
+    cli::printLine(err,
+                   QString("%1 in the gallery, %2 written, %3 removed")
+                       .arg(QString::fromStdString(cli::counted(qsizetype(shown.size()), "scheme")),
+                            QString::fromStdString(cli::counted(changed, "file")))
+                       .arg(removed));
     return failed ? cli::SomeFailed : cli::AllGood;
 }
 

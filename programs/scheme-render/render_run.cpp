@@ -5,6 +5,7 @@
 #include "platform/code_page.h"
 #include "platform/picture.h"
 #include "platform/run_error.h"
+#include "platform/shown_text.h"
 #include "programs/scheme-render/pair_refusal.h"
 #include "render/image_failures.h"
 
@@ -36,10 +37,10 @@ public:
         if (progress_)
             std::fputs("\r\033[K", err_);
         for (const QString &message : outcome.messages)
-            std::fprintf(err_, "%s\n", message.toLocal8Bit().constData());
+            cli::printLine(err_, message);
         if (progress_)
             std::fprintf(err_, "%zu/%zu %s", done_, total_,
-                         job.shownName.toLocal8Bit().constData());
+                         platform::shownText(job.shownName).toLocal8Bit().constData());
         std::fflush(err_);
     }
     void end() {

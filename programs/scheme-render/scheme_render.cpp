@@ -6,6 +6,7 @@
 #include "programs/scheme-render/thumbnail.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <unistd.h>
 
@@ -22,8 +23,8 @@ void print(FILE *to, const QString &text) {
 }
 
 int usageError(FILE *err, const QString &message) {
-    print(err, "scheme-render: " + message + "\n" + usageText() +
-                   "Try 'scheme-render --help' for more.\n");
+    cli::printLine(err, "scheme-render: " + message);
+    print(err, usageText() + "Try 'scheme-render --help' for more.\n");
     return cli::UsageFailed;
 }
 
@@ -51,6 +52,8 @@ int runSchemeRender(const QStringList &arguments, FILE *out, FILE *err) {
         print(out, QString("scheme-render ") + SCHEME_EDITOR_VERSION + "\n");
         return cli::AllGood;
     }
+    if (!options.library.isEmpty() && !QFileInfo(options.library).isDir())
+        return usageError(err, options.library + ": not a folder");
     if (options.thumbnail > 0)
         return runThumbnail(options, err);
     if (!options.gallery.isEmpty())
@@ -60,13 +63,13 @@ int runSchemeRender(const QStringList &arguments, FILE *out, FILE *err) {
     if (!plan.usageError.isEmpty())
         return usageError(err, plan.usageError);
     if (!plan.outputFolder.isEmpty() && !QDir().mkpath(plan.outputFolder)) {
-        print(err, options.output + ": the folder cannot be created\n");
+        cli::printLine(err, options.output + ": the folder cannot be created");
         return cli::SomeFailed;
     }
     if (!options.library.isEmpty())
         QDir::setCurrent(options.library);
     for (const QString &failure : plan.failures)
-        print(err, failure + "\n");
+        cli::printLine(err, failure);
     int threads = options.jobs > 0 ? options.jobs : usableCores();
     Totals totals = runJobs(plan.jobs, options, threads, err, isatty(fileno(err)) != 0);
     if (plan.jobs.size() + static_cast<std::size_t>(plan.failures.size()) > 1)

@@ -13,14 +13,6 @@
 
 namespace scheme_render {
 
-namespace {
-
-void print(FILE *to, const QString &line) {
-    std::fprintf(to, "%s\n", line.toLocal8Bit().constData());
-}
-
-} // namespace
-
 QStringList pictureFolders(const QString &pairFolder, const Options &options) {
     QStringList folders{pairFolder};
     QString library = options.library.isEmpty()
@@ -38,9 +30,9 @@ int runThumbnail(const Options &options, FILE *err) {
     render::PairPreview preview = render::previewPair(location, options.thumbnail,
                                                       pictureFolders(location.SchemePath, options));
     for (const QString &problem : preview.problems)
-        print(err, problem);
+        cli::printLine(err, problem);
     if (preview.drawing.isNull()) {
-        print(err, input + ": not a scheme, so no thumbnail");
+        cli::printLine(err, input + ": not a scheme, so no thumbnail");
         return cli::SomeFailed;
     }
     try {
@@ -48,10 +40,10 @@ int runThumbnail(const Options &options, FILE *err) {
         cli::writeOutputFile(QFile::encodeName(options.output).toStdString(),
                              std::string_view(png.constData(), std::size_t(png.size())), true);
     } catch (const cli::FileFailure &failure) {
-        print(err, options.output + ": " + QString::fromStdString(failure.cause()));
+        cli::printLine(err, options.output + ": " + QString::fromStdString(failure.cause()));
         return cli::SomeFailed;
     } catch (const platform::RunError &error) {
-        print(err, options.output + ": " + QString::fromUtf8(error.what()));
+        cli::printLine(err, options.output + ": " + QString::fromUtf8(error.what()));
         return cli::SomeFailed;
     }
     return cli::AllGood;

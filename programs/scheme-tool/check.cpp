@@ -3,6 +3,7 @@
 #include "cli/report.h"
 #include "model/record_text.h"
 #include "model/scheme_codec.h"
+#include "platform/shown_text.h"
 #include "render/scheme_painter.h"
 #include "scheme-tool/repaint_overflow.h"
 
@@ -145,12 +146,12 @@ void PairCheck::link(const model::PairFile &file, int i, const model::TSchemeLin
 } // namespace
 
 std::string findingLine(const Finding &finding) {
-    std::string line = finding.file + ": ";
+    std::string line = platform::shownText(finding.file) + ": ";
     if (finding.record > 0)
         line += "record " + std::to_string(finding.record) + ": ";
     if (finding.note)
         line += "note: ";
-    return line + finding.text;
+    return line + platform::shownText(finding.text);
 }
 
 std::vector<Finding> checkPair(const model::PairFiles &pair, PictureLookup &pictures) {

@@ -6,6 +6,7 @@
 #include "model/scheme_codec.h"
 #include "platform/record_file.h"
 #include "platform/run_error.h"
+#include "platform/shown_text.h"
 #include "scheme-tool/check.h"
 #include "scheme-tool/dump.h"
 #include "scheme-tool/info.h"
@@ -151,15 +152,15 @@ int salvage(const cli::Arguments &arguments, const Streams &io) {
     model::SchemeLocation location = cli::newPairLocation(output);
     cli::writePair(location, salvaged.elements, salvaged.links, arguments.has("--force"));
     for (const std::string &line : salvaged.done)
-        io.out << line << '\n';
+        io.out << platform::shownText(line) << '\n';
     if (salvaged.done.empty())
         io.out << "nothing to drop or cut\n";
     cli::PairPaths paths = cli::pairPaths(location);
-    io.out << "wrote " << paths.elements << " ("
+    io.out << "wrote " << platform::shownText(paths.elements) << " ("
            << cli::counted(
                   static_cast<long long>(salvaged.elements.size() / model::ElementRecordSize),
                   "element")
-           << ") and " << paths.links << " ("
+           << ") and " << platform::shownText(paths.links) << " ("
            << cli::counted(static_cast<long long>(salvaged.links.size() / model::LinkRecordSize),
                            "link")
            << ")\n";

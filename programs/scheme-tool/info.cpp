@@ -3,6 +3,7 @@
 #include "cli/report.h"
 #include "model/record_text.h"
 #include "model/scheme_codec.h"
+#include "platform/shown_text.h"
 
 namespace scheme_tool {
 
@@ -18,7 +19,7 @@ std::string cell(long long value, int width) {
 }
 
 std::string countLine(const char *what, const model::PairFile &file, std::size_t recordSize) {
-    std::string line = std::string(what) + file.path + ": ";
+    std::string line = std::string(what) + platform::shownText(file.path) + ": ";
     if (!file.bytes)
         return line + file.error + "\n";
     model::Records split = model::splitRecords(*file.bytes, recordSize);
@@ -65,7 +66,7 @@ std::string linkTable(const model::PairFile &file) {
 
 std::string infoText(const model::PairFiles &pair) {
     QString location = pair.location.SchemePath + pair.location.SchemeName;
-    return "pair     " + location.toStdString() + "\n" +
+    return "pair     " + platform::shownText(location).toStdString() + "\n" +
            countLine("elements ", pair.elements, model::ElementRecordSize) +
            countLine("links    ", pair.links, model::LinkRecordSize) + elementTable(pair.elements) +
            linkTable(pair.links);

@@ -6,6 +6,7 @@
 #include "support/library_folder.h"
 #include "support/record_bytes.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
 
@@ -58,7 +59,7 @@ TEST_F(StatusStripTest, LiesInTheFreeStripUnderTheCanvas) {
 TEST_F(StatusStripTest, ShowsThePointerAndTheModesHint) {
     EXPECT_EQ(text("modeStatus"), "Move: drag an element or a link segment");
     hover(123, 456);
-    EXPECT_EQ(text("pointerStatus"), "123, 456");
+    QTRY_COMPARE_WITH_TIMEOUT(text("pointerStatus"), QString("123, 456"), 1000);
     window.editor().run("addAction");
     EXPECT_EQ(text("modeStatus"), "Add: press on an element, release on another");
 }
@@ -97,6 +98,51 @@ TEST_F(StatusStripTest, AResultGoesAfterAWhile) {
     EXPECT_TRUE(shown("modeStatus"));
     EXPECT_FALSE(shown("resultStatus"));
     EXPECT_EQ(text("modeStatus"), "Move: drag an element or a link segment");
+    hover(50, 60);
+    EXPECT_TRUE(text("resultStatus").isEmpty()) << "a pointer move brings no old result back";
+    EXPECT_TRUE(shown("modeStatus"));
+}
+
+// What the strip does while the pointer moves: paints and layouts counted on its widgets.
+class EventCounter : public QObject {
+public:
+    int paints = 0, layouts = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        paints += event->type() == QEvent::Paint;
+        layouts += event->type() == QEvent::LayoutRequest;
+        return false;
+    }
+};
+
+// A burst of moves within a frame shows the last position and costs no layout of the strip
+// and at most a paint of each frame's position, not one for each move.
+TEST_F(StatusStripTest, ManyMovesInAFrameCostOnePaint) {
+    hover(10, 10);
+    QTRY_COMPARE_WITH_TIMEOUT(text("pointerStatus"), QString("10, 10"), 1000);
+    QTest::qWait(2 * app::PointerFrameMs);
+    EventCounter field, strip;
+    window.findChild<QWidget *>("pointerStatus")->installEventFilter(&field);
+    window.findChild<QWidget *>("statusStrip")->installEventFilter(&strip);
+    QElapsedTimer burst;
+    burst.start();
+    for (int i = 1; i <= 40; ++i)
+        hover(10 + i, 20);
+    qint64 frames = burst.elapsed() / app::PointerFrameMs + 2;
+    QTRY_COMPARE_WITH_TIMEOUT(text("pointerStatus"), QString("50, 20"), 1000);
+    QTest::qWait(2 * app::PointerFrameMs);
+    EXPECT_EQ(strip.layouts, 0);
+    EXPECT_GE(field.paints, 1);
+    EXPECT_LE(field.paints, frames) << "in " << burst.elapsed() << " ms";
+}
+
+// The pointer leaving the canvas empties the field, however soon after a move.
+TEST_F(StatusStripTest, LeavingTheCanvasEmptiesTheField) {
+    hover(30, 40);
+    hover(31, 40);
+    QTest::mouseMove(window.windowHandle(), QPoint(5, 5));
+    QTRY_COMPARE_WITH_TIMEOUT(text("pointerStatus"), QString(), 1000);
 }
 
 struct CursorCase {

@@ -158,8 +158,8 @@ TEST_F(Linking, TheLineRunsFromTheSourceCentreToThePointer) {
     platform::Bitmap expected = freshDrawing();
     platform::Canvas line(expected);
     line.pen.mode = PenMode::NotXor;
-    line.MoveTo(100, 100);
-    line.LineTo(200, 150);
+    line.MoveTo({100, 100});
+    line.LineTo({200, 150});
     EXPECT_EQ(bitmap, expected);
     EXPECT_EQ(bitmap.pixel(150, 125), platform::Black);
     EXPECT_EQ(lastDrawn().x, 200);

@@ -79,19 +79,19 @@ const char *figureName(Figure figure) {
 template <typename Painter> void paint(Painter &painter, Figure figure, const Box &box) {
     switch (figure) {
     case Figure::Rectangle:
-        painter.Rectangle(box.x1, box.y1, box.x2, box.y2);
+        painter.Rectangle({box.x1, box.y1, box.x2, box.y2});
         break;
     case Figure::Ellipse:
-        painter.Ellipse(box.x1, box.y1, box.x2, box.y2);
+        painter.Ellipse({box.x1, box.y1, box.x2, box.y2});
         break;
     case Figure::Line:
-        painter.MoveTo(box.x1, box.y1);
-        painter.LineTo(box.x2, box.y2);
-        painter.LineTo(box.x1, box.y2);
-        painter.LineTo(box.x1, box.y1);
+        painter.MoveTo({box.x1, box.y1});
+        painter.LineTo({box.x2, box.y2});
+        painter.LineTo({box.x1, box.y2});
+        painter.LineTo({box.x1, box.y1});
         break;
     case Figure::Draw:
-        painter.Draw(box.x1, box.y1,
+        painter.Draw({box.x1, box.y1},
                      picture(std::max(0, box.x2 - box.x1), std::max(0, box.y2 - box.y1)));
         break;
     }
@@ -187,14 +187,14 @@ TEST(CanvasFastPaths, TextFollowsANewBitmapAndANewFont) {
     Bitmap bitmap(80, 30, platform::Red);
     Canvas canvas(bitmap);
     canvas.font = {"Sans Serif", 6, platform::Black};
-    canvas.TextOut(2, 2, "Ab");
+    canvas.TextOut({2, 2}, "Ab");
     bitmap = Bitmap(120, 40, platform::Red);
-    canvas.TextOut(2, 2, "Ab");
+    canvas.TextOut({2, 2}, "Ab");
     platform::TextSize small = platform::textSize(canvas.font, "Ab");
     EXPECT_EQ(bitmap.pixel(2, 2), platform::White);
     EXPECT_EQ(bitmap.pixel(2 + small.width, 2), platform::Red);
     canvas.font.points = 14;
-    canvas.TextOut(2, 2, "Ab");
+    canvas.TextOut({2, 2}, "Ab");
     platform::TextSize large = platform::textSize(canvas.font, "Ab");
     ASSERT_GT(large.width, small.width);
     EXPECT_EQ(bitmap.pixel(2 + large.width - 1, 2 + large.height - 1), platform::White);

@@ -30,7 +30,7 @@ TEST(CanvasRectangle, OutlinesTheHalfOpenBoxAndFillsItsInside) {
     Bitmap bitmap(20, 20, Red);
     Canvas canvas(bitmap);
     canvas.brush = White;
-    canvas.Rectangle(2, 3, 8, 7); // pixels 2..7 x 3..6
+    canvas.Rectangle({2, 3, 8, 7}); // pixels 2..7 x 3..6
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x) {
             bool inBox = x >= 2 && x <= 7 && y >= 3 && y <= 6;
@@ -43,11 +43,11 @@ TEST(CanvasRectangle, OutlinesTheHalfOpenBoxAndFillsItsInside) {
 TEST(CanvasLine, StopsShortOfItsEndPointWhichBecomesTheCurrentPoint) {
     Bitmap bitmap(20, 20);
     Canvas canvas(bitmap);
-    canvas.MoveTo(2, 5);
-    canvas.LineTo(6, 5);
-    canvas.LineTo(6, 2);
-    EXPECT_EQ(canvas.penX(), 6);
-    EXPECT_EQ(canvas.penY(), 2);
+    canvas.MoveTo({2, 5});
+    canvas.LineTo({6, 5});
+    canvas.LineTo({6, 2});
+    EXPECT_EQ(canvas.penPosition().x, 6);
+    EXPECT_EQ(canvas.penPosition().y, 2);
     auto black = pixelsOf(bitmap, Black);
     std::vector<std::pair<int, int>> got;
     for (auto p : black)
@@ -67,7 +67,7 @@ TEST(CanvasEllipse, TheEndDotFillsItsSixBySixBoxAsARoundedSquare) {
     Bitmap bitmap(10, 10);
     Canvas canvas(bitmap);
     canvas.brush = Red;
-    canvas.Ellipse(2, 2, 8, 8);
+    canvas.Ellipse({2, 2, 8, 8});
     const char *expected[] = {
         "..........", "..........", "...####...", "..#RRRR#..", "..#RRRR#..",
         "..#RRRR#..", "..#RRRR#..", "...####...", "..........", "..........",
@@ -85,7 +85,7 @@ TEST(CanvasNotXor, BlackAndRedShowAsThemselvesOnWhite) {
     Canvas canvas(bitmap);
     canvas.pen.mode = PenMode::NotXor;
     canvas.brush = Red;
-    canvas.Ellipse(2, 2, 8, 8);
+    canvas.Ellipse({2, 2, 8, 8});
     EXPECT_EQ(bitmap.pixel(2, 4), Black);
     EXPECT_EQ(bitmap.pixel(4, 4), Red);
 }
@@ -95,23 +95,38 @@ TEST(CanvasNotXor, DrawingAFigureTwiceRestoresEveryPixel) {
         const char *figure;
         std::function<void(Canvas &)> draw;
     } cases[] = {
-        {"rectangle", [](Canvas &c) { c.Rectangle(3, 4, 30, 25); }},
-        {"thin rectangle", [](Canvas &c) { c.Rectangle(3, 4, 4, 25); }},
-        {"ellipse", [](Canvas &c) { c.Ellipse(5, 5, 11, 11); }},
-        {"clipped ellipse", [](Canvas &c) { c.Ellipse(-3, -3, 3, 3); }},
+        {"rectangle",
+         [](Canvas &c) {
+             c.Rectangle({3, 4, 30, 25});
+         }},
+        {"thin rectangle",
+         [](Canvas &c) {
+             c.Rectangle({3, 4, 4, 25});
+         }},
+        {"ellipse",
+         [](Canvas &c) {
+             c.Ellipse({5, 5, 11, 11});
+         }},
+        {"clipped ellipse",
+         [](Canvas &c) {
+             c.Ellipse({-3, -3, 3, 3});
+         }},
         {"polyline",
          [](Canvas &c) {
-             c.MoveTo(1, 1);
-             c.LineTo(20, 1);
-             c.LineTo(20, 30);
-             c.LineTo(5, 30);
+             c.MoveTo({1, 1});
+             c.LineTo({20, 1});
+             c.LineTo({20, 30});
+             c.LineTo({5, 30});
          }},
         {"slanted line",
          [](Canvas &c) {
-             c.MoveTo(1, 2);
-             c.LineTo(37, 19);
+             c.MoveTo({1, 2});
+             c.LineTo({37, 19});
          }},
-        {"focus rectangle", [](Canvas &c) { c.DrawFocusRect(4, 4, 36, 36); }},
+        {"focus rectangle",
+         [](Canvas &c) {
+             c.DrawFocusRect({4, 4, 36, 36});
+         }},
     };
     for (const Case &c : cases) {
         Bitmap bitmap = patterned(40, 40);
@@ -132,20 +147,20 @@ TEST(CanvasNotXor, FillAndOutlineNeverTouchTheSamePixel) {
     Canvas canvas(bitmap);
     canvas.pen.mode = PenMode::NotXor;
     canvas.brush = White; // not-XOR with white leaves pixels as they are
-    canvas.Rectangle(3, 3, 20, 20);
-    canvas.Ellipse(22, 22, 38, 38);
+    canvas.Rectangle({3, 3, 20, 20});
+    canvas.Ellipse({22, 22, 38, 38});
     Bitmap copyMode(40, 40);
     Canvas reference(copyMode);
     reference.brush = White;
-    reference.Rectangle(3, 3, 20, 20);
-    reference.Ellipse(22, 22, 38, 38);
+    reference.Rectangle({3, 3, 20, 20});
+    reference.Ellipse({22, 22, 38, 38});
     EXPECT_EQ(bitmap, copyMode);
 }
 
 TEST(CanvasFocusRect, InvertsEveryOtherPixelOfTheOutlineOnly) {
     Bitmap bitmap(40, 40);
     Canvas canvas(bitmap);
-    canvas.DrawFocusRect(4, 4, 36, 36); // outline on 4 and 35
+    canvas.DrawFocusRect({4, 4, 36, 36}); // outline on 4 and 35
     EXPECT_EQ(bitmap.pixel(4, 4), Black);
     EXPECT_EQ(bitmap.pixel(5, 4), White);
     EXPECT_EQ(bitmap.pixel(6, 4), Black);
@@ -160,12 +175,12 @@ TEST(CanvasFocusRect, InvertsEveryOtherPixelOfTheOutlineOnly) {
 TEST(CanvasClipping, FiguresFarOutsideTheBitmapAreCutQuickly) {
     Bitmap bitmap(20, 20);
     Canvas canvas(bitmap);
-    canvas.MoveTo(INT_MIN, 5);
-    canvas.LineTo(INT_MAX, 5);
-    canvas.MoveTo(7, INT_MAX);
-    canvas.LineTo(7, INT_MIN);
-    canvas.Rectangle(INT_MIN, INT_MIN, INT_MAX, 3);
-    canvas.DrawFocusRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+    canvas.MoveTo({INT_MIN, 5});
+    canvas.LineTo({INT_MAX, 5});
+    canvas.MoveTo({7, INT_MAX});
+    canvas.LineTo({7, INT_MIN});
+    canvas.Rectangle({INT_MIN, INT_MIN, INT_MAX, 3});
+    canvas.DrawFocusRect({INT_MIN, INT_MIN, INT_MAX, INT_MAX});
     EXPECT_EQ(bitmap.pixel(19, 5), Black);
     EXPECT_EQ(bitmap.pixel(7, 19), Black);
     EXPECT_EQ(bitmap.pixel(0, 2), Black);
@@ -174,7 +189,7 @@ TEST(CanvasClipping, FiguresFarOutsideTheBitmapAreCutQuickly) {
 TEST(CanvasDraw, CopiesAnImageAtItsOwnSizeClippedToTheBitmap) {
     Bitmap bitmap(10, 10);
     Canvas canvas(bitmap);
-    canvas.Draw(-2, 7, Bitmap(4, 4, Red));
+    canvas.Draw({-2, 7}, Bitmap(4, 4, Red));
     EXPECT_EQ(pixelsOf(bitmap, Red).size(), 6u); // columns 0..1, rows 7..9
     EXPECT_EQ(bitmap.pixel(1, 9), Red);
     EXPECT_EQ(bitmap.pixel(2, 9), White);
@@ -185,7 +200,7 @@ TEST(CanvasText, DrawsOnAnOpaqueBoxOfTheBrushColourAtItsTopLeftCorner) {
     Canvas canvas(bitmap);
     canvas.font = {"Sans Serif", 6, Black};
     canvas.brush = White;
-    canvas.TextOut(10, 12, "\xD0\xE5\xE7\xE8\xF1\xF2\xEE\xF0"); // "Резистор"
+    canvas.TextOut({10, 12}, "\xD0\xE5\xE7\xE8\xF1\xF2\xEE\xF0"); // "Резистор"
     platform::TextSize size = platform::textSize(canvas.font, "\xD0\xE5\xE7\xE8\xF1\xF2\xEE\xF0");
     ASSERT_GT(size.width, 10);
     ASSERT_GT(size.height, 5);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/geometry.h"
+
 #include "platform/canvas.h"
 
 #include <algorithm>
@@ -16,12 +18,14 @@ public:
     platform::Pen pen;
     platform::Color brush = platform::White;
 
-    void MoveTo(long long x, long long y) {
+    void MoveTo(platform::Point at) {
+        const long long x = at.x, y = at.y;
         penX_ = x;
         penY_ = y;
     }
 
-    void LineTo(long long x, long long y) {
+    void LineTo(platform::Point at) {
+        const long long x = at.x, y = at.y;
         long long x0 = penX_, y0 = penY_;
         penX_ = x;
         penY_ = y;
@@ -42,7 +46,8 @@ public:
         }
     }
 
-    void Rectangle(long long x1, long long y1, long long x2, long long y2) {
+    void Rectangle(platform::Rect box) {
+        const long long x1 = box.x1, y1 = box.y1, x2 = box.x2, y2 = box.y2;
         for (long long y = y1; y < y2; ++y)
             for (long long x = x1; x < x2; ++x) {
                 bool outline = x == x1 || x == x2 - 1 || y == y1 || y == y2 - 1;
@@ -50,7 +55,8 @@ public:
             }
     }
 
-    void Ellipse(long long x1, long long y1, long long x2, long long y2) {
+    void Ellipse(platform::Rect box) {
+        const long long x1 = box.x1, y1 = box.y1, x2 = box.x2, y2 = box.y2;
         long long w = x2 - x1, h = y2 - y1;
         auto inside = [&](long long i, long long j) {
             if (i < 0 || j < 0 || i >= w || j >= h)
@@ -68,7 +74,8 @@ public:
             }
     }
 
-    void Draw(long long x, long long y, const platform::Bitmap &image) {
+    void Draw(platform::Point at, const platform::Bitmap &image) {
+        const long long x = at.x, y = at.y;
         for (int j = 0; j < image.height(); ++j)
             for (int i = 0; i < image.width(); ++i)
                 if (bitmap_.contains(x + i, y + j))

@@ -29,7 +29,7 @@ Bitmap captionAt(const platform::Font &font, int x, int y, const std::string &ca
     platform::Canvas canvas(expected);
     canvas.font = font;
     canvas.brush = PaletteYellow;
-    canvas.TextOut(x, y, caption);
+    canvas.TextOut({x, y}, caption);
     return expected;
 }
 

@@ -88,6 +88,20 @@ TEST_F(Gallery, ListsEverySchemeWithItsCaptionsAndLinksOnlyInsideItself) {
         EXPECT_TRUE(QFileInfo::exists(path("out/schemes/") + file)) << file;
 }
 
+TEST_F(Gallery, PairsOfTheSameNameInTwoFoldersGetAPageEach) {
+    writePair("AMP", 100);
+    QDir().mkpath(path("more"));
+    QFile::copy(path("pairs/AMP.ob"), path("more/amp.ob"));
+    QFile::copy(path("pairs/AMP.lin"), path("more/amp.lin"));
+    ASSERT_EQ(run({"--gallery", path("out"), path("pairs"), path("more")}), 0) << messages;
+    QString index = text("out/index.html");
+    EXPECT_TRUE(index.contains("href=\"schemes/AMP.html\""));
+    EXPECT_TRUE(index.contains("href=\"schemes/AMP-2.html\""));
+    EXPECT_TRUE(index.contains("<div class=\"folder\">" + path("more") + "/</div>"));
+    EXPECT_TRUE(text("out/schemes/AMP-2.html").contains("in " + path("more") + "/</p>"));
+    EXPECT_TRUE(QFileInfo::exists(path("out/schemes/AMP-2.ob")));
+}
+
 TEST_F(Gallery, RunAgainRewritesOnlyWhatChangedAndRemovesWhatIsGone) {
     writePair("AMP", 100);
     writePair("KT315", 100);
@@ -137,11 +151,18 @@ TEST_F(Gallery, ADamagedPairIsShownWithWhatIsWrong) {
 
 TEST_F(Gallery, DrawingOptionsDoNotGoWithIt) {
     writePair("AMP", 100);
-    for (const QStringList &extra : {QStringList{"-o", path("x.png")}, QStringList{"--grid"},
-                                     QStringList{"--thumbnail", "64"}})
+    for (const QStringList &extra :
+         {QStringList{"-o", path("x.png")}, QStringList{"--grid"}, QStringList{"--thumbnail", "64"},
+          QStringList{"--library", path("pairs/AMP.ob")}})
         EXPECT_EQ(run(QStringList{"--gallery", path("out")} + extra + QStringList{path("pairs")}),
                   2)
             << extra.join(' ').toStdString();
+    FILE *sink = std::tmpfile();
+    EXPECT_EQ(scheme_render::runSchemeRender(
+                  {"--library", path("pairs/AMP.ob"), "--gallery", path("out"), path("pairs")},
+                  sink, sink),
+              2);
+    std::fclose(sink);
     EXPECT_FALSE(QFileInfo::exists(path("out")));
 }
 

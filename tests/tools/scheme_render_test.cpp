@@ -1,15 +1,19 @@
 #include "model/scheme_files.h"
 #include "render/scheme_export.h"
+#include "support/bmp_files.h"
 #include "support/pixels.h"
 #include "support/record_bytes.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <csignal>
 #include <thread>
@@ -225,6 +229,7 @@ TEST_F(SchemeRender, AFolderWithDamagedPairsDrawsTheGoodOnesAndNamesEachBadOne) 
 TEST_F(SchemeRender, KeepsExistingFilesUnlessForced) {
     writeGoodPair("in/AMP.");
     testing_support::writeFileBytes(folder.file("out/AMP.png"), "mine");
+    ::chmod(folder.file("out/AMP.png").c_str(), 0604);
     Result kept = run({"--library", "lib", "-o", "out/", "in/AMP.ob"});
     EXPECT_EQ(kept.status, 1);
     EXPECT_TRUE(kept.err.contains("out/AMP.png: already exists (--force replaces it)"))
@@ -234,6 +239,22 @@ TEST_F(SchemeRender, KeepsExistingFilesUnlessForced) {
     EXPECT_EQ(forced.status, 0) << forced.err.toStdString();
     EXPECT_EQ(filesIn("out"), QStringList{"AMP.png"});
     EXPECT_EQ(QImage(path("out/AMP.png")).size(), QSize(457, 481));
+    struct stat status;
+    ASSERT_EQ(::stat(folder.file("out/AMP.png").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0604u) << "the replaced file's permission bits";
+}
+
+// A picture whose name holds a line break is reported on one line, so that a name cannot
+// forge a report line.
+TEST_F(SchemeRender, ANameWithALineBreakStaysOnOneReportLine) {
+    testing_support::writeFileBytes(folder.file("lib/res\nistor.bmp"), "BM not a bitmap");
+    writeGoodPair("in/AMP.", "res\nistor.bmp");
+    Result result = run({"--library", "lib", "-o", "out/", "in/AMP.ob"});
+    EXPECT_EQ(result.status, 0) << result.err.toStdString();
+    QStringList lines = result.err.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1) << result.err.toStdString();
+    EXPECT_TRUE(lines[0].startsWith("res\\nistor.bmp: Bitmap image is not valid (in "))
+        << lines[0].toStdString();
 }
 
 TEST_F(SchemeRender, TwoSchemesNeverWriteTheSameFile) {
@@ -259,15 +280,25 @@ TEST_F(SchemeRender, NeedsNoQtPlatformPlugin) {
 TEST_F(SchemeRender, AKillMidWriteLeavesOnlyWholeFiles) {
     for (int i = 0; i < 40; ++i)
         writeGoodPair(QString("in/P%1.").arg(i));
-    // Large PNGs on few threads, so that writes are under way when the kill comes.
+    // Large PNGs on few threads, so that writes are under way when the kill comes; the kills
+    // come at parts of the time a whole run takes on this machine.
+    const QStringList arguments = {"--library", "lib", "--scale", "4", "--jobs",
+                                   "2",         "-o",  "out",     "in"};
+    QElapsedTimer whole;
+    whole.start();
+    {
+        QProcess process;
+        start(process, arguments, environment());
+        ASSERT_TRUE(process.waitForFinished(60000));
+    }
+    const qint64 wholeMs = whole.elapsed();
     bool cutShort = false;
-    for (int delay : {500, 1000, 1500}) {
+    for (double part : {0.25, 0.5, 0.75}) {
         QDir(path("out")).removeRecursively();
         QProcess process;
-        start(process, {"--library", "lib", "--scale", "4", "--jobs", "4", "-o", "out", "in"},
-              environment());
+        start(process, arguments, environment());
         ASSERT_TRUE(process.waitForStarted());
-        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        std::this_thread::sleep_for(std::chrono::milliseconds(qint64(part * double(wholeMs))));
         ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
         process.waitForFinished();
         QStringList names = filesIn("out");
@@ -275,10 +306,35 @@ TEST_F(SchemeRender, AKillMidWriteLeavesOnlyWholeFiles) {
         for (const QString &name : names) {
             EXPECT_TRUE(name.endsWith(".png") && !name.startsWith('.')) << name.toStdString();
             EXPECT_EQ(QImage(path("out/" + name)).size(), QSize(457 * 4, 481 * 4))
-                << name.toStdString() << " after " << delay << " ms";
+                << name.toStdString() << " after " << part << " of " << wholeMs << " ms";
         }
     }
     EXPECT_TRUE(cutShort) << "no kill came while files were being written";
+}
+
+// A run-length picture cut short draws the same PNG whatever the memory held: the pixels the
+// file does not give never come from the process's memory.
+TEST_F(SchemeRender, APictureCutShortDrawsTheSameBytesWhateverTheMemoryHeld) {
+    testing_support::BmpFile cut;
+    cut.width = 32;
+    cut.height = 32;
+    cut.bits = 8;
+    cut.compression = 1;
+    cut.palette = testing_support::testPalette(8);
+    cut.pixels = std::string("\x05\x07\x00\x02\x03\x04\x09", 7); // a run, a jump, then cut
+    testing_support::writeFileBytes(folder.file("lib/cut.bmp"), testing_support::bmpBytes(cut));
+    writeGoodPair("in/AMP.", "cut.bmp");
+    QByteArray drawn[2];
+    for (int i = 0; i < 2; ++i) {
+        QProcessEnvironment env = environment();
+        env.insert("MALLOC_PERTURB_", i == 0 ? "85" : "170");
+        Result result = run({"--library", "lib", "--force", "-o", "out/", "in/AMP.ob"}, env);
+        ASSERT_EQ(result.status, 0) << result.err.toStdString();
+        QFile png(path("out/AMP.png"));
+        ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+        drawn[i] = png.readAll();
+    }
+    EXPECT_EQ(drawn[0], drawn[1]);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/stat.h>
 
 namespace {
 
@@ -124,6 +125,18 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 "pair     NONE.\n",
                 "NONE.ob: File not found\nNONE.lin: File not found\n"},
+        Command{"InfoOfANameWithALineBreak",
+                {"info", "no\nne.sch"},
+                "",
+                1,
+                "pair     NO\\nNE.\nelements NO\\nNE.ob: File not found\n",
+                "NO\\nNE.ob: File not found\nNO\\nNE.lin: File not found\n"},
+        Command{"CheckOfANameWithALineBreak",
+                {"check", "no\nne.sch"},
+                "",
+                1,
+                "NO\\nNE.ob: File not found\nNO\\nNE.lin: File not found\n",
+                ""},
         Command{"Dump",
                 {"dump", "BAD.lin"},
                 "",
@@ -176,6 +189,27 @@ INSTANTIATE_TEST_SUITE_P(
                 "",
                 "GOOD.ob: already exists (--force replaces it)\n"}),
     [](const testing::TestParamInfo<Command> &info) { return info.param.what; });
+
+// A pair replaced by force keeps the permission bits of its files, whether both are loaded or
+// one.
+TEST(Tool, LoadByForceKeepsThePermissionBits) {
+    for (const char *text : {"elements 0\nlinks 0\n", "links 0\n"}) {
+        SCOPED_TRACE(text);
+        ToolProcess tool;
+        for (const char *name : {"OLD.ob", "OLD.lin"}) {
+            writeFileBytes(tool.file(name), "old");
+            ::chmod(tool.file(name).c_str(), 0640);
+        }
+        ToolRun load = tool.run({"load", "-", "-o", "old.sch", "--force"}, text);
+        ASSERT_EQ(load.status, 0) << load.err;
+        for (const char *name : {"OLD.ob", "OLD.lin"}) {
+            struct stat status;
+            ASSERT_EQ(::stat(tool.file(name).c_str(), &status), 0);
+            EXPECT_EQ(status.st_mode & 07777, 0640u) << name;
+        }
+        EXPECT_EQ(fileBytes(tool.file("OLD.lin")), "");
+    }
+}
 
 TEST(Tool, DumpThenLoadGivesTheSameBytes) {
     ToolProcess tool;
