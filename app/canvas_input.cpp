@@ -20,11 +20,12 @@ CanvasInput::CanvasInput(model::Scheme &tables, edit::History &history, EditorWi
                                                                  [this] { DrawScheme(); }} {}
 
 // A press during a gesture drops it; what it changed so far is a step of its own.
-void CanvasInput::press(edit::MouseButton button, model::Point at) {
-    mouse_.press(button, at);
+void CanvasInput::press(edit::MouseButton button, model::Point at, bool adding) {
+    mouse_.press(button, at, adding);
 }
 
 void CanvasInput::move(model::Point at) {
+    pointer_ = at;
     mouse_.move(at);
 }
 
@@ -34,13 +35,32 @@ void CanvasInput::release(model::Point at) {
 }
 
 void CanvasInput::deleteSelection() {
-    mouse_.drop();
-    edit::deleteSelection(editing_);
+    run([&] { edit::deleteSelection(editing_); });
+}
+
+void CanvasInput::escape() {
+    if (Tracking())
+        mouse_.cancel();
+    else
+        edit::clearSelection(editing_);
+}
+
+void CanvasInput::selectAll() {
+    run([&] { edit::selectEverything(editing_); });
+}
+
+void CanvasInput::showSelection(const edit::Selection &selection) {
+    state_.selection = selection;
+    state_.selection.keepWithin(tables_);
+}
+
+Overlay CanvasInput::overlay() const {
+    return selectionOverlay(tables_, state_.selection, mouse_.gesture());
 }
 
 void CanvasInput::place(Palette &palette, model::Point at) {
     mouse_.drop();
-    edit::Transaction step(editing_.history, tables_, edit::StepKind::Place);
+    edit::Transaction step(editing_.history, tables_, edit::StepKind::Place, &state_.selection);
     bool placed = palette.placeOn(tables_, state_.selection, at);
     step.commit();
     if (!placed)

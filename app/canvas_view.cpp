@@ -196,9 +196,11 @@ void CanvasView::paintEvent(QPaintEvent *event) {
     }
     for (const QRect &box : device - QRegion(content))
         painter.fillRect(box, palette().color(QPalette::Dark));
-    if (paintOverlay) {
+    if (paintOver) {
         painter.setClipRegion(device & QRegion(content));
-        paintOverlay(painter, m);
+        painter.translate(m.origin());
+        painter.scale(zoom_.devicePixels, zoom_.devicePixels);
+        paintOver(painter);
     }
 }
 

@@ -45,6 +45,8 @@ public:
     QSize viewDevicePixels() const;
     QPoint scrollOffset() const;
     void setScrollOffset(QPoint offset);
+    // The modifier keys held at the last press.
+    Qt::KeyboardModifiers pressModifiers() const { return pressModifiers_; }
     // The shape the pointer shows over the canvas, unless a pan shows its hand.
     void setPointerShape(Qt::CursorShape shape);
 
@@ -58,9 +60,10 @@ public:
     std::function<void()> onLeave;             // the pointer has left the view
     std::function<QString(QPoint)> toolTipAt;  // none or empty: no tooltip there
     std::function<void(CanvasZoom)> onZoomChanged;
-    // Paints marks over the canvas: the painter counts in device pixels, and the mapping
-    // turns canvas pixels into them, so that the marks stay sharp at every zoom.
-    std::function<void(QPainter &, const ViewMapping &)> paintOverlay;
+    // Paints marks over the canvas, never into its bitmap: the painter's units are canvas
+    // pixels, each a square of whole device pixels, so that whole-pixel marks stay sharp at
+    // every zoom and on every screen.
+    std::function<void(QPainter &)> paintOver;
 
 protected:
     bool event(QEvent *event) override;
@@ -91,6 +94,7 @@ private:
     QScrollBar *vertical_;
     CanvasZoom zoom_;
     Qt::CursorShape pointerShape_ = Qt::ArrowCursor;
+    Qt::KeyboardModifiers pressModifiers_;
     bool spaceHeld_ = false;
     bool pointerInside_ = false;
     // The pan in progress: its button, where it began and the scroll offset then.

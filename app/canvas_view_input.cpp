@@ -80,6 +80,7 @@ bool CanvasView::startPan(QMouseEvent *event) {
 
 // A press beside the canvas, where the view shows its background, reaches no handler.
 void CanvasView::mousePressEvent(QMouseEvent *event) {
+    pressModifiers_ = event->modifiers();
     if (startPan(event))
         return;
     ViewMapping m = mapping();

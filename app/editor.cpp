@@ -89,8 +89,8 @@ bool Editor::closeRequested() {
     return mayClose;
 }
 
-void Editor::canvasPressed(MouseButton button, model::Point at) {
-    dispatch([&] { canvas_.press(button, at); });
+void Editor::canvasPressed(MouseButton button, model::Point at, bool adding) {
+    dispatch([&] { canvas_.press(button, at, adding); });
 }
 
 void Editor::canvasMoved(model::Point at) {

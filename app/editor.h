@@ -63,7 +63,8 @@ public:
     // when it may close: nothing to save, saved, or discarded.
     bool closeRequested();
 
-    void canvasPressed(MouseButton button, model::Point at);
+    // Adding: Shift or Ctrl is held.
+    void canvasPressed(MouseButton button, model::Point at, bool adding = false);
     void canvasMoved(model::Point at);
     void canvasReleased(MouseButton button, model::Point at);
     // Whether the canvas accepts a drag; only the editor's own drags reach it.

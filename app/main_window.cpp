@@ -175,6 +175,9 @@ void MainWindow::buildControls(QWidget *client) {
     canvas_ = new CanvasView(editor_->canvas().bitmap(), client);
     canvas_->setObjectName("canvas");
     canvas_->setGeometry(places.canvas);
+    canvas_->paintOver = [this](QPainter &painter) {
+        paintOverlay(painter, shownOverlay_, palette().color(QPalette::Highlight));
+    };
     status_ = new StatusStrip(client);
     status_->setObjectName("statusStrip");
     status_->setGeometry(places.statusStrip);
@@ -191,6 +194,7 @@ void MainWindow::showChanges(const Changes &changes) {
         showDocument();
     status_->showMode(editor_->canvas().state().Mode);
     status_->showResult(editor_->session().lastResult());
+    showSelection();
     showPointerShape();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/commands.h"
 #include "app/editor.h"
+#include "app/selection_overlay.h"
 #include "app/window_layout.h"
 
 #include <QMainWindow>
@@ -96,6 +97,9 @@ private:
     void showDocument();
     void wireCanvas();
     void showChanges(const Changes &changes);
+    // The selection over the canvas, in the status strip and in which commands are enabled
+    // (main_window_selection.cpp); only what changed is shown again.
+    void showSelection();
     void showZoom();
     // The window's place: the one remembered, restored where a screen still shows it; the
     // least size the screen allows; kept on the screen.
@@ -125,6 +129,9 @@ private:
     // The editor's revision of the document that the title and the history's items show.
     std::uint64_t shownRevision_ = 0;
     bool popupArmed_ = false;
+    // What the canvas shows over its bitmap, and the selection the commands were last set for.
+    Overlay shownOverlay_;
+    std::optional<edit::Selection> shownSelection_;
     // A palette drag has started and the window system has not yet sent its own first
     // enter into the palette, which picks nothing: the press has picked.
     bool pressEnterPending_ = false;

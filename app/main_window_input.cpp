@@ -45,14 +45,18 @@ std::optional<MouseButton> buttonOf(Qt::MouseButton button) {
 
 void MainWindow::wireCanvas() {
     canvas_->onPress = [this](Qt::MouseButton button, QPoint at) {
+        bool adding = canvas_->pressModifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
         if (auto b = buttonOf(button))
-            editor_->canvasPressed(*b, {at.x(), at.y()});
+            editor_->canvasPressed(*b, {at.x(), at.y()}, adding);
     };
     canvas_->onMove = [this](QPoint at, bool overCanvas) {
         editor_->canvasMoved({at.x(), at.y()});
         pointerMoved(overCanvas ? std::optional(at) : std::nullopt);
     };
-    canvas_->onLeave = [this] { pointerMoved(std::nullopt); };
+    canvas_->onLeave = [this] {
+        editor_->canvas().pointerLeft();
+        pointerMoved(std::nullopt);
+    };
     canvas_->onRelease = [this](Qt::MouseButton button, QPoint at) {
         if (auto b = buttonOf(button))
             editor_->canvasReleased(*b, {at.x(), at.y()});

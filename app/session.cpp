@@ -35,6 +35,7 @@ void Session::moveInHistory(bool back) {
     if (back ? !history_.canUndo() : !history_.canRedo())
         return;
     document_.scheme = back ? history_.undo() : history_.redo();
+    canvas_.showSelection(history_.shownSelection());
     canvas_.DrawScheme();
 }
 

@@ -57,8 +57,9 @@ public:
     bool settleChanges();
 
     // Undo and redo: the gesture in progress is cancelled first; the tables become the
-    // history's copy byte for byte and the canvas is repainted. Mode, the palette position
-    // and the location stay. Nothing happens when there is no step to take.
+    // history's copy byte for byte, the selection the one that went with the step, and the
+    // canvas is repainted. Mode, the palette position and the location stay. Nothing happens
+    // when there is no step to take.
     void undo();
     void redo();
     bool canUndo() const { return history_.canUndo(); }

@@ -17,6 +17,7 @@ void Session::newScheme() {
     edit::Transaction step(history_, document_.scheme, edit::StepKind::New);
     document_.clear();
     step.commit();
+    canvas_.showSelection({});
     canvas_.DrawScheme();
     lastResult_ = phrases::newScheme();
 }
@@ -40,6 +41,7 @@ void Session::openFile(const QString &chosen) {
     canvas_.cancelGesture();
     document_.open(chosen);
     history_.reset(document_.scheme);
+    canvas_.showSelection({});
     canvas_.DrawScheme();
     lastResult_ = phrases::opened(elementsFileName(), document_.scheme.ElementCount,
                                   document_.scheme.LinkCount);

@@ -63,6 +63,7 @@ bool Session::offerRecovery(const RecoveryNote &note) {
     document_.located = note.located;
     history_.reset(scheme);
     history_.forgetSaved();
+    canvas_.showSelection({});
     canvas_.DrawScheme();
     removeRecovery(recoveryFolder_, note.pid);
     return true;

@@ -34,6 +34,11 @@ QLabel *label(QWidget *parent, const char *name) {
 
 } // namespace
 
+// TODO: the selection's words in the window's language; they are English for now.
+QString selectionText(const edit::Selection &selection) {
+    return QString::fromStdString(edit::describeSelection(selection));
+}
+
 QString modeHint(edit::Mode mode) {
     return mode == edit::Mode::Move
                ? QCoreApplication::translate("Window", "Move: drag an element or a link segment")
@@ -42,7 +47,8 @@ QString modeHint(edit::Mode mode) {
 }
 
 StatusStrip::StatusStrip(QWidget *parent)
-    : QWidget(parent), pointer_(label(this, "pointerStatus")), hint_(label(this, "modeStatus")),
+    : QWidget(parent), pointer_(label(this, "pointerStatus")),
+      selection_(label(this, "selectionStatus")), hint_(label(this, "modeStatus")),
       result_(label(this, "resultStatus")), zoom_(label(this, "zoomStatus")),
       resultTimer_(new QTimer(this)), pointerTimer_(new QTimer(this)) {
     resultTimer_->setSingleShot(true);
@@ -61,6 +67,8 @@ StatusStrip::StatusStrip(QWidget *parent)
     result_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     result_->hide();
     row->addWidget(pointer_);
+    row->addWidget(selection_);
+    selection_->hide();
     row->addWidget(hint_, 1);
     row->addWidget(result_, 1);
     // The zoom's field is as wide as its widest text, so that a new zoom relayouts nothing.
@@ -91,6 +99,13 @@ void StatusStrip::showPendingPointer() {
         return;
     pointer_->setText(pendingPointer_);
     pointerShown_.start();
+}
+
+void StatusStrip::showSelection(const edit::Selection &selection) {
+    QString text = selectionText(selection);
+    selection_->setText(text);
+    selection_->setMinimumWidth(selection_->fontMetrics().horizontalAdvance(text));
+    selection_->setVisible(!text.isEmpty());
 }
 
 void StatusStrip::showMode(edit::Mode mode) {

@@ -12,10 +12,11 @@ class QTimer;
 
 namespace app {
 
-// The status bar in the free strip under the canvas: the pointer's canvas coordinates and the
-// hint of the mode, and the canvas zoom; for a few seconds after a file command, what it did in
-// the hint's place. The pointer's field has a fixed size and changes at most once a frame, so
-// that moving the pointer relayouts nothing and repaints only that field, and only when its text
+// The status bar in the free strip under the canvas: the pointer's canvas coordinates, what is
+// selected, the hint of the mode and the canvas zoom; for a few seconds after a file command,
+// what it did in the hint's place. The pointer's field has a fixed size and changes at most once
+// a frame, so that moving the pointer relayouts nothing and repaints only that field, and only
+// when its text
 // changes.
 class StatusStrip : public QWidget {
 public:
@@ -24,6 +25,8 @@ public:
     // The pointer over the canvas, or none when it has left.
     void showPointer(std::optional<QPoint> at);
     void showMode(edit::Mode mode);
+    // "2 elements, 1 link selected"; nothing when nothing is.
+    void showSelection(const edit::Selection &selection);
     void showResult(const QString &result);
     // The canvas zoom, at the strip's right end.
     void showZoom(const QString &zoom);
@@ -35,6 +38,7 @@ private:
     void showResultText(const QString &result);
 
     QLabel *pointer_;
+    QLabel *selection_;
     QLabel *hint_;
     QLabel *result_;
     QLabel *zoom_;
@@ -51,6 +55,9 @@ inline constexpr int PointerFrameMs = 30;
 
 // How long a command's result stays before the hint has the strip to itself again.
 inline constexpr int ResultShownMs = 6000;
+
+// What the status strip says of a selection: "2 elements, 1 link selected".
+QString selectionText(const edit::Selection &selection);
 
 // The hint of each mode.
 QString modeHint(edit::Mode mode);

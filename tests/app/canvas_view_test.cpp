@@ -130,6 +130,26 @@ TEST_F(CanvasViewScreen, EachPixelShowsAsASquareOfWholeDevicePixels) {
     }
 }
 
+// The selection's marks over the canvas follow the zoom, each canvas pixel of them a whole
+// square of one colour: the band two pixels wide left of the element's frame.
+TEST_F(CanvasViewScreen, TheSelectionsMarksAreSquaresOfWholeDevicePixels) {
+    ASSERT_TRUE(grabsAt(onDevicePixel(deviceOf(100, 100))));
+    const QColor highlight = window.palette().color(QPalette::Highlight);
+    for (int factor : {1, 3}) {
+        SCOPED_TRACE(factor);
+        zoomTo(factor);
+        centreElement();
+        const int k = canvas->zoom().devicePixels;
+        QImage shown = canvas->grab().toImage();
+        int wrong = 0;
+        for (int x : {81, 82})
+            for (int d = 0; d < k * k; ++d)
+                wrong += shown.pixelColor(deviceOf(x, 100, {d % k, d / k})) != highlight;
+        EXPECT_EQ(wrong, 0);
+        EXPECT_NE(shown.pixelColor(deviceOf(80, 100)), highlight) << "the band's outer edge";
+    }
+}
+
 // Ctrl+wheel zooms about the pointer: the canvas point under it stays there.
 TEST_F(CanvasViewScreen, CtrlWheelZoomsAboutThePointer) {
     const QPointF at = onDevicePixel(deviceOf(120, 90, {0, 0}));

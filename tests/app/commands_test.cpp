@@ -4,6 +4,7 @@
 #include "support/box_watcher.h"
 #include "support/editor_probe.h"
 #include "support/library_folder.h"
+#include "support/scheme_building.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -65,8 +66,19 @@ const CommandCase CommandCases[] = {
 // Each command's key, its button and its menu item are one action, whose trigger runs the
 // command's handler.
 TEST_F(Commands, EveryKeyAndButtonTriggersItsCommandsAction) {
+    // Delete needs a selection: element 1, whose link keeps it (the refusal is closed).
+    auto selectLinkedElement = [&] {
+        app::EditorProbe(window.editor())
+            .replaceScheme(testing_support::makeScheme({{100, 100}, {300, 200}}, {{1, 2, 1, 200}}));
+        edit::Selection first;
+        first.setElement(1, true);
+        window.editor().dispatch([&] { window.editor().canvas().showSelection(first); });
+        ASSERT_TRUE(action("deleteSelectionAction")->isEnabled());
+    };
     for (const CommandCase &c : CommandCases) {
         SCOPED_TRACE(c.action);
+        if (std::string_view(c.action) == "deleteSelectionAction")
+            selectLinkedElement();
         QAction *act = action(c.action);
         ASSERT_NE(act, nullptr);
         EXPECT_TRUE(act->shortcuts().contains(QKeySequence(c.key)));

@@ -91,8 +91,14 @@ TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder) {
         texts(top[0]->menu()),
         QStringList({"View Grid", "n1", "n2", "n3", "n5", "", "New", "Open…", "Save", "Save as…",
                      "Recent schemes", "", "Export…", "Print…", "Print Preview…", "", "Quit"}));
-    EXPECT_EQ(texts(top[2]->menu()), QStringList({"Move", "Add", "Delete", "Cancel drag"}));
-    EXPECT_EQ(texts(top[1]->menu()), QStringList({"Undo", "Redo", "", "Preferences…"}));
+    EXPECT_EQ(texts(top[2]->menu()),
+              QStringList({"Move", "Add", "Delete", "Cancel drag", "", "Nudge left", "Nudge right",
+                           "Nudge up", "Nudge down", "", "Align left", "Align centre",
+                           "Align right", "Align top", "Align middle", "Align bottom", "",
+                           "Distribute horizontally", "Distribute vertically"}));
+    EXPECT_EQ(texts(top[1]->menu()),
+              QStringList({"Undo", "Redo", "", "Cut", "Copy", "Paste", "Duplicate", "Select all",
+                           "Copy as Picture", "", "Preferences…"}));
     for (const char *name : {"undoAction", "redoAction"})
         EXPECT_FALSE(window.findChild<QAction *>(name)->isEnabled()) << name;
     EXPECT_EQ(texts(top[4]->menu()), QStringList({"Manual", "Keyboard shortcuts", "", "About"}));
@@ -110,8 +116,8 @@ TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder) {
     EXPECT_FALSE(grid->isChecked());
     auto *popup = window.findChild<QMenu *>("canvasMenu");
     ASSERT_NE(popup, nullptr);
-    ASSERT_EQ(popup->actions().size(), 1);
-    EXPECT_EQ(popup->actions()[0]->text(), QString::fromUtf8("удалить"));
+    EXPECT_EQ(texts(popup), QStringList({"Cut", "Copy", "Paste", "Duplicate", "Select all",
+                                         QString::fromUtf8("удалить")}));
 }
 
 TEST_F(MainWindowTest, TheModeButtonsSetTheMode) {

@@ -56,7 +56,10 @@ TEST_F(RealWindowTest, AUserPlacesLinksAndMovesElementsWithTheMouse) {
     EXPECT_EQ(link.MidCoord, 200);
     EXPECT_EQ(link.StartOffset, -2);
     EXPECT_EQ(link.EndOffset, 5);
-    EXPECT_EQ(onScreen(canvas, {200, 150}), QColor(Qt::black)) << "the middle segment";
+    // The new link is selected: drawn over in the highlight colour.
+    const QColor highlight = window.palette().color(QPalette::Highlight);
+    EXPECT_EQ(onScreen(canvas, {200, 150}), highlight) << "the middle segment";
+    EXPECT_EQ(onScreen(canvas, {202, 150}), QColor(Qt::white)) << "beside the highlight";
 
     // "Move", then drag the second element; it snaps to the grid.
     ASSERT_TRUE(click(control("moveButton"), {20, 12}));
@@ -181,14 +184,16 @@ TEST_F(RealWindowTest, UndoAndRedoKeysTakeBackALinkAndDoItAgain) {
     ASSERT_TRUE(click(control("addButton"), {20, 12}));
     ASSERT_TRUE(drag(canvas, {104, 98}, canvas, {296, 205}));
     ASSERT_EQ(editor.session().scheme().LinkCount, 1);
+    // Redo selects the link again, as it was after the step: drawn over in the highlight colour.
+    const QColor highlight = window.palette().color(QPalette::Highlight);
     const struct {
         const char *keys;
         int links;
         QColor middle;
     } steps[] = {{"ctrl+z", 0, Qt::white},
-                 {"ctrl+shift+z", 1, Qt::black},
+                 {"ctrl+shift+z", 1, highlight},
                  {"ctrl+z", 0, Qt::white},
-                 {"ctrl+y", 1, Qt::black}};
+                 {"ctrl+y", 1, highlight}};
     for (const auto &step : steps) {
         SCOPED_TRACE(step.keys);
         ASSERT_TRUE(xdotool({"key", step.keys}));
