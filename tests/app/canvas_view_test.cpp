@@ -138,8 +138,9 @@ TEST_F(CanvasViewScreen, TheSelectionsMarksAreSquaresOfWholeDevicePixels) {
     for (int factor : {1, 3}) {
         SCOPED_TRACE(factor);
         zoomTo(factor);
-        centreElement();
         const int k = canvas->zoom().devicePixels;
+        // The band's pixels near the view's top left corner, however small the view.
+        canvas->setScrollOffset(QPoint(79, 99) * k);
         QImage shown = canvas->grab().toImage();
         int wrong = 0;
         for (int x : {81, 82})
