@@ -5,7 +5,6 @@
 #include "render/scheme_figures.h"
 #include "render/scheme_painter.h"
 
-
 #include <algorithm>
 
 namespace render {
