@@ -1,5 +1,7 @@
 #include "app/canvas_zoom.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -31,8 +33,9 @@ CanvasZoom fitZoom(QSize canvas, QSize viewDevicePixels, double devicePixelRatio
 
 QString zoomText(CanvasZoom zoom, double devicePixelRatio) {
     if (zoom.factor > 0)
-        return QString("Zoom %1×").arg(zoom.factor);
-    return QString("Zoom %1%").arg(std::lround(100.0 * zoom.devicePixels / devicePixelRatio));
+        return QCoreApplication::translate("Window", "Zoom %1×").arg(zoom.factor);
+    return QCoreApplication::translate("Window", "Zoom %1%")
+        .arg(std::lround(100.0 * zoom.devicePixels / devicePixelRatio));
 }
 
 } // namespace app

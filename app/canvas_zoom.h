@@ -32,7 +32,8 @@ CanvasZoom zoomedBy(CanvasZoom zoom, int steps, double devicePixelRatio);
 // least one device pixel per pixel.
 CanvasZoom fitZoom(QSize canvas, QSize viewDevicePixels, double devicePixelRatio);
 
-// The zoom as the status strip shows it: "Zoom 4×", or "Zoom 50%" below 1x.
+// The zoom as the status strip shows it, in the window's language: "Zoom 4×", or "Zoom 50%"
+// below 1x.
 QString zoomText(CanvasZoom zoom, double devicePixelRatio);
 
 } // namespace app

@@ -806,6 +806,14 @@ Settings: %6</translation>
         <source>Select all</source>
         <translation>Select all</translation>
     </message>
+    <message>
+        <source>Zoom %1×</source>
+        <translation>Zoom %1×</translation>
+    </message>
+    <message>
+        <source>Zoom %1%</source>
+        <translation>Zoom %1%</translation>
+    </message>
 </context>
 <context>
     <name>app</name>

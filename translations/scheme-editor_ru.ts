@@ -806,6 +806,14 @@ Settings: %6</source>
         <source>Select all</source>
         <translation>Выделить всё</translation>
     </message>
+    <message>
+        <source>Zoom %1×</source>
+        <translation>Масштаб %1×</translation>
+    </message>
+    <message>
+        <source>Zoom %1%</source>
+        <translation>Масштаб %1%</translation>
+    </message>
 </context>
 <context>
     <name>app</name>
