@@ -10,7 +10,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
-#include <QTransform>
 #include <QUrl>
 
 #include <cmath>
@@ -35,17 +34,14 @@ QString droppedSchemeFile(const QMimeData *data) {
 
 ImageControl::ImageControl(const platform::Bitmap &bitmap, QWidget *parent)
     : QWidget(parent), bitmap_(bitmap) {
-    setFixedSize(bitmap.width(), bitmap.height());
+    resize(bitmap.width(), bitmap.height());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAcceptDrops(true);
 }
 
 bool ImageControl::event(QEvent *event) {
-    if (event->type() == QEvent::ShortcutOverride && takesKey &&
-        takesKey(*static_cast<QKeyEvent *>(event))) {
-        event->accept(); // the key comes as a key press, not as a shortcut
+    if (keys.overrideShortcut(event))
         return true;
-    }
     if (event->type() != QEvent::ToolTip || !toolTipAt)
         return QWidget::event(event);
     auto *help = static_cast<QHelpEvent *>(event);
@@ -64,76 +60,44 @@ void ImageControl::showChanges(const QRegion &pixels) {
     if (pixels.isEmpty())
         return;
     QRegion shown = pixels.rectCount() > MaxBoxes ? QRegion(pixels.boundingRect()) : pixels;
-    update(scale_ == 1 ? shown : QTransform::fromScale(scale_, scale_).map(shown));
-}
-
-void ImageControl::setScale(int scale) {
-    scale_ = scale;
-    setFixedSize(bitmap_.width() * scale, bitmap_.height() * scale);
-    update();
+    update(shown);
 }
 
 QPoint ImageControl::bitmapPixel(QPointF at) const {
-    return {static_cast<int>(std::floor(at.x() / scale_)),
-            static_cast<int>(std::floor(at.y() / scale_))};
+    return {static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))};
 }
 
-// Only the parts asked for are drawn, each straight from the bitmap's pixels; a larger scale
-// repeats each pixel, with no smoothing.
+// Only the parts asked for are drawn, each straight from the bitmap's pixels, with no
+// smoothing where the screen's pixels are smaller.
 void ImageControl::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.scale(scale_, scale_);
     QImage shown = bitmap_.view();
     for (const QRect &box : event->region()) {
-        QRect pixels(bitmapPixel(box.topLeft()), bitmapPixel(box.bottomRight()));
-        painter.drawImage(pixels.topLeft(), shown, pixels);
+        QRect pixels = box & shown.rect();
+        if (!pixels.isEmpty())
+            painter.drawImage(pixels.topLeft(), shown, pixels);
     }
-    // The window system clips the painting to the parts asked for.
     if (paintOver)
         paintOver(painter);
     if (hasFocus())
-        paintFocusFrame(painter);
-}
-
-// A frame two screen pixels wide along the control's edge, in the highlight colour and a dashed
-// contrast line inside it, so that it shows on the canvas's white, the palette's yellow and any
-// theme.
-void ImageControl::paintFocusFrame(QPainter &painter) {
-    painter.resetTransform();
-    QRect edge = rect();
-    QPen pen(palette().color(QPalette::Highlight), FocusFrameWidth);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(edge).adjusted(FocusFrameWidth / 2.0, FocusFrameWidth / 2.0,
-                                           -FocusFrameWidth / 2.0, -FocusFrameWidth / 2.0));
-    QPen inner(palette().color(QPalette::HighlightedText), 1, Qt::DashLine);
-    painter.setPen(inner);
-    painter.drawRect(edge.adjusted(FocusFrameWidth, FocusFrameWidth, -FocusFrameWidth - 1,
-                                   -FocusFrameWidth - 1));
+        paintFocusFrame(painter, *this);
 }
 
 void ImageControl::keyPressEvent(QKeyEvent *event) {
-    if (onKey && onKey(*event))
-        event->accept();
-    else
+    if (!keys.keyPressed(event))
         QWidget::keyPressEvent(event);
 }
 
 // Only the focus frame, and the marks that show with the focus, are shown again.
 void ImageControl::showFocusChange() {
-    QRegion frame = QRegion(rect()) - rect().adjusted(FocusFrameBand, FocusFrameBand,
-                                                      -FocusFrameBand, -FocusFrameBand);
-    if (focusMarks)
-        frame += QTransform::fromScale(scale_, scale_).map(focusMarks());
-    update(frame);
+    update(focusFrameRegion(*this) + (focusMarks ? focusMarks() : QRegion()));
 }
 
 void ImageControl::focusInEvent(QFocusEvent *event) {
     QWidget::focusInEvent(event);
-    if (onFocusIn)
-        onFocusIn(event->reason());
+    if (keys.onFocusIn)
+        keys.onFocusIn(event->reason());
     showFocusChange();
 }
 
@@ -143,13 +107,10 @@ void ImageControl::focusOutEvent(QFocusEvent *event) {
 }
 
 bool ImageControl::focusNextPrevChild(bool next) {
-    if (hasFocus() && onTab && onTab(next))
-        return true;
-    return QWidget::focusNextPrevChild(next);
+    return keys.tabbed(*this, next) || QWidget::focusNextPrevChild(next);
 }
 
 void ImageControl::mousePressEvent(QMouseEvent *event) {
-    pressModifiers_ = event->modifiers();
     if (onPress)
         onPress(event->button(), bitmapPixel(event->position()));
 }

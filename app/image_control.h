@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/control_keys.h"
 #include "app/drag_state.h"
 #include "platform/bitmap.h"
 
@@ -9,7 +10,6 @@
 
 #include <functional>
 
-class QKeyEvent;
 class QMimeData;
 class QPainter;
 
@@ -25,22 +25,17 @@ bool isPaletteDrag(const QMimeData *data);
 // ".ob" or ".lin", in any case; empty for any other drag.
 QString droppedSchemeFile(const QMimeData *data);
 
-// An image control: shows a bitmap of the editor at a whole scale, each bitmap pixel a square of
-// screen pixels, straight from its pixels, and reports the mouse and drag events that reach it
-// in the bitmap's pixel coordinates: the pixel under the pointer, never a rounded neighbour.
+// An image control: shows a bitmap of the editor at its own size, straight from its pixels, and
+// reports the mouse and drag events that reach it in the bitmap's pixel coordinates: the pixel
+// under the pointer, never a rounded neighbour.
 class ImageControl : public QWidget {
 public:
     ImageControl(const platform::Bitmap &bitmap, QWidget *parent);
 
     // Shows these parts of the bitmap again, given in its own pixels; nothing when empty.
     void showChanges(const QRegion &pixels);
-    // Each bitmap pixel shows as scale by scale pixels of the control; 1 at first.
-    void setScale(int scale);
-    int scale() const { return scale_; }
     // The bitmap pixel under a point of the control.
     QPoint bitmapPixel(QPointF at) const;
-    // The modifier keys held at the last press.
-    Qt::KeyboardModifiers pressModifiers() const { return pressModifiers_; }
 
     std::function<void(Qt::MouseButton, QPoint)> onPress;
     std::function<void(QPoint)> onMove;
@@ -52,13 +47,7 @@ public:
     std::function<QString(QPoint)> toolTipAt;  // none or empty: no tooltip there
     // Paints over the bitmap, with the painter's units the bitmap's pixels; never into it.
     std::function<void(QPainter &)> paintOver;
-    // The keyboard: whether the control takes a key itself, before the window's shortcuts, and
-    // what it does with it (true when handled); Tab and Shift+Tab among the control's own items
-    // (true while they move inside it, false to move on to the next control).
-    std::function<bool(const QKeyEvent &)> takesKey;
-    std::function<bool(const QKeyEvent &)> onKey;
-    std::function<bool(bool forward)> onTab;
-    std::function<void(Qt::FocusReason)> onFocusIn;
+    ControlKeys keys;
     // What the control marks only while it has the focus, in the bitmap's pixels.
     std::function<QRegion()> focusMarks;
 
@@ -80,15 +69,10 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    static constexpr int FocusFrameWidth = 2;
-    static constexpr int FocusFrameBand = FocusFrameWidth + 1; // with the dashed line inside
-    void paintFocusFrame(QPainter &painter);
     void showFocusChange();
     bool offerDrag(QDropEvent *event, DragState state);
 
     const platform::Bitmap &bitmap_;
-    int scale_ = 1;
-    Qt::KeyboardModifiers pressModifiers_;
 };
 
 } // namespace app

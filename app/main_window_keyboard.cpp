@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 
 #include "app/accessible_views.h"
+#include "app/canvas_view.h"
 #include "app/image_control.h"
 #include "render/palette_painter.h"
 
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScrollBar>
 #include <QShortcut>
 
 namespace app {
@@ -86,9 +88,8 @@ bool opensPopup(const QKeyEvent &key) {
            (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier);
 }
 
-QRect toScreen(const model::Rect &box, int scale) {
-    return QRect(box.x1 * scale, box.y1 * scale, (box.x2 - box.x1) * scale,
-                 (box.y2 - box.y1) * scale);
+QRect toQRect(const model::Rect &box) {
+    return QRect(box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1);
 }
 
 // The index among the canvas's accessible items: the elements, then the links.
@@ -102,13 +103,14 @@ void MainWindow::wireKeyboard() {
     palette_->setFocusPolicy(Qt::StrongFocus);
     canvas_->setFocusPolicy(Qt::StrongFocus);
     paletteScrollBar_->setFocusPolicy(Qt::NoFocus);
-    findChild<QWidget *>("clientArea")->setFocusPolicy(Qt::NoFocus);
+    for (QScrollBar *bar : canvas_->findChildren<QScrollBar *>())
+        bar->setFocusPolicy(Qt::NoFocus);
 
-    palette_->takesKey = [](const QKeyEvent &key) {
+    palette_->keys.takesKey = [](const QKeyEvent &key) {
         return paletteKeyOf(key).has_value() || isPlaceKey(key);
     };
-    palette_->onKey = [this](const QKeyEvent &key) { return paletteKey(key); };
-    palette_->onFocusIn = [this](Qt::FocusReason) {
+    palette_->keys.onKey = [this](const QKeyEvent &key) { return paletteKey(key); };
+    palette_->keys.onFocusIn = [this](Qt::FocusReason) {
         editor_->dispatch([&] { editor_->palette().focusEntered(); });
     };
     palette_->focusMarks = [this] { return focusCellRing(); };
@@ -117,16 +119,16 @@ void MainWindow::wireKeyboard() {
             for (const QRect &band : focusCellRing())
                 painter.fillRect(band, palette().color(QPalette::Highlight));
     };
-    canvas_->takesKey = [this](const QKeyEvent &key) {
+    canvas_->keys.takesKey = [this](const QKeyEvent &key) {
         bool linking = editor_->canvas().keyboardLinking();
         return (key.key() == Qt::Key_Space && key.modifiers() == Qt::ShiftModifier) ||
                rerouteStep(key).has_value() || opensPopup(key) ||
                focusKeepingSelection(key).has_value() ||
                (linking && (isEnter(key) || key.key() == Qt::Key_Escape));
     };
-    canvas_->onKey = [this](const QKeyEvent &key) { return canvasKey(key); };
-    canvas_->onTab = [this](bool forward) { return canvasTab(forward); };
-    canvas_->onFocusIn = [this](Qt::FocusReason reason) { canvasFocusIn(reason); };
+    canvas_->keys.onKey = [this](const QKeyEvent &key) { return canvasKey(key); };
+    canvas_->keys.onTab = [this](bool forward) { return canvasTab(forward); };
+    canvas_->keys.onFocusIn = [this](Qt::FocusReason reason) { canvasFocusIn(reason); };
     // F10 takes the keyboard to the menu bar, on its first menu.
     auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(menuKey, &QShortcut::activated, this, [this] {
@@ -225,20 +227,14 @@ void MainWindow::popupForSelection() {
         std::vector<AccessibleItem> items =
             canvasItems(editor_->session().scheme(), editor_->palette().library());
         const model::Rect &box = items[itemIndex(editor_->session().scheme(), *item)].box;
-        at = toScreen(box, canvas_->scale()).center();
+        at = canvas_->viewBox(toQRect(box)).center();
     }
     canvasMenu_->exec(canvas_->mapToGlobal(at));
 }
 
 model::Rect MainWindow::visibleCanvas() const {
-    QRect shown = canvas_->visibleRegion().boundingRect();
-    if (shown.isEmpty())
-        shown = canvas_->rect();
-    QPoint first = canvas_->bitmapPixel(shown.topLeft());
-    QPoint last = canvas_->bitmapPixel(shown.bottomRight());
-    return {std::max(first.x(), 0), std::max(first.y(), 0),
-            std::min(last.x() + 1, model::CanvasWidth),
-            std::min(last.y() + 1, model::CanvasHeight)};
+    QRect shown = canvas_->mapping().canvasBoxIn(QRect(QPoint(), canvas_->viewDevicePixels()));
+    return {shown.left(), shown.top(), shown.right() + 1, shown.bottom() + 1};
 }
 
 void MainWindow::describeToScreenReaders() {
@@ -251,7 +247,7 @@ void MainWindow::describeToScreenReaders() {
                             render::PaletteCells / render::PaletteColumns);
     };
     cells.focusedItem = [this] { return editor_->palette().focusedEntry().value_or(-1); };
-    cells.toControl = [this](const model::Rect &box) { return toScreen(box, palette_->scale()); };
+    cells.toControl = [](const model::Rect &box) { return toQRect(box); };
     cells.activate = [this](int entry) {
         palette_->setFocus(Qt::OtherFocusReason);
         editor_->dispatch([&] {
@@ -282,7 +278,7 @@ void MainWindow::describeToScreenReaders() {
         return i < scheme.ElementCount ? selection.hasElement(i + 1)
                                        : selection.hasLink(i - scheme.ElementCount + 1);
     };
-    items.toControl = [this](const model::Rect &box) { return toScreen(box, canvas_->scale()); };
+    items.toControl = [this](const model::Rect &box) { return canvas_->viewBox(toQRect(box)); };
     setAccessibleItems(canvas_, items);
 }
 
