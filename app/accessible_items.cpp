@@ -56,11 +56,7 @@ model::Rect elementBox(const model::TSchemeElement &element) {
 model::Rect linkBox(const model::Scheme &scheme, const model::TSchemeLink &link) {
     if (!inUse(scheme, link.FromElement) || !inUse(scheme, link.ToElement))
         return {};
-    const model::TSchemeElement &from = scheme.Elements[link.FromElement];
-    const model::TSchemeElement &to = scheme.Elements[link.ToElement];
-    render::Figures figures =
-        render::linkFigures(link.Kind, model::centreOf(from), model::centreOf(to), link.MidCoord,
-                            link.StartOffset, link.EndOffset);
+    render::Figures figures = render::linkFigures(scheme, link);
     model::Rect box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
     auto take = [&box](model::Point p, std::int32_t after) {
         box.x1 = std::min(box.x1, p.x);

@@ -1,6 +1,7 @@
 #include "app/canvas_input.h"
 
 #include "app/error_box.h"
+#include "app/error_explanation.h"
 #include "app/palette.h"
 #include "edit/deleting.h"
 #include "edit/transaction.h"
@@ -31,6 +32,8 @@ void CanvasInput::move(model::Point at) {
 
 // The whole drag, from its press to this release, is one step.
 void CanvasInput::release(model::Point at) {
+    if (state_.Mode == edit::Mode::Add)
+        noteErrorScene({ErrorScene::Doing::Linking, {}});
     mouse_.release(at);
 }
 
@@ -60,6 +63,7 @@ Overlay CanvasInput::overlay() const {
 
 void CanvasInput::place(Palette &palette, model::Point at) {
     mouse_.drop();
+    noteErrorScene({ErrorScene::Doing::Placing, {}});
     edit::Transaction step(editing_.history, tables_, edit::StepKind::Place, &state_.selection);
     bool placed = palette.placeOn(tables_, state_.selection, at);
     step.commit();

@@ -2,6 +2,7 @@
 
 #include "app/commands.h"
 #include "app/error_box.h"
+#include "app/error_explanation.h"
 #include "app/recovery.h"
 #include "platform/run_error.h"
 
@@ -30,6 +31,7 @@ void Editor::dispatch(const std::function<void()> &handler) {
         // unsaved.
         showErrorBox(window_.dialogs, platform::exceptionMessage(error));
     }
+    clearErrorScene();
     session_.keepRecovery();
     Changes changes{canvas_.takeChanges(), palette_.takeChanges()};
     if (changed_)

@@ -92,7 +92,8 @@ private:
     Session session_{window_, canvas_};
     CanvasInput canvas_{session_.tables(), session_.history(), window_, image_};
     Palette palette_{window_, image_};
-    SchemeOutput output_{session_.document(), window_, image_};
+    SchemeOutput output_{session_.document(), window_, image_,
+                         [this](const QString &result) { session_.tell(result); }};
 };
 
 } // namespace app

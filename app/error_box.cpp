@@ -1,5 +1,6 @@
 #include "app/error_box.h"
 
+#include "app/error_explanation.h"
 #include "platform/run_error.h"
 
 #include <QString>
@@ -8,7 +9,8 @@ namespace app {
 
 void showErrorBox(platform::Dialogs &dialogs, const std::string &message) {
     dialogs.releaseMouseCapture();
-    dialogs.showError(QString::fromStdString(platform::errorBoxText(message)));
+    dialogs.showError(QString::fromStdString(platform::errorBoxText(message)),
+                      explainError(QString::fromStdString(message), errorScene()));
 }
 
 void showReports(platform::Dialogs &dialogs, const render::Reports &reports) {

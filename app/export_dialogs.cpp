@@ -104,7 +104,7 @@ std::optional<platform::ExportChoice> chooseExportFile(QWidget *parent, const QS
                                   scale->currentData().toInt()};
 }
 
-void printPage(QWidget *parent, const QString &title, const platform::PagePainter &paintPage,
+bool printPage(QWidget *parent, const QString &title, const platform::PagePainter &paintPage,
                bool preview) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(title);
@@ -116,13 +116,14 @@ void printPage(QWidget *parent, const QString &title, const platform::PagePainte
                              QPainter painter(shown);
                              paintPage(painter, QRectF(painter.viewport()));
                          });
-        dialog.exec();
-        return;
+        // The preview accepts when its page was printed.
+        return dialog.exec() == QDialog::Accepted;
     }
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
-        return;
+        return false;
     paintWith(printer, paintPage);
+    return true;
 }
 
 } // namespace app

@@ -20,7 +20,7 @@ std::optional<platform::ExportChoice> chooseExportFile(QWidget *parent, const QS
 
 // Prints one page on the printer chosen in Qt's print dialog, or shows it in the print
 // preview, from which it can be printed.
-void printPage(QWidget *parent, const QString &title, const platform::PagePainter &paintPage,
+bool printPage(QWidget *parent, const QString &title, const platform::PagePainter &paintPage,
                bool preview);
 
 } // namespace app

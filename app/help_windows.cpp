@@ -24,7 +24,7 @@ namespace app {
 
 namespace {
 
-QString shown(const char *text) {
+QString helpText(const char *text) {
     return QCoreApplication::translate("Help", text);
 }
 
@@ -86,7 +86,7 @@ QWidget *openManual(QWidget *parent, const QString &file) {
     auto *window = new QDialog(parent, Qt::Window);
     window->setObjectName("manualWindow");
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(shown(QT_TRANSLATE_NOOP("Help", "Manual")) + " — " + appTitle());
+    window->setWindowTitle(helpText(QT_TRANSLATE_NOOP("Help", "Manual")) + " — " + appTitle());
     auto *browser = new ManualBrowser(window);
     browser->setObjectName("manualBrowser");
     browser->setOpenExternalLinks(true);
@@ -97,7 +97,7 @@ QWidget *openManual(QWidget *parent, const QString &file) {
         browser->setSource(QUrl::fromLocalFile(file), QTextDocument::MarkdownResource);
     else
         browser->setPlainText(
-            shown(QT_TRANSLATE_NOOP("Help", "The manual is not installed at %1.")).arg(file));
+            helpText(QT_TRANSLATE_NOOP("Help", "The manual is not installed at %1.")).arg(file));
     window->resize(760, 640);
     window->show();
     return window;
@@ -110,12 +110,12 @@ QTextBrowser *manualBrowser(QWidget *manual) {
 void showShortcuts(QWidget *parent) {
     QDialog dialog(parent);
     dialog.setObjectName("shortcutsDialog");
-    dialog.setWindowTitle(shown(QT_TRANSLATE_NOOP("Help", "Keyboard shortcuts")));
+    dialog.setWindowTitle(helpText(QT_TRANSLATE_NOOP("Help", "Keyboard shortcuts")));
     auto *table = new QTableWidget(&dialog);
     table->setObjectName("shortcutsTable");
     table->setColumnCount(2);
-    table->setHorizontalHeaderLabels(
-        {shown(QT_TRANSLATE_NOOP("Help", "Command")), shown(QT_TRANSLATE_NOOP("Help", "Keys"))});
+    table->setHorizontalHeaderLabels({helpText(QT_TRANSLATE_NOOP("Help", "Command")),
+                                      helpText(QT_TRANSLATE_NOOP("Help", "Keys"))});
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (const Command &c : commandTable()) {
@@ -129,7 +129,7 @@ void showShortcuts(QWidget *parent) {
     table->resizeColumnsToContents();
     table->horizontalHeader()->setStretchLastSection(true);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
-    buttons->button(QDialogButtonBox::Close)->setText(shown(QT_TRANSLATE_NOOP("Help", "Close")));
+    buttons->button(QDialogButtonBox::Close)->setText(helpText(QT_TRANSLATE_NOOP("Help", "Close")));
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto *layout = new QVBoxLayout(&dialog);
     layout->addWidget(table);
@@ -142,20 +142,20 @@ QString aboutText() {
     const QString settingsFile =
         QSettings(QSettings::NativeFormat, QSettings::UserScope, "scheme-editor", "scheme-editor")
             .fileName();
-    return shown(QT_TRANSLATE_NOOP("Help", "%1 %2\n"
-                                           "An editor of schemes: pictures joined by links.\n"
-                                           "Free software under the GNU General Public License, "
-                                           "version 3 or later.\n"
-                                           "Built with Qt %3, running on Qt %4.\n\n"
-                                           "Library: %5\n"
-                                           "Settings: %6"))
+    return helpText(QT_TRANSLATE_NOOP("Help", "%1 %2\n"
+                                              "An editor of schemes: pictures joined by links.\n"
+                                              "Free software under the GNU General Public License, "
+                                              "version 3 or later.\n"
+                                              "Built with Qt %3, running on Qt %4.\n\n"
+                                              "Library: %5\n"
+                                              "Settings: %6"))
         .arg(appTitle(), programVersion(), QStringLiteral(QT_VERSION_STR), qVersion(),
              QDir::currentPath(), settingsFile);
 }
 
 void showAbout(QWidget *parent) {
     QMessageBox box(QMessageBox::Information,
-                    shown(QT_TRANSLATE_NOOP("Help", "About %1")).arg(appTitle()), aboutText(),
+                    helpText(QT_TRANSLATE_NOOP("Help", "About %1")).arg(appTitle()), aboutText(),
                     QMessageBox::Ok, parent);
     box.setObjectName("aboutBox");
     box.exec();

@@ -3,9 +3,9 @@
 #include "model/library_folder.h"
 
 #include <QDir>
-#include <QProcessEnvironment>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 
 #include <unistd.h>
 

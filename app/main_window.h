@@ -43,12 +43,12 @@ public:
     platform::SaveChoice askSaveChanges(const QString &question) override;
     bool askYesNo(const QString &question) override;
     void showMessage(const QString &text) override;
-    void showError(const QString &text) override;
+    void showError(const QString &text, const QString &explanation) override;
     void releaseMouseCapture() override;
     std::optional<platform::ExportChoice>
     exportFileName(const QString &suggested, const QStringList &filters,
                    const platform::ExportChoice &initial) override;
-    void print(const QString &title, const platform::PagePainter &paintPage, bool preview) override;
+    bool print(const QString &title, const platform::PagePainter &paintPage, bool preview) override;
     void setSaveEnabled(bool enabled) override;
     void setPopupArmed(bool armed) override;
     bool gridChecked() const override;

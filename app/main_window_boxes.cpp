@@ -92,8 +92,9 @@ void MainWindow::showMessage(const QString &text) {
     box.exec();
 }
 
-void MainWindow::showError(const QString &text) {
+void MainWindow::showError(const QString &text, const QString &explanation) {
     QMessageBox box(QMessageBox::Critical, appTitle(), text, QMessageBox::Ok, this);
+    box.setInformativeText(explanation);
     box.exec();
 }
 
@@ -103,8 +104,8 @@ MainWindow::exportFileName(const QString &suggested, const QStringList &filters,
     return chooseExportFile(this, suggested, filters, initial);
 }
 
-void MainWindow::print(const QString &title, const platform::PagePainter &paintPage, bool preview) {
-    printPage(this, title, paintPage, preview);
+bool MainWindow::print(const QString &title, const platform::PagePainter &paintPage, bool preview) {
+    return printPage(this, title, paintPage, preview);
 }
 
 void MainWindow::releaseMouseCapture() {

@@ -1,6 +1,7 @@
 #include "app/palette.h"
 
 #include "app/error_box.h"
+#include "app/error_explanation.h"
 #include "edit/palette_scroll.h"
 #include "edit/placing.h"
 #include "platform/code_page.h"
@@ -12,7 +13,9 @@ Palette::Palette(EditorWindow window, SharedImage &image)
     : window_(window), image_(image), bitmap_(model::PaletteWidth, model::PaletteHeight) {}
 
 void Palette::ReadLibrary() {
+    noteErrorScene({ErrorScene::Doing::ReadingLibrary, QString::fromUtf8(model::LibraryFileName)});
     model::readLibraryFile(model::LibraryFileName, library_);
+    clearErrorScene();
 }
 
 void Palette::DrawPalette() {

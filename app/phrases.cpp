@@ -104,6 +104,57 @@ QString saved(const QString &file) {
     return QCoreApplication::translate("Phrases", "Saved %1").arg(file);
 }
 
+QString exportedPicture(const QString &file, int width, int height) {
+    return QCoreApplication::translate("Phrases", "Exported %1 (%2 × %3)")
+        .arg(file)
+        .arg(width)
+        .arg(height);
+}
+
+QString exported(const QString &file) {
+    return QCoreApplication::translate("Phrases", "Exported %1").arg(file);
+}
+
+QString printed(const QString &title) {
+    return QCoreApplication::translate("Phrases", "Printed %1").arg(title);
+}
+
+QString undone(std::optional<edit::StepKind> kind) {
+    switch (kind.value_or(edit::StepKind::New)) {
+    case edit::StepKind::Move:
+        return QCoreApplication::translate("Phrases", "Move undone");
+    case edit::StepKind::Link:
+        return QCoreApplication::translate("Phrases", "Link undone");
+    case edit::StepKind::Place:
+        return QCoreApplication::translate("Phrases", "Place undone");
+    case edit::StepKind::Delete:
+        return QCoreApplication::translate("Phrases", "Delete undone");
+    case edit::StepKind::Reroute:
+        return QCoreApplication::translate("Phrases", "Re-route undone");
+    case edit::StepKind::New:
+        break;
+    }
+    return QCoreApplication::translate("Phrases", "New undone");
+}
+
+QString redone(std::optional<edit::StepKind> kind) {
+    switch (kind.value_or(edit::StepKind::New)) {
+    case edit::StepKind::Move:
+        return QCoreApplication::translate("Phrases", "Move redone");
+    case edit::StepKind::Link:
+        return QCoreApplication::translate("Phrases", "Link redone");
+    case edit::StepKind::Place:
+        return QCoreApplication::translate("Phrases", "Place redone");
+    case edit::StepKind::Delete:
+        return QCoreApplication::translate("Phrases", "Delete redone");
+    case edit::StepKind::Reroute:
+        return QCoreApplication::translate("Phrases", "Re-route redone");
+    case edit::StepKind::New:
+        break;
+    }
+    return QCoreApplication::translate("Phrases", "New redone");
+}
+
 QString saveChanges(const QString &name) {
     return name.isEmpty() ? QCoreApplication::translate("Phrases", "Save changes?")
                           : QCoreApplication::translate("Phrases", "Save changes to %1?").arg(name);

@@ -23,6 +23,13 @@ QString newScheme();
 QString opened(const QString &file, int elementCount, int linkCount);
 QString saved(const QString &file);
 
+// The results of Export, Print, Undo and Redo: "Exported DEMO.png (457 × 481)", "Move undone".
+QString exportedPicture(const QString &file, int width, int height);
+QString exported(const QString &file);
+QString printed(const QString &title);
+QString undone(std::optional<edit::StepKind> kind);
+QString redone(std::optional<edit::StepKind> kind);
+
 // The questions about unsaved changes and a scheme kept from a crash.
 QString saveChanges(const QString &name);
 QString restoreUnsaved(const QString &time);

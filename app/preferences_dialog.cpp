@@ -28,7 +28,7 @@ const ChoiceText ChoiceTexts[] = {
     {LanguageChoice::AsWritten, QT_TRANSLATE_NOOP("Preferences", "As written")},
 };
 
-QString shown(const char *text) {
+QString preferencesText(const char *text) {
     return QCoreApplication::translate("Preferences", text);
 }
 
@@ -66,12 +66,12 @@ protected:
 
 private:
     void showTexts() {
-        setWindowTitle(shown(QT_TRANSLATE_NOOP("Preferences", "Preferences")));
-        label_->setText(shown(QT_TRANSLATE_NOOP("Preferences", "&Language:")));
+        setWindowTitle(preferencesText(QT_TRANSLATE_NOOP("Preferences", "Preferences")));
+        label_->setText(preferencesText(QT_TRANSLATE_NOOP("Preferences", "&Language:")));
         for (int i = 0; i < language_->count(); ++i)
-            language_->setItemText(i, shown(ChoiceTexts[i].text));
+            language_->setItemText(i, preferencesText(ChoiceTexts[i].text));
         buttons_->button(QDialogButtonBox::Close)
-            ->setText(shown(QT_TRANSLATE_NOOP("Preferences", "Close")));
+            ->setText(preferencesText(QT_TRANSLATE_NOOP("Preferences", "Close")));
     }
 
     QComboBox *language_;

@@ -1,6 +1,8 @@
 #include "app/scheme_output.h"
 
 #include "app/error_box.h"
+#include "app/error_explanation.h"
+#include "app/phrases.h"
 
 #include "platform/whole_file.h"
 #include "render/scheme_export.h"
@@ -37,8 +39,9 @@ int pngScale(int scale) {
 
 } // namespace
 
-SchemeOutput::SchemeOutput(const model::Document &document, EditorWindow window, SharedImage &image)
-    : document_(document), window_(window), image_(image) {}
+SchemeOutput::SchemeOutput(const model::Document &document, EditorWindow window, SharedImage &image,
+                           std::function<void(const QString &)> told)
+    : document_(document), window_(window), image_(image), told_(std::move(told)) {}
 
 QStringList exportFilters() {
     return {QCoreApplication::translate("Window", "PNG image (*.png)"),
@@ -66,6 +69,8 @@ void SchemeOutput::exportScheme() {
     render::ExportTarget target =
         render::exportTarget(choice->fileName, filterFormat(choice->filter));
     lastExport_ = {target.format, pngScale(choice->scale)};
+    told_({});
+    noteErrorScene({ErrorScene::Doing::Exporting, target.fileName});
     render::ExportSettings settings{
         target.format, lastExport_.scale, {window_.controls.gridChecked()}, drawingTitle()};
     platform::Picture picture;
@@ -75,6 +80,11 @@ void SchemeOutput::exportScheme() {
     showReports(window_.dialogs, reports);
     platform::replaceWholeFile(model::fileSystemName(target.fileName),
                                std::string_view(bytes.constData(), bytes.size()));
+    const QString name = QFileInfo(target.fileName).fileName();
+    told_(target.format == ExportFormat::Png
+              ? phrases::exportedPicture(name, model::CanvasWidth * lastExport_.scale,
+                                         model::CanvasHeight * lastExport_.scale)
+              : phrases::exported(name));
 }
 
 void SchemeOutput::printScheme(bool preview) {
@@ -83,12 +93,15 @@ void SchemeOutput::printScheme(bool preview) {
     QPicture drawing = render::schemeDrawing(document_.scheme, {window_.controls.gridChecked()},
                                              picture, image_.failures, reports);
     showReports(window_.dialogs, reports);
-    window_.dialogs.print(
+    told_({});
+    const bool printed = window_.dialogs.print(
         drawingTitle(),
         [drawing](QPainter &painter, const QRectF &page) {
             render::paintOnPage(painter, page, drawing);
         },
         preview);
+    if (printed)
+        told_(phrases::printed(drawingTitle()));
 }
 
 } // namespace app

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace app {
 
 // The filters of the export dialog, in the order of the formats: PNG, SVG, PDF.
@@ -19,7 +21,9 @@ QStringList exportFilters();
 // editor's dispatcher.
 class SchemeOutput {
 public:
-    SchemeOutput(const model::Document &document, EditorWindow window, SharedImage &image);
+    // told shows what a command did in the status strip.
+    SchemeOutput(const model::Document &document, EditorWindow window, SharedImage &image,
+                 std::function<void(const QString &)> told);
 
     // Writes the scheme as a PNG, SVG or PDF file chosen in the export dialog, whole or not
     // at all.
@@ -35,6 +39,7 @@ private:
     const model::Document &document_;
     EditorWindow window_;
     SharedImage &image_;
+    std::function<void(const QString &)> told_;
     // The format and scale of the last export, offered again by the next one.
     struct {
         render::ExportFormat format = render::ExportFormat::Png;

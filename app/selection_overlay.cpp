@@ -40,15 +40,7 @@ void markElement(std::vector<QRect> &marks, const model::TSchemeElement &element
 
 // The figures of link j, or none when it cannot be drawn.
 render::Figures linkOf(const model::Scheme &scheme, int j) {
-    const model::TSchemeLink &link = scheme.Links[j];
-    if (link.FromElement < 1 || link.FromElement > scheme.ElementCount || link.ToElement < 1 ||
-        link.ToElement > scheme.ElementCount)
-        return {};
-    const model::TSchemeElement &from = scheme.Elements[link.FromElement];
-    const model::TSchemeElement &to = scheme.Elements[link.ToElement];
-    render::Figures figures =
-        render::linkFigures(link.Kind, model::centreOf(from), model::centreOf(to), link.MidCoord,
-                            link.StartOffset, link.EndOffset);
+    render::Figures figures = render::linkFigures(scheme, scheme.Links[j]);
     if (!figures.error.empty())
         return {};
     return figures;

@@ -34,9 +34,11 @@ void Session::moveInHistory(bool back) {
     canvas_.cancelGesture();
     if (back ? !history_.canUndo() : !history_.canRedo())
         return;
+    const std::optional<edit::StepKind> kind = back ? history_.undoKind() : history_.redoKind();
     document_.scheme = back ? history_.undo() : history_.redo();
     canvas_.showSelection(history_.shownSelection());
     canvas_.DrawScheme();
+    lastResult_ = back ? phrases::undone(kind) : phrases::redone(kind);
 }
 
 QString Session::undoText() const {

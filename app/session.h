@@ -93,6 +93,8 @@ public:
     QString windowTitle() const;
     // What the last file command did, for the status bar; empty after a failure.
     const QString &lastResult() const { return lastResult_; }
+    // What another part's command did, for the status strip.
+    void tell(const QString &result) { lastResult_ = result; }
     // Counts every change of the tables and of the saved mark.
     std::uint64_t revision() const { return history_.revision(); }
 

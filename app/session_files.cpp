@@ -1,5 +1,6 @@
 // The file commands: New, Open, Save and Save as, and the question before closing or opening
 // a modified scheme. None of them changes the editor state.
+#include "app/error_explanation.h"
 #include "app/session.h"
 
 #include "app/canvas_input.h"
@@ -38,6 +39,7 @@ void Session::openSchemeFile(const QString &chosen) {
 // An Open that succeeds starts a fresh history, saved where it stands.
 void Session::openFile(const QString &chosen) {
     lastResult_.clear();
+    noteErrorScene({ErrorScene::Doing::Opening, chosen});
     canvas_.cancelGesture();
     document_.open(chosen);
     history_.reset(document_.scheme);
@@ -52,6 +54,7 @@ void Session::openFile(const QString &chosen) {
 // Save: no question, no repaint.
 void Session::saveScheme() {
     lastResult_.clear();
+    noteErrorScene({ErrorScene::Doing::Saving, elementsFilePath()});
     document_.save();
     saved();
 }
@@ -64,6 +67,7 @@ void Session::saveSchemeAs() {
 
 void Session::saveAs(const QString &chosen) {
     lastResult_.clear();
+    noteErrorScene({ErrorScene::Doing::Saving, chosen});
     // The new location holds nothing of this scheme until the save succeeds.
     history_.forgetSaved();
     document_.saveAs(chosen);

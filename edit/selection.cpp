@@ -34,14 +34,7 @@ bool elementInside(const model::TSchemeElement &element, const Box &box) {
 
 // Each segment is straight, so it lies inside when its two ends do.
 bool linkInside(const model::Scheme &scheme, const model::TSchemeLink &link, const Box &box) {
-    if (link.FromElement < 1 || link.FromElement > scheme.ElementCount || link.ToElement < 1 ||
-        link.ToElement > scheme.ElementCount)
-        return false;
-    const model::TSchemeElement &from = scheme.Elements[link.FromElement];
-    const model::TSchemeElement &to = scheme.Elements[link.ToElement];
-    render::Figures figures =
-        render::linkFigures(link.Kind, model::centreOf(from), model::centreOf(to), link.MidCoord,
-                            link.StartOffset, link.EndOffset);
+    render::Figures figures = render::linkFigures(scheme, link);
     if (figures.list.empty() || !figures.overflows.empty() || !figures.error.empty())
         return false;
     const auto *line = std::get_if<render::LinkLine>(&figures.list.front());

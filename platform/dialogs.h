@@ -45,8 +45,9 @@ public:
     virtual bool askYesNo(const QString &question) = 0;
     // The plain message box titled with the application's title, one OK button.
     virtual void showMessage(const QString &text) = 0;
-    // The error box: stop icon, one OK button, titled with the application's title.
-    virtual void showError(const QString &text) = 0;
+    // The error box: stop icon, one OK button, titled with the application's title; the
+    // explanation under the message says which file, why, and what to do.
+    virtual void showError(const QString &text, const QString &explanation) = 0;
     virtual void releaseMouseCapture() = 0;
     // The export dialog: a save dialog on the suggested file, offering the filters with the
     // one of initial chosen and a PNG scale of 1, 2 or 4; it asks before it lets an existing
@@ -55,8 +56,9 @@ public:
                                                        const QStringList &filters,
                                                        const ExportChoice &initial) = 0;
     // Prints one page through the print dialog, or through the print preview first; the
-    // title names the print job. Nothing is printed when the dialog is cancelled.
-    virtual void print(const QString &title, const PagePainter &paintPage, bool preview) = 0;
+    // title names the print job. Nothing is printed when the dialog is cancelled; true when
+    // the page went to the printer.
+    virtual bool print(const QString &title, const PagePainter &paintPage, bool preview) = 0;
 };
 
 } // namespace platform

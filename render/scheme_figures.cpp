@@ -123,6 +123,15 @@ Figures linkFigures(std::uint8_t Kind, Spot Source, Spot Target, std::int32_t Mi
     return figures;
 }
 
+Figures linkFigures(const model::Scheme &scheme, const model::TSchemeLink &link) {
+    auto inUse = [&](int element) { return element >= 1 && element <= scheme.ElementCount; };
+    if (!inUse(link.FromElement) || !inUse(link.ToElement))
+        return {};
+    return linkFigures(link.Kind, model::centreOf(scheme.Elements[link.FromElement]),
+                       model::centreOf(scheme.Elements[link.ToElement]), link.MidCoord,
+                       link.StartOffset, link.EndOffset);
+}
+
 Figures schemeFigures(const model::Scheme &scheme, SchemeView view, int width, int height) {
     Figures figures;
     try {

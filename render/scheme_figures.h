@@ -66,6 +66,9 @@ struct Figures {
 // Source and Target are the centres of the elements it joins.
 Figures linkFigures(std::uint8_t Kind, Spot Source, Spot Target, std::int32_t MidCoord,
                     std::int32_t StartOffset, std::int32_t EndOffset);
+// A link of the scheme between its elements' centres; no figures when an end names no element
+// in use.
+Figures linkFigures(const model::Scheme &scheme, const model::TSchemeLink &link);
 
 // The whole canvas of the given size: the background, the grid when asked, every link in
 // table order, then every element's frame and picture in table order.

@@ -1,13 +1,9 @@
 #include "render/scheme_thumbnail.h"
 
 #include "platform/canvas.h"
-#include "platform/run_error.h"
+#include "platform/png_encoding.h"
 #include "render/scheme_figures.h"
 #include "render/scheme_painter.h"
-
-#include <QBuffer>
-#include <QImageWriter>
-#include <QPainter>
 
 #include <algorithm>
 
@@ -83,12 +79,7 @@ QImage thumbnailImage(const platform::Bitmap &canvas, int size, bool marked) {
 }
 
 QByteArray imagePng(const QImage &image) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(image))
-        throw platform::RunError(writer.errorString().toStdString());
-    return buffer.data();
+    return platform::encodePng(platform::Bitmap::fromImage(image));
 }
 
 } // namespace render

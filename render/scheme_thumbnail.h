@@ -31,7 +31,7 @@ QRect drawnBox(const platform::Bitmap &canvas);
 // square. When marked, a red corner at the top right says the drawing is not the whole pair.
 QImage thumbnailImage(const platform::Bitmap &canvas, int size, bool marked);
 
-// An image as PNG bytes.
+// An image as PNG bytes, by the project's one PNG writer.
 QByteArray imagePng(const QImage &image);
 
 } // namespace render

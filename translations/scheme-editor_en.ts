@@ -212,6 +212,113 @@
     </message>
 </context>
 <context>
+    <name>Explanations</name>
+    <message>
+        <source>The links file %1 is missing beside %2: a scheme is a pair of files. Put it back beside its elements file, or open another scheme.</source>
+        <translation>The links file %1 is missing beside %2: a scheme is a pair of files. Put it back beside its elements file, or open another scheme.</translation>
+    </message>
+    <message>
+        <source>The elements file %1 is missing beside %2: a scheme is a pair of files. Put it back beside its links file, or open another scheme.</source>
+        <translation>The elements file %1 is missing beside %2: a scheme is a pair of files. Put it back beside its links file, or open another scheme.</translation>
+    </message>
+    <message>
+        <source>There is no pair %1 and %2 in %3. Choose the .ob or .lin file of an existing scheme.</source>
+        <translation>There is no pair %1 and %2 in %3. Choose the .ob or .lin file of an existing scheme.</translation>
+    </message>
+    <message>
+        <source> The scheme on screen is kept as it was; scheme-tool check names each problem, and scheme-tool salvage keeps what can be kept.</source>
+        <translation> The scheme on screen is kept as it was; scheme-tool check names each problem, and scheme-tool salvage keeps what can be kept.</translation>
+    </message>
+    <message>
+        <source>%1 is not a scheme file: its length is not a whole number of 60-byte records.</source>
+        <translation>%1 is not a scheme file: its length is not a whole number of 60-byte records.</translation>
+    </message>
+    <message>
+        <source>%1 is not a scheme file: its length is not a whole number of 16-byte records.</source>
+        <translation>%1 is not a scheme file: its length is not a whole number of 16-byte records.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 elements: a scheme holds at most 20 elements.</source>
+        <translation>%1 holds %2 elements: a scheme holds at most 20 elements.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 links: a scheme holds at most 20 links.</source>
+        <translation>%1 holds %2 links: a scheme holds at most 20 links.</translation>
+    </message>
+    <message>
+        <source>The pair %1 is damaged: a picture name is longer than 50 characters, or a link joins an element that %2 does not hold.</source>
+        <translation>The pair %1 is damaged: a picture name is longer than 50 characters, or a link joins an element that %2 does not hold.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder. Choose a file in a folder.</source>
+        <translation>%1 is a file, not a folder. Choose a file in a folder.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose a file in an existing folder.</source>
+        <translation>The folder %1 does not exist. Choose a file in an existing folder.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file of a scheme. The scheme on screen is kept as it was.</source>
+        <translation>%1 is a folder, not a file of a scheme. The scheme on screen is kept as it was.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it is a device, or a file you may not read. The scheme on screen is kept as it was.</source>
+        <translation>%1 cannot be read: it is a device, or a file you may not read. The scheme on screen is kept as it was.</translation>
+    </message>
+    <message>
+        <source>The pair %1 could not be opened. The scheme on screen is kept as it was.</source>
+        <translation>The pair %1 could not be opened. The scheme on screen is kept as it was.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full. Free some space, or choose another folder; the old file is kept whole.</source>
+        <translation>The disk that holds %1 is full. Free some space, or choose another folder; the old file is kept whole.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is read-only. Save the scheme elsewhere with Save as.</source>
+        <translation>The folder %1 is read-only. Save the scheme elsewhere with Save as.</translation>
+    </message>
+    <message>
+        <source>The file %1 is read-only. Make it writable, or save elsewhere with Save as.</source>
+        <translation>The file %1 is read-only. Make it writable, or save elsewhere with Save as.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written; an old file of that name is kept whole.</source>
+        <translation>%1 could not be written; an old file of that name is kept whole.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file. Save the scheme under another name with Save as.</source>
+        <translation>%1 is a folder, not a file. Save the scheme under another name with Save as.</translation>
+    </message>
+    <message>
+        <source>There is no library file %1: the editor works in %2, which holds no library. Start it from the menu, or with --library DIR on a folder that holds Bmp.txt.</source>
+        <translation>There is no library file %1: the editor works in %2, which holds no library. Start it from the menu, or with --library DIR on a folder that holds Bmp.txt.</translation>
+    </message>
+    <message>
+        <source>The library file %1 could not be read whole: the palette shows the lines before the fault. Correct the file and start the editor again.</source>
+        <translation>The library file %1 could not be read whole: the palette shows the lines before the fault. Correct the file and start the editor again.</translation>
+    </message>
+    <message>
+        <source>The picture is missing from the library %1, or cannot be read. Put it there, or work in the library the scheme was made with; it is drawn as an empty frame.</source>
+        <translation>The picture is missing from the library %1, or cannot be read. Put it there, or work in the library the scheme was made with; it is drawn as an empty frame.</translation>
+    </message>
+    <message>
+        <source>A picture named in Bmp.txt or in the scheme is not a Windows bitmap (BMP) of at most 1024 × 1024 pixels; it is drawn as an empty frame. Replace it with one.</source>
+        <translation>A picture named in Bmp.txt or in the scheme is not a Windows bitmap (BMP) of at most 1024 × 1024 pixels; it is drawn as an empty frame. Replace it with one.</translation>
+    </message>
+    <message>
+        <source>The command stopped where the error came; what it had done before stays.</source>
+        <translation>The command stopped where the error came; what it had done before stays.</translation>
+    </message>
+    <message>
+        <source>A scheme holds at most 20 elements. Delete one first, or start another scheme.</source>
+        <translation>A scheme holds at most 20 elements. Delete one first, or start another scheme.</translation>
+    </message>
+    <message>
+        <source>A scheme holds at most 20 links. Delete one first, or start another scheme.</source>
+        <translation>A scheme holds at most 20 links. Delete one first, or start another scheme.</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Manual</source>
@@ -365,6 +472,66 @@ Settings: %6</translation>
         <source>Restore the unsaved scheme from %1?</source>
         <translation>Restore the unsaved scheme from %1?</translation>
     </message>
+    <message>
+        <source>Exported %1 (%2 × %3)</source>
+        <translation>Exported %1 (%2 × %3)</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>Exported %1</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Printed %1</translation>
+    </message>
+    <message>
+        <source>Move undone</source>
+        <translation>Move undone</translation>
+    </message>
+    <message>
+        <source>Link undone</source>
+        <translation>Link undone</translation>
+    </message>
+    <message>
+        <source>Place undone</source>
+        <translation>Place undone</translation>
+    </message>
+    <message>
+        <source>Delete undone</source>
+        <translation>Delete undone</translation>
+    </message>
+    <message>
+        <source>Re-route undone</source>
+        <translation>Re-route undone</translation>
+    </message>
+    <message>
+        <source>New undone</source>
+        <translation>New undone</translation>
+    </message>
+    <message>
+        <source>Move redone</source>
+        <translation>Move redone</translation>
+    </message>
+    <message>
+        <source>Link redone</source>
+        <translation>Link redone</translation>
+    </message>
+    <message>
+        <source>Place redone</source>
+        <translation>Place redone</translation>
+    </message>
+    <message>
+        <source>Delete redone</source>
+        <translation>Delete redone</translation>
+    </message>
+    <message>
+        <source>Re-route redone</source>
+        <translation>Re-route redone</translation>
+    </message>
+    <message>
+        <source>New redone</source>
+        <translation>New redone</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -513,6 +680,41 @@ Settings: %6</translation>
     <message>
         <source>vertical first, middle segment at y %1</source>
         <translation>vertical first, middle segment at y %1</translation>
+    </message>
+    <message>
+        <source>1 element</source>
+        <translation>1 element</translation>
+    </message>
+    <message>
+        <source>%1 elements</source>
+        <translation>%1 elements</translation>
+    </message>
+    <message>
+        <source>1 link</source>
+        <translation>1 link</translation>
+    </message>
+    <message>
+        <source>%1 links</source>
+        <translation>%1 links</translation>
+    </message>
+</context>
+<context>
+    <name>app::OpenPreview</name>
+    <message>
+        <source>Drawing of the selected scheme</source>
+        <translation>Drawing of the selected scheme</translation>
+    </message>
+    <message>
+        <source>Opens cleanly.</source>
+        <translation>Opens cleanly.</translation>
+    </message>
+    <message>
+        <source>Opens, but:</source>
+        <translation>Opens, but:</translation>
+    </message>
+    <message>
+        <source>Does not open:</source>
+        <translation>Does not open:</translation>
     </message>
 </context>
 </TS>

@@ -212,6 +212,113 @@
     </message>
 </context>
 <context>
+    <name>Explanations</name>
+    <message>
+        <source>The links file %1 is missing beside %2: a scheme is a pair of files. Put it back beside its elements file, or open another scheme.</source>
+        <translation>Файла линий %1 нет рядом с %2: схема — это пара файлов. Верните его к файлу элементов или откройте другую схему.</translation>
+    </message>
+    <message>
+        <source>The elements file %1 is missing beside %2: a scheme is a pair of files. Put it back beside its links file, or open another scheme.</source>
+        <translation>Файла элементов %1 нет рядом с %2: схема — это пара файлов. Верните его к файлу линий или откройте другую схему.</translation>
+    </message>
+    <message>
+        <source>There is no pair %1 and %2 in %3. Choose the .ob or .lin file of an existing scheme.</source>
+        <translation>В %3 нет пары %1 и %2. Выберите файл .ob или .lin существующей схемы.</translation>
+    </message>
+    <message>
+        <source> The scheme on screen is kept as it was; scheme-tool check names each problem, and scheme-tool salvage keeps what can be kept.</source>
+        <translation> Схема на экране осталась прежней; scheme-tool check называет каждую ошибку, а scheme-tool salvage сохраняет то, что можно спасти.</translation>
+    </message>
+    <message>
+        <source>%1 is not a scheme file: its length is not a whole number of 60-byte records.</source>
+        <translation>%1 — не файл схемы: его длина не кратна записи в 60 байт.</translation>
+    </message>
+    <message>
+        <source>%1 is not a scheme file: its length is not a whole number of 16-byte records.</source>
+        <translation>%1 — не файл схемы: его длина не кратна записи в 16 байт.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 elements: a scheme holds at most 20 elements.</source>
+        <translation>В %1 элементов: %2, а в схеме их не больше 20.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 links: a scheme holds at most 20 links.</source>
+        <translation>В %1 линий: %2, а в схеме их не больше 20.</translation>
+    </message>
+    <message>
+        <source>The pair %1 is damaged: a picture name is longer than 50 characters, or a link joins an element that %2 does not hold.</source>
+        <translation>Пара %1 повреждена: имя картинки длиннее 50 знаков или линия ведёт к элементу, которого нет в %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder. Choose a file in a folder.</source>
+        <translation>%1 — файл, а не папка. Выберите файл в папке.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose a file in an existing folder.</source>
+        <translation>Папки %1 нет. Выберите файл в существующей папке.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file of a scheme. The scheme on screen is kept as it was.</source>
+        <translation>%1 — папка, а не файл схемы. Схема на экране осталась прежней.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: it is a device, or a file you may not read. The scheme on screen is kept as it was.</source>
+        <translation>%1 нельзя прочитать: это устройство или файл, который вам читать нельзя. Схема на экране осталась прежней.</translation>
+    </message>
+    <message>
+        <source>The pair %1 could not be opened. The scheme on screen is kept as it was.</source>
+        <translation>Пару %1 открыть не удалось. Схема на экране осталась прежней.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full. Free some space, or choose another folder; the old file is kept whole.</source>
+        <translation>Диск, на котором %1, заполнен. Освободите место или выберите другую папку; старый файл цел.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is read-only. Save the scheme elsewhere with Save as.</source>
+        <translation>Папка %1 только для чтения. Сохраните схему в другом месте через «Сохранить как».</translation>
+    </message>
+    <message>
+        <source>The file %1 is read-only. Make it writable, or save elsewhere with Save as.</source>
+        <translation>Файл %1 только для чтения. Разрешите запись в него или сохраните схему в другом месте через «Сохранить как».</translation>
+    </message>
+    <message>
+        <source>%1 could not be written; an old file of that name is kept whole.</source>
+        <translation>%1 записать не удалось; старый файл с этим именем цел.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file. Save the scheme under another name with Save as.</source>
+        <translation>%1 — папка, а не файл. Сохраните схему под другим именем через «Сохранить как».</translation>
+    </message>
+    <message>
+        <source>There is no library file %1: the editor works in %2, which holds no library. Start it from the menu, or with --library DIR on a folder that holds Bmp.txt.</source>
+        <translation>Нет файла библиотеки %1: редактор работает в %2, где нет библиотеки. Запустите его из меню или с --library DIR на папке, где есть Bmp.txt.</translation>
+    </message>
+    <message>
+        <source>The library file %1 could not be read whole: the palette shows the lines before the fault. Correct the file and start the editor again.</source>
+        <translation>Файл библиотеки %1 прочитан не целиком: палитра показывает строки до ошибки. Исправьте файл и запустите редактор снова.</translation>
+    </message>
+    <message>
+        <source>The picture is missing from the library %1, or cannot be read. Put it there, or work in the library the scheme was made with; it is drawn as an empty frame.</source>
+        <translation>Картинки нет в библиотеке %1, или её нельзя прочитать. Положите её туда или работайте в библиотеке, где схема была сделана; пока она нарисована пустой рамкой.</translation>
+    </message>
+    <message>
+        <source>A picture named in Bmp.txt or in the scheme is not a Windows bitmap (BMP) of at most 1024 × 1024 pixels; it is drawn as an empty frame. Replace it with one.</source>
+        <translation>Картинка, названная в Bmp.txt или в схеме, — не рисунок Windows (BMP) размером не больше 1024 × 1024 точек; она нарисована пустой рамкой. Замените её таким рисунком.</translation>
+    </message>
+    <message>
+        <source>The command stopped where the error came; what it had done before stays.</source>
+        <translation>Команда остановилась там, где случилась ошибка; сделанное до неё осталось.</translation>
+    </message>
+    <message>
+        <source>A scheme holds at most 20 elements. Delete one first, or start another scheme.</source>
+        <translation>В схеме не больше 20 элементов. Сначала удалите один или начните другую схему.</translation>
+    </message>
+    <message>
+        <source>A scheme holds at most 20 links. Delete one first, or start another scheme.</source>
+        <translation>В схеме не больше 20 линий. Сначала удалите одну или начните другую схему.</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Manual</source>
@@ -365,6 +472,66 @@ Settings: %6</source>
         <source>Restore the unsaved scheme from %1?</source>
         <translation>Восстановить несохранённую схему от %1?</translation>
     </message>
+    <message>
+        <source>Exported %1 (%2 × %3)</source>
+        <translation>Экспортирован %1 (%2 × %3)</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>Экспортирован %1</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Напечатан %1</translation>
+    </message>
+    <message>
+        <source>Move undone</source>
+        <translation>Перемещение отменено</translation>
+    </message>
+    <message>
+        <source>Link undone</source>
+        <translation>Линия отменена</translation>
+    </message>
+    <message>
+        <source>Place undone</source>
+        <translation>Установка отменена</translation>
+    </message>
+    <message>
+        <source>Delete undone</source>
+        <translation>Удаление отменено</translation>
+    </message>
+    <message>
+        <source>Re-route undone</source>
+        <translation>Прокладка линии отменена</translation>
+    </message>
+    <message>
+        <source>New undone</source>
+        <translation>Новая схема отменена</translation>
+    </message>
+    <message>
+        <source>Move redone</source>
+        <translation>Перемещение повторено</translation>
+    </message>
+    <message>
+        <source>Link redone</source>
+        <translation>Линия повторена</translation>
+    </message>
+    <message>
+        <source>Place redone</source>
+        <translation>Установка повторена</translation>
+    </message>
+    <message>
+        <source>Delete redone</source>
+        <translation>Удаление повторено</translation>
+    </message>
+    <message>
+        <source>Re-route redone</source>
+        <translation>Прокладка линии повторена</translation>
+    </message>
+    <message>
+        <source>New redone</source>
+        <translation>Новая схема повторена</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -513,6 +680,41 @@ Settings: %6</source>
     <message>
         <source>vertical first, middle segment at y %1</source>
         <translation>сначала вертикально, средний отрезок при y %1</translation>
+    </message>
+    <message>
+        <source>1 element</source>
+        <translation>1 элемент</translation>
+    </message>
+    <message>
+        <source>%1 elements</source>
+        <translation>элементов: %1</translation>
+    </message>
+    <message>
+        <source>1 link</source>
+        <translation>1 линия</translation>
+    </message>
+    <message>
+        <source>%1 links</source>
+        <translation>линий: %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::OpenPreview</name>
+    <message>
+        <source>Drawing of the selected scheme</source>
+        <translation>Рисунок выбранной схемы</translation>
+    </message>
+    <message>
+        <source>Opens cleanly.</source>
+        <translation>Открывается без ошибок.</translation>
+    </message>
+    <message>
+        <source>Opens, but:</source>
+        <translation>Открывается, но:</translation>
+    </message>
+    <message>
+        <source>Does not open:</source>
+        <translation>Не открывается:</translation>
     </message>
 </context>
 </TS>

@@ -7,7 +7,6 @@
 #include "programs/scheme-render/render_run.h"
 #include "programs/scheme-render/thumbnail.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <atomic>

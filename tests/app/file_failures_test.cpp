@@ -96,6 +96,52 @@ void saveKilledAfterItsRenames(FileCommandsTest &t) {
     ASSERT_TRUE(std::filesystem::exists(t.folder.file("BAD.lin")));
 }
 
+// What the error box's explanation says under its message for each case, by the suite and the
+// case: the file that failed, named in full, and why.
+struct Explanation {
+    const char *suite;
+    const char *what;
+    const char *file; // in the test's folder
+    const char *says;
+};
+
+const Explanation Explanations[] = {
+    {"OpenFails", "ElementsFileMissing", "BAD.ob", " is missing beside BAD.lin"},
+    {"OpenFails", "LinksFileMissing", "BAD.lin", " is missing beside BAD.ob"},
+    {"OpenFails", "FolderMissing", "nowhere", " does not exist"},
+    {"OpenFails", "FileAsFolder", "A.ob", " is a file, not a folder"},
+    {"OpenFails", "ElementsNameIsAFolder", "BAD.ob", " is a folder, not a file"},
+    {"OpenFails", "LinksNameIsAFolder", "BAD.lin", " is a folder, not a file"},
+    {"OpenFails", "LinkLoop", "BAD.ob", " could not be opened"},
+    {"OpenFails", "TwentyOneElements", "BAD.ob", " holds 21 elements: a scheme holds at most 20"},
+    {"OpenFails", "TwentyOneLinks", "BAD.lin", " holds 21 links: a scheme holds at most 20"},
+    {"OpenFails", "NameLength51", "BAD.ob", " is damaged"},
+    {"OpenFails", "LinkEndZero", "BAD.ob", " is damaged"},
+    {"OpenFails", "LinkEndAboveTheCount", "BAD.ob", " is damaged"},
+    {"OpenFails", "SaveCutShortAfterItsRenamesOverAPairWithoutLinks", "BAD.lin",
+     " is missing beside BAD.ob"},
+    {"OpenFails", "TooManyOpenFiles", "BAD.ob", " could not be opened"},
+    {"SaveAsFails", "ElementsNameIsAFolder", "PLAN.ob", " is a folder, not a file"},
+    {"SaveAsFails", "LinksNameIsAFolder", "PLAN.lin", " is a folder, not a file"},
+    {"SaveAsFails", "FolderMissing", "nowhere", " does not exist"},
+    {"SaveAsFails", "FileAsFolder", "A.ob", " is a file, not a folder"},
+    {"SaveAsFails", "LinkLoop", "PLAN.ob", " could not be written"},
+    {"SaveAsFails", "ReadOnlyFiles", "PLAN.ob", " is read-only"},
+    {"SaveAsFails", "ReadOnlyFolder", "", " is read-only. Save the scheme elsewhere with Save as"},
+    {"SaveAsFails", "DiskFullInTheElements", "", " is full"},
+    {"SaveAsFails", "DiskFullInTheLinks", "", " is full"},
+    {"SaveAsFails", "TooManyOpenFiles", "PLAN.ob", " could not be written"},
+};
+
+// The explanation a case's box must show: the full name of its file, then what it says.
+QString explanationOf(const char *suite, const char *what, const std::string &folder) {
+    for (const Explanation &e : Explanations)
+        if (std::string(e.suite) == suite && std::string(e.what) == what)
+            return QString::fromStdString(*e.file ? folder + "/" + e.file : folder) + e.says;
+    ADD_FAILURE() << "no explanation for " << suite << "." << what;
+    return {};
+}
+
 // The editor holds a scheme opened from the pair "A"; then a command fails.
 class FailingCommand : public FileCommandsTest, public testing::WithParamInterface<Failure> {
 protected:
@@ -119,13 +165,20 @@ protected:
 
     // Runs the command, in a process of its own when the cause needs one, and checks in it
     // that the editor shows the message and keeps its scheme and state.
-    void runFailing(const std::function<void()> &command, const QString &locationAfter) {
+    void runFailing(const std::function<void()> &command, const QString &locationAfter,
+                    const char *suite) {
+        const QString explanation = explanationOf(suite, GetParam().what, folder.path());
         auto body = [&] {
             auto state = testing_support::editorStateOf(editor);
             if (GetParam().restrict)
                 GetParam().restrict();
             command();
             EXPECT_EQ(window.errors, QStringList{GetParam().message});
+            // The message stays the first line, exactly; the explanation names the file.
+            ASSERT_EQ(window.explanations.size(), 1);
+            EXPECT_TRUE(window.explanations[0].contains(explanation))
+                << window.explanations[0].toStdString()
+                << "\n  wants: " << explanation.toStdString();
             EXPECT_TRUE(testing_support::sameSlots(editor.session().scheme(), schemeBefore));
             EXPECT_EQ(editor.session().location().SchemePath +
                           editor.session().location().SchemeName,
@@ -149,7 +202,7 @@ class OpenFails : public FailingCommand {};
 // Open is all or nothing: a failure leaves the scheme, the location and the canvas as they
 // were, so a Save afterwards still writes the pair that was open.
 TEST_P(OpenFails, WithItsMessageAndChangesNothing) {
-    runFailing([this] { open(GetParam().chosen); }, chosen("A."));
+    runFailing([this] { open(GetParam().chosen); }, chosen("A."), "OpenFails");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -253,7 +306,7 @@ TEST_P(SaveAsFails, WithItsMessageAndKeepsTheOldPair) {
     schemeBefore = editor.session().scheme();
     QString location = chosen(GetParam().chosen);
     location.truncate(location.lastIndexOf('/') + 1);
-    runFailing([this] { saveAs(GetParam().chosen); }, location + "PLAN.");
+    runFailing([this] { saveAs(GetParam().chosen); }, location + "PLAN.", "SaveAsFails");
 }
 
 void oldPair(FileCommandsTest &t) {

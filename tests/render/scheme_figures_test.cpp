@@ -126,3 +126,31 @@ TEST(SchemeFigures, AFailingItemKeepsTheFiguresBeforeIt) {
 }
 
 } // namespace
+
+namespace {
+
+// A link of a scheme is drawn between its elements' centres; an end that names no element in
+// use gives nothing, where the scheme's drawing would raise.
+TEST(LinkFigures, OfASchemesLinkJoinTheCentresOfItsElements) {
+    struct Case {
+        const char *name;
+        testing_support::LinkFields link;
+        std::vector<std::string> figures;
+    };
+    const Case cases[] = {
+        {"kind 1", {1, 2, 1, 200}, {"line 118,100 200,100 200,200 279,200", "dot 276,197,282,203"}},
+        {"kind 2", {2, 1, 2, 150}, {"line 300,182 300,150 100,150 100,121", "dot 97,118,103,124"}},
+        {"from no element", {0, 2, 1, 200}, {}},
+        {"to an element past the count", {1, 3, 1, 200}, {}},
+        {"to a slot past the table", {1, 21, 1, 200}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        model::Scheme scheme = testing_support::makeScheme({{100, 100}, {300, 200}});
+        render::Figures figures = render::linkFigures(scheme, testing_support::makeLink(c.link));
+        EXPECT_EQ(described(figures), c.figures);
+        EXPECT_TRUE(figures.error.empty());
+    }
+}
+
+} // namespace

@@ -43,7 +43,10 @@ public:
         return answer;
     }
     void showMessage(const QString &text) override { messages << text; }
-    void showError(const QString &text) override { errors << text; }
+    void showError(const QString &text, const QString &explanation) override {
+        errors << text;
+        explanations << explanation;
+    }
     void releaseMouseCapture() override { ++captureReleases; }
     std::optional<platform::ExportChoice>
     exportFileName(const QString &suggested, const QStringList &filters,
@@ -56,9 +59,10 @@ public:
         }
         return answer;
     }
-    void print(const QString &title, const platform::PagePainter &paintPage,
+    bool print(const QString &title, const platform::PagePainter &paintPage,
                bool preview) override {
         printJobs.push_back({title, paintPage, preview});
+        return printed;
     }
     void setSaveEnabled(bool enabled) override { saveEnabled = enabled; }
     void setPopupArmed(bool armed) override { popupArmed = armed; }
@@ -85,6 +89,9 @@ public:
         bool preview;
     };
     std::vector<PrintJob> printJobs;
+    bool printed = true; // what a print answers: the page went to the printer
+    // The informative text of each error box, beside its message in errors.
+    QStringList explanations;
 
     QStringList questions;
     QStringList messages;
