@@ -17,11 +17,12 @@ inline QString xdotoolOutput(const QStringList &arguments) {
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
-// The built editor on a library, with HOME and the XDG folders in home, opening the files
-// given.
+// The built editor on a library, with HOME and the XDG folders in home, given more arguments
+// (the file to open) when asked.
 class EditorProcess {
 public:
-    EditorProcess(const TempFolder &home, const QString &library, const QStringList &files = {}) {
+    EditorProcess(const TempFolder &home, const QString &library,
+                  const QStringList &more = QStringList()) {
         QProcessEnvironment environment;
         const QProcessEnvironment ours = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"PATH", "DISPLAY", "XAUTHORITY"})
@@ -29,17 +30,23 @@ public:
         environment.insert("QT_QPA_PLATFORM", "xcb");
         environment = testing_support::ownHomeEnvironment(home, environment);
         process_.setProcessEnvironment(environment);
-        process_.start(SCHEME_EDITOR_PROGRAM, QStringList{"--library", library} + files);
+        process_.start(SCHEME_EDITOR_PROGRAM, QStringList{"--library", library} + more);
         process_.waitForStarted(5000);
     }
     ~EditorProcess() { kill(); }
 
     qint64 pid() const { return process_.processId(); }
     // The process's windows on the screen: the main window, and a box while one is open.
-    int windows() const {
+    QStringList windowIds() const {
         return xdotoolOutput({"search", "--onlyvisible", "--pid", QString::number(pid())})
-            .split('\n', Qt::SkipEmptyParts)
-            .size();
+            .split('\n', Qt::SkipEmptyParts);
+    }
+    int windows() const { return windowIds().size(); }
+    // Whether the keyboard goes to the box that stands over the main window, the window of the
+    // two that opened last.
+    bool boxHasTheKeys() const {
+        QStringList ids = windowIds();
+        return ids.size() == 2 && xdotoolOutput({"getwindowfocus"}).trimmed() == ids.last();
     }
     bool waitForWindows(int count) {
         return QTest::qWaitFor([&] { return windows() == count; }, 10000);

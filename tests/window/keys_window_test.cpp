@@ -5,6 +5,7 @@
 #include "support/own_home.h"
 #include "support/pixels.h"
 #include "support/record_bytes.h"
+#include "support/waiting.h"
 
 #include <QMenuBar>
 #include <QMessageBox>
@@ -43,7 +44,7 @@ protected:
     // The keys go to the window under the pointer.
     bool keys(const QString &combination) {
         return moveTo(control("canvas"), {440, 470}) && xdotool({"key", combination}) &&
-               (QTest::qWait(200), true);
+               inputArrived();
     }
     void placeElement(int x, int y) {
         ASSERT_TRUE(drag(control("palette"), {26, 26}, control("canvas"), {x, y}));
@@ -62,7 +63,7 @@ TEST_F(KeysInTheRealWindow, CtrlSWritesThePair) {
                                   .arg(at.x())
                                   .arg(at.y())
                                   .arg(QString::fromStdString(folder.file("amp.sch")))));
-    QTest::qWait(300);
+    waitUntil([&] { return !window.editor().session().isModified(); });
     ASSERT_EQ(fileBytes(folder.file("AMP.ob")).size(), 60u);
     placeElement(300, 300);
     ASSERT_TRUE(keys("ctrl+s"));
@@ -89,7 +90,10 @@ TEST_F(KeysInTheRealWindow, EscCancelsAMove) {
                          "mousedown", "1", "sleep", "0.1", "mousemove", QString::number(a.x() + 60),
                          QString::number(a.y() + 50), "sleep", "0.2", "key", "Escape", "sleep",
                          "0.2", "mouseup", "1"}));
-    QTest::qWait(200);
+    ASSERT_TRUE(inputArrived());
+    waitUntil([&] {
+        return onScreen(control("canvas"), {200 + 60 - 16, 250}) == QColor(Qt::white);
+    });
     EXPECT_EQ(scheme().Elements[1].X, before.Elements[1].X);
     EXPECT_EQ(scheme().Elements[1].Y, before.Elements[1].Y);
     EXPECT_FALSE(window.editor().canvas().Tracking());
@@ -101,11 +105,11 @@ TEST_F(KeysInTheRealWindow, TheWheelScrollsThePalette) {
     ASSERT_GT(window.editor().palette().library().LibraryCount, 20);
     ASSERT_TRUE(moveTo(control("palette"), {60, 200}));
     ASSERT_TRUE(xdotool({"click", "5", "sleep", "0.1", "click", "5"}));
-    QTest::qWait(200);
+    waitUntil([&] { return window.editor().palette().state().PaletteTop == 4; });
     EXPECT_EQ(window.editor().palette().state().PaletteTop, 4);
     ASSERT_TRUE(moveTo(control("paletteScrollBar"), {8, 240}));
     ASSERT_TRUE(xdotool({"click", "4"}));
-    QTest::qWait(200);
+    waitUntil([&] { return window.editor().palette().state().PaletteTop == 2; });
     EXPECT_EQ(window.editor().palette().state().PaletteTop, 2);
 }
 

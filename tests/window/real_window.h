@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/main_window.h"
+#include "render/palette_painter.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -19,7 +20,13 @@ protected:
         window.raise();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QTest::qWait(200);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown(); }, 5000)) << "started up on the screen";
+    }
+    // The start-up has run and the screen shows it: the palette filled, the canvas white.
+    bool shown() {
+        return window.editor().palette().library().LibraryCount > 0 &&
+               onScreen(control("palette"), {4, 4}) == QColor::fromRgb(render::PaletteYellow) &&
+               onScreen(control("canvas"), {200, 200}) == QColor(Qt::white);
     }
     QWidget *control(const char *name) { return window.findChild<QWidget *>(name); }
     // What the screen shows at a point of a control.

@@ -3,6 +3,7 @@
 
 #include "support/pixels.h"
 #include "support/record_bytes.h"
+#include "support/waiting.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -92,7 +93,7 @@ TEST_F(RealWindowTest, ASchemeSavedAsANewFileComesBackWithOpen) {
                                  .arg(QString::fromStdString(name)));
     };
     ASSERT_TRUE(command("saveAsButton", "Save As", folder.file("amp.sch")));
-    QTest::qWait(300);
+    waitUntil([&] { return !editor.session().isModified(); });
     EXPECT_EQ(fileBytes(folder.file("AMP.ob")).size(), 120u);
     EXPECT_EQ(fileBytes(folder.file("AMP.lin")).size(), 0u);
 
@@ -109,7 +110,7 @@ TEST_F(RealWindowTest, ASchemeSavedAsANewFileComesBackWithOpen) {
                                   .arg(open.x())
                                   .arg(open.y())
                                   .arg(QString::fromStdString(folder.file("amp.lin")))));
-    QTest::qWait(300);
+    waitUntil([&] { return editor.session().scheme().ElementCount == 2; });
     ASSERT_EQ(editor.session().scheme().ElementCount, 2);
     EXPECT_EQ(editor.session().scheme().Elements[2].X, 320);
     EXPECT_EQ(editor.session().scheme().Elements[2].Y, 260);
@@ -136,10 +137,10 @@ TEST_F(RealWindowTest, CtrlEExportsTheCanvasAsTheTypedFile) {
                                  .arg(QString::fromStdString(name)));
     };
     ASSERT_TRUE(exportAs(folder.file("amp.svg")));
-    QTest::qWait(300);
+    waitUntil([&] { return !fileBytes(folder.file("amp.svg")).empty(); });
     EXPECT_EQ(fileBytes(folder.file("amp.svg")).rfind("<?xml", 0), 0u);
     ASSERT_TRUE(exportAs(folder.file("amp.png")));
-    QTest::qWait(300);
+    waitUntil([&] { return !fileBytes(folder.file("amp.png")).empty(); });
     QImage png(QString::fromStdString(folder.file("amp.png")));
     ASSERT_FALSE(png.isNull());
     EXPECT_TRUE(platform::Bitmap::fromImage(png) == window.editor().canvas().bitmap());
@@ -159,7 +160,7 @@ TEST_F(RealWindowTest, TheCanvasMenuDeletesTheElementUnderARightClick) {
     ASSERT_TRUE(xdotoolScript(QString("xdotool mousemove --sync %1 %2 click 3 sleep 0.5 key Escape")
                                   .arg(free.x())
                                   .arg(free.y())));
-    QTest::qWait(300);
+    ASSERT_TRUE(inputArrived());
     EXPECT_EQ(menusShown, 0);
     EXPECT_EQ(window.editor().session().scheme().ElementCount, 1);
 
@@ -169,7 +170,7 @@ TEST_F(RealWindowTest, TheCanvasMenuDeletesTheElementUnderARightClick) {
                                       "sleep 0.2 key Return sleep 0.8 key Return")
                                   .arg(element.x())
                                   .arg(element.y())));
-    QTest::qWait(300);
+    waitUntil([&] { return window.editor().session().scheme().ElementCount == 0; });
     EXPECT_EQ(menusShown, 1);
     EXPECT_EQ(window.editor().session().scheme().ElementCount, 0);
     EXPECT_EQ(onScreen(canvas, {200 - 17, 200}), QColor(Qt::white)) << "repainted without it";
@@ -197,7 +198,10 @@ TEST_F(RealWindowTest, UndoAndRedoKeysTakeBackALinkAndDoItAgain) {
     for (const auto &step : steps) {
         SCOPED_TRACE(step.keys);
         ASSERT_TRUE(xdotool({"key", step.keys}));
-        QTest::qWait(200);
+        waitUntil([&] {
+            return editor.session().scheme().LinkCount == step.links &&
+                   onScreen(canvas, {200, 150}) == step.middle;
+        });
         EXPECT_EQ(editor.session().scheme().LinkCount, step.links);
         EXPECT_EQ(onScreen(canvas, {200, 150}), step.middle) << "the middle segment";
     }
@@ -220,7 +224,7 @@ TEST_F(RealWindowTest, QuitWithAChangeAsksFirst) {
     });
     poll.start(10);
     ASSERT_TRUE(xdotoolScript("xdotool key ctrl+q sleep 0.8 key Escape"));
-    QTest::qWait(300);
+    waitUntil([&] { return asked.size() == 1 && !showing; });
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.editor().session().scheme().ElementCount, 1);
     // Without a window manager the focus comes back to the window with a click into it.

@@ -5,9 +5,13 @@
 #include "support/pixels.h"
 #include "support/record_bytes.h"
 
+#include "render/palette_painter.h"
+
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -59,6 +63,17 @@ protected:
         return {208, 108 + height - 570};
     }
 
+    // The screen's colour at a point of the editor's client area.
+    static QColor onScreen(const EditorProcess &editor, QPoint at) {
+        QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        return shot.pixelColor(clientOrigin(editor) + at);
+    }
+    // The editor has started up on the screen: its palette filled, its canvas white.
+    static bool startedUp(const EditorProcess &editor) {
+        return onScreen(editor, {24 + 5, 80 + 5}) == QColor::fromRgb(render::PaletteYellow) &&
+               onScreen(editor, {280 + 250, 72 + 30}) == QColor(Qt::white);
+    }
+
     // A picture from the first palette cell onto the canvas.
     static void placeOne(const EditorProcess &editor) {
         const QPoint client = clientOrigin(editor);
@@ -89,7 +104,7 @@ protected:
 TEST_F(RecoveryProcess, AKilledEditorsChangeComesBackInTheNextOne) {
     auto first = std::make_unique<EditorProcess>(home, library);
     ASSERT_TRUE(first->waitForWindows(1));
-    QTest::qWait(500);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return startedUp(*first); }, 10000));
     placeOne(*first);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return QFile::exists(recoveryFile(first->pid(), "txt")); }, 2000))
@@ -100,7 +115,7 @@ TEST_F(RecoveryProcess, AKilledEditorsChangeComesBackInTheNextOne) {
     // Yes: restored, and kept as the new editor's own recovery, byte for byte.
     EditorProcess second(home, library);
     ASSERT_TRUE(second.waitForWindows(2)) << "the question";
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.boxHasTheKeys(); }, 5000));
     xdotoolOutput({"key", "Return"});
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return QFile::exists(recoveryFile(second.pid(), "txt")); }, 3000));
@@ -111,7 +126,7 @@ TEST_F(RecoveryProcess, AKilledEditorsChangeComesBackInTheNextOne) {
     // No: removed; the third editor then quits cleanly without a question.
     EditorProcess third(home, library);
     ASSERT_TRUE(third.waitForWindows(2));
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return third.boxHasTheKeys(); }, 5000));
     xdotoolOutput({"key", "n"});
     ASSERT_TRUE(third.waitForWindows(1));
     EXPECT_TRUE(QTest::qWaitFor([&] { return recoveryFiles() == 0; }, 3000));
@@ -126,13 +141,20 @@ TEST_F(RecoveryProcess, AKilledEditorsChangeComesBackInTheNextOne) {
 TEST_F(RecoveryProcess, ALiveEditorsCopyIsNotOffered) {
     EditorProcess first(home, library);
     ASSERT_TRUE(first.waitForWindows(1));
-    QTest::qWait(500);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return startedUp(first); }, 10000));
     placeOne(first);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return QFile::exists(recoveryFile(first.pid(), "txt")); }, 2000));
-    EditorProcess second(home, library);
+    // The second opens the demo scheme named on its command line once the question of
+    // recovery is settled: with the scheme on the screen, a question would be showing.
+    EditorProcess second(home, library, {QDir::current().filePath("demo.lin")});
     ASSERT_TRUE(second.waitForWindows(1));
-    QTest::qWait(1500);
+    auto demoShown = [&] {
+        return onScreen(second, {280 + 100 - 17, 72 + 104}) == QColor(Qt::black) &&
+               onScreen(second, {280 + 384 - 17, 72 + 336}) == QColor(Qt::black) &&
+               onScreen(second, {280 + 250, 72 + 30}) == QColor(Qt::white);
+    };
+    ASSERT_TRUE(QTest::qWaitFor(demoShown, 10000));
     EXPECT_EQ(second.windows(), 1) << "no question";
     EXPECT_EQ(recoveryFiles(), 3);
 }

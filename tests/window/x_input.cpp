@@ -1,5 +1,8 @@
 #include "x_input.h"
 
+#include <QCoreApplication>
+#include <QCursor>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QTest>
 #include <QWidget>
@@ -17,7 +20,35 @@ bool runToEnd(const QString &program, const QStringList &arguments) {
     return done && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
+// Notes whether the application has been handed a move of the pointer to one point.
+class MoveSeen : public QObject {
+public:
+    explicit MoveSeen(QPoint at) : at_(at) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override {
+        if (event->type() == QEvent::MouseMove &&
+            static_cast<QMouseEvent *>(event)->globalPosition().toPoint() == at_)
+            seen = true;
+        return QObject::eventFilter(object, event);
+    }
+
+private:
+    QPoint at_;
+};
+
 } // namespace
+
+bool inputArrived() {
+    // The pointer's place, asked of the X server, and a point beside it in the same window.
+    QPoint at = QCursor::pos() + QPoint(1, 0);
+    MoveSeen move(at);
+    return xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())}) &&
+           QTest::qWaitFor([&] { return move.seen; }, 5000);
+}
 
 bool xdotool(const QStringList &arguments) {
     return runToEnd("xdotool", arguments);
@@ -34,8 +65,7 @@ bool moveTo(QWidget *widget, QPoint at) {
 }
 
 bool click(QWidget *widget, QPoint at, int button) {
-    return moveTo(widget, at) && xdotool({"click", QString::number(button)}) &&
-           (QTest::qWait(50), true);
+    return moveTo(widget, at) && xdotool({"click", QString::number(button)}) && inputArrived();
 }
 
 // Presses, moves in small steps so that every widget on the way sees the pointer, releases.
@@ -54,9 +84,7 @@ bool drag(QWidget *from, QPoint start, QWidget *to, QPoint end, int button) {
                << "0.03";
     }
     script << "mouseup" << number;
-    bool done = xdotool(script);
-    QTest::qWait(150);
-    return done;
+    return xdotool(script) && inputArrived();
 }
 
 } // namespace testing_support

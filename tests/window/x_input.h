@@ -14,6 +14,11 @@ bool xdotool(const QStringList &arguments);
 // event loop runs.
 bool xdotoolScript(const QString &commands);
 bool moveTo(QWidget *widget, QPoint at);
+// Waits until the application has been handed all the input sent so far: the pointer moves by
+// one pixel after it, and the window system hands the application its input in order. The
+// pointer must be over one of the application's windows.
+bool inputArrived();
+// A click and a drag return once the application has been handed them.
 bool click(QWidget *widget, QPoint at, int button = 1);
 bool drag(QWidget *from, QPoint start, QWidget *to, QPoint end, int button = 1);
 
