@@ -2,7 +2,8 @@
 #include "app/zoom_layout.h"
 
 #include "support/editor_probe.h"
-#include "support/library_folder.h"
+#include "support/scheme_building.h"
+#include "support/shown_window.h"
 
 #include <QAction>
 #include <QMouseEvent>
@@ -15,18 +16,13 @@ namespace {
 
 // The shown window over a library of one picture with one element centred at (100, 100):
 // its square runs from 84 to 116 both ways, bounds included.
-class Zoom : public ::testing::Test {
+class Zoom : public testing_support::ShownWindowTest {
 protected:
     Zoom() {
         library.writeLibrary(1);
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QTest::qWait(20);
-        model::Scheme scheme;
-        scheme.ElementCount = 1;
-        scheme.Elements[1].X = scheme.Elements[1].Y = 100;
-        scheme.Elements[1].FileName = "p0.bmp";
-        app::EditorProbe(window.editor()).replaceScheme(scheme);
+        show();
+        app::EditorProbe(window.editor())
+            .replaceScheme(testing_support::makeScheme({{100, 100, "p0.bmp"}}));
     }
     void zoomTo(int zoom) {
         window.findChild<QAction *>(QString("zoom%1Action").arg(zoom))->trigger();
@@ -46,8 +42,6 @@ protected:
         return grabbed;
     }
 
-    testing_support::LibraryFolder library;
-    app::MainWindow window;
     QWidget *canvas = window.findChild<QWidget *>("canvas");
 };
 
