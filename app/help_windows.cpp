@@ -32,7 +32,8 @@ QString helpText(const char *text) {
 // hyphens, punctuation dropped ("A first scheme" is "#a-first-scheme").
 QString headingAnchor(const QString &heading) {
     QString anchor = heading.toLower();
-    anchor.remove(QRegularExpression(QStringLiteral("[^\\w\\- ]")));
+    anchor.remove(QRegularExpression(QStringLiteral("[^\\w\\- ]"),
+                                     QRegularExpression::UseUnicodePropertiesOption));
     return anchor.replace(' ', '-');
 }
 

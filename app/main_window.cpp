@@ -178,8 +178,14 @@ void MainWindow::buildControls(QWidget *client) {
     paletteScrollBar_->setRange(0, 100);
     paletteScrollBar_->setSingleStep(1);
     paletteScrollBar_->setPageStep(1);
-    connect(paletteScrollBar_, &QScrollBar::valueChanged, this,
-            [this](int position) { editor_->paletteScrolled(position); });
+    // Moved by a handler of the editor (the wheel, the page keys), the scroll is that handler's
+    // work; moved by the user, it is a handler of its own.
+    connect(paletteScrollBar_, &QScrollBar::valueChanged, this, [this](int position) {
+        if (movingPalette_)
+            editor_->palette().scrolled(position);
+        else
+            editor_->paletteScrolled(position);
+    });
     paletteScrollBar_->installEventFilter(this);
     canvas_ = new ImageControl(editor_->canvas().bitmap(), client);
     canvas_->setObjectName("canvas");

@@ -116,6 +116,8 @@ private:
     bool pressEnterPending_ = false;
     // Wheel turns not yet a whole notch, in eighths of a degree.
     int wheelRest_ = 0;
+    // The palette's scroll bar is being moved by a handler of the editor.
+    bool movingPalette_ = false;
 
     ImageControl *palette_ = nullptr;
     ImageControl *canvas_ = nullptr;

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -126,6 +127,7 @@ void MainWindow::closeWindow() {
 }
 
 void MainWindow::setPalettePosition(int position) {
+    QScopedValueRollback<bool> moving(movingPalette_, true);
     paletteScrollBar_->setValue(position);
 }
 

@@ -28,13 +28,28 @@ check_files() {
     done <"$prefix/share/scheme-editor/library/Bmp.txt"
 }
 
+# Each picture and document that the manuals link to, beside them where Help > Manual reads
+# them.
+check_manual() {
+    local doc=$1/share/scheme-editor/doc manual target
+    for manual in "$doc"/manual.md "$doc"/manual.ru.md; do
+        while read -r target; do
+            target=${target%%#*}
+            [ -z "$target" ] || [[ $target == *://* ]] || [ -f "$doc/$target" ] ||
+                fail "${manual##*/} links to $target, which is not installed"
+        done < <(grep -o '](\([^)]*\))' "$manual" | sed 's/^](\(.*\))$/\1/')
+    done
+}
+
 DESTDIR=$scratch/root cmake --install "$build" --prefix /usr/local >/dev/null
 [ "$(ls "$scratch/root")" = usr ] || fail "DESTDIR install wrote outside usr/: $(ls "$scratch/root")"
 [ "$(ls "$scratch/root/usr")" = local ] || fail "the default prefix is not /usr/local"
 prefix=$scratch/root/usr/local
 check_files "$prefix"
+check_manual "$prefix"
 cmake --install "$build" --prefix "$scratch/opt" >/dev/null
 check_files "$scratch/opt"
+check_manual "$scratch/opt"
 
 desktop-file-validate "$prefix/share/applications/io.github.schemeeditor.SchemeEditor.desktop"
 appstreamcli validate --no-net --explain \

@@ -135,16 +135,8 @@
         <translation>Delete</translation>
     </message>
     <message>
-        <source>Deletes what the last press on the canvas reached</source>
-        <translation>Deletes what the last press on the canvas reached</translation>
-    </message>
-    <message>
         <source>Cancel drag</source>
         <translation>Cancel drag</translation>
-    </message>
-    <message>
-        <source>Ends the drag on the canvas with no change</source>
-        <translation>Ends the drag on the canvas with no change</translation>
     </message>
     <message>
         <source>Palette page up</source>
@@ -209,6 +201,146 @@
     <message>
         <source>Shows the version, the licence and the folders</source>
         <translation>Shows the version, the licence and the folders</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Puts the selection on the clipboard and deletes it</source>
+        <translation>Puts the selection on the clipboard and deletes it</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Puts the selected elements and the links between them on the clipboard</source>
+        <translation>Puts the selected elements and the links between them on the clipboard</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Adds the elements and links of the clipboard, at the pointer</source>
+        <translation>Adds the elements and links of the clipboard, at the pointer</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Adds a copy of the selection beside it</source>
+        <translation>Adds a copy of the selection beside it</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Selects every element and link</source>
+        <translation>Selects every element and link</translation>
+    </message>
+    <message>
+        <source>Copy as Picture</source>
+        <translation>Copy as Picture</translation>
+    </message>
+    <message>
+        <source>Puts the picture of the selection, or of the whole scheme, on the clipboard</source>
+        <translation>Puts the picture of the selection, or of the whole scheme, on the clipboard</translation>
+    </message>
+    <message>
+        <source>Deletes the selected elements and links</source>
+        <translation>Deletes the selected elements and links</translation>
+    </message>
+    <message>
+        <source>Ends the drag on the canvas with no change, or clears the selection</source>
+        <translation>Ends the drag on the canvas with no change, or clears the selection</translation>
+    </message>
+    <message>
+        <source>Nudge left</source>
+        <translation>Nudge left</translation>
+    </message>
+    <message>
+        <source>Moves the selected elements one grid step</source>
+        <translation>Moves the selected elements one grid step</translation>
+    </message>
+    <message>
+        <source>Nudge right</source>
+        <translation>Nudge right</translation>
+    </message>
+    <message>
+        <source>Nudge up</source>
+        <translation>Nudge up</translation>
+    </message>
+    <message>
+        <source>Nudge down</source>
+        <translation>Nudge down</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Align left</translation>
+    </message>
+    <message>
+        <source>Puts the selected centres on the leftmost one's grid line</source>
+        <translation>Puts the selected centres on the leftmost one's grid line</translation>
+    </message>
+    <message>
+        <source>Align centre</source>
+        <translation>Align centre</translation>
+    </message>
+    <message>
+        <source>Puts the selected centres on the grid line midway across them</source>
+        <translation>Puts the selected centres on the grid line midway across them</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Align right</translation>
+    </message>
+    <message>
+        <source>Puts the selected centres on the rightmost one's grid line</source>
+        <translation>Puts the selected centres on the rightmost one's grid line</translation>
+    </message>
+    <message>
+        <source>Align top</source>
+        <translation>Align top</translation>
+    </message>
+    <message>
+        <source>Puts the selected centres on the topmost one's grid line</source>
+        <translation>Puts the selected centres on the topmost one's grid line</translation>
+    </message>
+    <message>
+        <source>Align middle</source>
+        <translation>Align middle</translation>
+    </message>
+    <message>
+        <source>Puts the selected centres on the grid line midway down them</source>
+        <translation>Puts the selected centres on the grid line midway down them</translation>
+    </message>
+    <message>
+        <source>Align bottom</source>
+        <translation>Align bottom</translation>
+    </message>
+    <message>
+        <source>Puts the selected centres on the lowest one's grid line</source>
+        <translation>Puts the selected centres on the lowest one's grid line</translation>
+    </message>
+    <message>
+        <source>Distribute horizontally</source>
+        <translation>Distribute horizontally</translation>
+    </message>
+    <message>
+        <source>Spaces the selected elements evenly from left to right</source>
+        <translation>Spaces the selected elements evenly from left to right</translation>
+    </message>
+    <message>
+        <source>Distribute vertically</source>
+        <translation>Distribute vertically</translation>
+    </message>
+    <message>
+        <source>Spaces the selected elements evenly from top to bottom</source>
+        <translation>Spaces the selected elements evenly from top to bottom</translation>
     </message>
 </context>
 <context>
@@ -645,6 +777,26 @@ Settings: %6</translation>
     <message>
         <source>Add: press on an element, release on another</source>
         <translation>Add: press on an element, release on another</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Select all</translation>
     </message>
 </context>
 <context>

@@ -135,16 +135,8 @@
         <translation>Удалить</translation>
     </message>
     <message>
-        <source>Deletes what the last press on the canvas reached</source>
-        <translation>Удаляет то, чего коснулось последнее нажатие на поле</translation>
-    </message>
-    <message>
         <source>Cancel drag</source>
         <translation>Отменить перетаскивание</translation>
-    </message>
-    <message>
-        <source>Ends the drag on the canvas with no change</source>
-        <translation>Прекращает перетаскивание на поле без изменений</translation>
     </message>
     <message>
         <source>Palette page up</source>
@@ -209,6 +201,146 @@
     <message>
         <source>Shows the version, the licence and the folders</source>
         <translation>Показывает версию, лицензию и папки</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Puts the selection on the clipboard and deletes it</source>
+        <translation>Помещает выделенное в буфер обмена и удаляет его</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Puts the selected elements and the links between them on the clipboard</source>
+        <translation>Помещает выделенные элементы и линии между ними в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Adds the elements and links of the clipboard, at the pointer</source>
+        <translation>Добавляет элементы и линии из буфера обмена у указателя</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Дублировать</translation>
+    </message>
+    <message>
+        <source>Adds a copy of the selection beside it</source>
+        <translation>Добавляет копию выделенного рядом с ним</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Выделить всё</translation>
+    </message>
+    <message>
+        <source>Selects every element and link</source>
+        <translation>Выделяет все элементы и линии</translation>
+    </message>
+    <message>
+        <source>Copy as Picture</source>
+        <translation>Копировать как рисунок</translation>
+    </message>
+    <message>
+        <source>Puts the picture of the selection, or of the whole scheme, on the clipboard</source>
+        <translation>Помещает рисунок выделенного или всей схемы в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Deletes the selected elements and links</source>
+        <translation>Удаляет выделенные элементы и линии</translation>
+    </message>
+    <message>
+        <source>Ends the drag on the canvas with no change, or clears the selection</source>
+        <translation>Прекращает перетаскивание на поле без изменений или снимает выделение</translation>
+    </message>
+    <message>
+        <source>Nudge left</source>
+        <translation>Сдвинуть влево</translation>
+    </message>
+    <message>
+        <source>Moves the selected elements one grid step</source>
+        <translation>Сдвигает выделенные элементы на шаг сетки</translation>
+    </message>
+    <message>
+        <source>Nudge right</source>
+        <translation>Сдвинуть вправо</translation>
+    </message>
+    <message>
+        <source>Nudge up</source>
+        <translation>Сдвинуть вверх</translation>
+    </message>
+    <message>
+        <source>Nudge down</source>
+        <translation>Сдвинуть вниз</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Выровнять по левому краю</translation>
+    </message>
+    <message>
+        <source>Puts the selected centres on the leftmost one's grid line</source>
+        <translation>Ставит центры выделенных на линию сетки самого левого</translation>
+    </message>
+    <message>
+        <source>Align centre</source>
+        <translation>Выровнять по центру</translation>
+    </message>
+    <message>
+        <source>Puts the selected centres on the grid line midway across them</source>
+        <translation>Ставит центры выделенных на линию сетки посередине между ними по горизонтали</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Выровнять по правому краю</translation>
+    </message>
+    <message>
+        <source>Puts the selected centres on the rightmost one's grid line</source>
+        <translation>Ставит центры выделенных на линию сетки самого правого</translation>
+    </message>
+    <message>
+        <source>Align top</source>
+        <translation>Выровнять по верху</translation>
+    </message>
+    <message>
+        <source>Puts the selected centres on the topmost one's grid line</source>
+        <translation>Ставит центры выделенных на линию сетки самого верхнего</translation>
+    </message>
+    <message>
+        <source>Align middle</source>
+        <translation>Выровнять по середине</translation>
+    </message>
+    <message>
+        <source>Puts the selected centres on the grid line midway down them</source>
+        <translation>Ставит центры выделенных на линию сетки посередине между ними по вертикали</translation>
+    </message>
+    <message>
+        <source>Align bottom</source>
+        <translation>Выровнять по низу</translation>
+    </message>
+    <message>
+        <source>Puts the selected centres on the lowest one's grid line</source>
+        <translation>Ставит центры выделенных на линию сетки самого нижнего</translation>
+    </message>
+    <message>
+        <source>Distribute horizontally</source>
+        <translation>Распределить по горизонтали</translation>
+    </message>
+    <message>
+        <source>Spaces the selected elements evenly from left to right</source>
+        <translation>Расставляет выделенные элементы равномерно слева направо</translation>
+    </message>
+    <message>
+        <source>Distribute vertically</source>
+        <translation>Распределить по вертикали</translation>
+    </message>
+    <message>
+        <source>Spaces the selected elements evenly from top to bottom</source>
+        <translation>Расставляет выделенные элементы равномерно сверху вниз</translation>
     </message>
 </context>
 <context>
@@ -645,6 +777,26 @@ Settings: %6</source>
     <message>
         <source>Add: press on an element, release on another</source>
         <translation>Связать: нажмите на элемент, отпустите на другом</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Дублировать</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Выделить всё</translation>
     </message>
 </context>
 <context>
