@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 build-tools/install-packages.sh cmake make g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools \
     qt6-translations-l10n zlib1g-dev libgtest-dev libgmock-dev \
     libbenchmark-dev libx11-dev libxtst-dev fonts-dejavu-core xvfb xauth xdotool poppler-utils \
-    desktop-file-utils appstream shared-mime-info dpkg-dev lintian clang-14 libclang-rt-14-dev \
+    desktop-file-utils appstream shared-mime-info dpkg-dev lintian devscripts clang-14 libclang-rt-14-dev \
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0 \
     chromium python3
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON

@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "platform/shown_text.h"
 
 #include <QCommandLineParser>
 
@@ -42,7 +43,8 @@ QString helpText(const QCommandLineParser &parser) {
 CommandLine usageError(const QCommandLineParser &parser, const QString &problem) {
     CommandLine line;
     line.exitCode = UsageExitCode;
-    line.errorOutput = QString("%1: %2\n\n%3").arg(ProgramName, problem, helpText(parser));
+    line.errorOutput =
+        QString("%1: %2\n\n%3").arg(ProgramName, platform::shownText(problem), helpText(parser));
     return line;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/library_start.h"
 #include "app/settings.h"
+#include "platform/shown_text.h"
 
 #include <QFileInfo>
 
@@ -22,6 +23,12 @@ QStringList argumentList(int argc, char **argv) {
 
 void print(std::FILE *stream, const QString &text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// A message on standard error, on one line whatever the names in it hold.
+void printMessage(const QString &message) {
+    std::fprintf(stderr, "scheme-editor: %s\n",
+                 platform::shownText(message).toLocal8Bit().constData());
 }
 
 std::optional<QString> chosenFolder(const StartOptions &options, const LibraryPlaces &places) {
@@ -52,11 +59,11 @@ std::optional<int> prepareStart(int argc, char **argv, StartOptions &options) {
     if (!folder)
         return std::nullopt;
     if (folder->isEmpty()) {
-        print(stderr, "scheme-editor: cannot tell the user's library folder: HOME is not set\n");
+        printMessage("cannot tell the user's library folder: HOME is not set");
         return StartFailedExitCode;
     }
     if (QString problem = enterLibrary(*folder, places); !problem.isEmpty()) {
-        print(stderr, QString("scheme-editor: %1\n").arg(problem));
+        printMessage(problem);
         return StartFailedExitCode;
     }
     return std::nullopt;

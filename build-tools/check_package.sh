@@ -26,6 +26,20 @@ report=$(lintian --fail-on error "$deb" 2>&1) || lint=$?
 report=$(grep -v 'running with root privileges' <<<"$report" || true)
 echo "check_package: $deb holds every file; lintian says: ${report:-nothing (no errors, no warnings)}"
 [ "$lint" -eq 0 ] || fail "lintian finds errors in $deb"
+! grep -q 'hardening-' <<<"$report" || fail "lintian finds the binaries of $deb not hardened"
+
+# Each program as packaged has every hardening feature: PIE, the stack protector, fortified
+# functions, full RELRO, immediate binding and control-flow protection.
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked"
+for program in scheme-editor scheme-render scheme-tool; do
+    hardening-check "$unpacked/usr/bin/$program" >hardening.log 2>&1 ||
+        { cat hardening.log; fail "usr/bin/$program lacks a hardening feature"; }
+done
+rm -rf "$unpacked"
+trap - EXIT
+echo "check_package: hardening-check finds every feature in the three programs"
 
 if [ "${CI:-}" != true ] || [ "$(id -u)" -ne 0 ]; then
     echo "check_package: not installing it (only as root in CI)"

@@ -40,6 +40,10 @@ public:
     Font font;
 
     void MoveTo(Point at);
+    // A line from the current point up to, not including, at, which becomes the current
+    // point. A slanted line takes one pixel for each step along its longer axis (x when
+    // both are as long): the pixel nearest the exact line, and of two as near, the one on the
+    // side of the end point.
     void LineTo(Point at);
     void Rectangle(Rect box);
     // The ellipse inscribed in the box.

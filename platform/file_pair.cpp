@@ -5,6 +5,7 @@
 #include "platform/record_file.h"
 #include "platform/regular_file.h"
 #include "platform/run_error.h"
+#include "platform/shown_text.h"
 
 #include <array>
 #include <cerrno>
@@ -101,7 +102,8 @@ void reportForeignJournal(const std::string &path, const std::string &text) {
     static std::set<std::string> reported;
     std::lock_guard<std::mutex> lock(guard);
     if (reported.insert(path + '\0' + text).second)
-        std::cerr << "scheme-editor: ignoring " << path << ": it names files of another pair\n";
+        std::cerr << "scheme-editor: ignoring " << shownText(path)
+                  << ": it names files of another pair\n";
 }
 
 // Whether text is the start of a journal this pair's replacement writes: one that a crash cut

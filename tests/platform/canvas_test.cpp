@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -61,6 +63,48 @@ TEST(CanvasLine, StopsShortOfItsEndPointWhichBecomesTheCurrentPoint) {
         return std::tie(a.second, a.first) < std::tie(b.second, b.first);
     });
     EXPECT_EQ(got, expected);
+}
+
+// Slanted lines pinned pixel by pixel from the drawing rule: one pixel for each step along the
+// longer axis, the one nearest the exact line, halves towards the end point; never the end
+// point itself.
+TEST(CanvasLine, ASlantedLineTakesTheNearestPixelOfEachStep) {
+    using Pixels = std::set<std::pair<int, int>>;
+    const struct {
+        const char *what;
+        int x0, y0, x1, y1;
+        Pixels pixels;
+    } cases[] = {
+        {"shallow, down to the right", 2, 3, 7, 5, {{2, 3}, {3, 3}, {4, 4}, {5, 4}, {6, 5}}},
+        {"steep, down to the left",
+         10,
+         1,
+         7,
+         8,
+         {{10, 1}, {10, 2}, {9, 3}, {9, 4}, {8, 5}, {8, 6}, {7, 7}}},
+        {"halves towards the end", 0, 0, 4, 2, {{0, 0}, {1, 1}, {2, 1}, {3, 2}}},
+        {"halves towards the end, drawn back", 4, 2, 0, 0, {{4, 2}, {3, 1}, {2, 1}, {1, 0}}},
+        {"diagonal, up to the right", 1, 5, 4, 2, {{1, 5}, {2, 4}, {3, 3}}},
+        {"a half on the first step", 6, 6, 7, 8, {{6, 6}, {7, 7}}},
+        {"the last pixel of a line to the right",
+         3,
+         4,
+         9,
+         4,
+         {{3, 4}, {4, 4}, {5, 4}, {6, 4}, {7, 4}, {8, 4}}},
+        {"the last pixel of a line to the left", 9, 6, 5, 6, {{9, 6}, {8, 6}, {7, 6}, {6, 6}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Bitmap bitmap(12, 12);
+        Canvas canvas(bitmap);
+        canvas.MoveTo({c.x0, c.y0});
+        canvas.LineTo({c.x1, c.y1});
+        Pixels drawn;
+        for (auto p : pixelsOf(bitmap, Black))
+            drawn.emplace(p.x, p.y);
+        EXPECT_EQ(drawn, c.pixels);
+    }
 }
 
 TEST(CanvasEllipse, TheEndDotFillsItsSixBySixBoxAsARoundedSquare) {

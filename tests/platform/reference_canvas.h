@@ -24,26 +24,25 @@ public:
         penY_ = y;
     }
 
+    // From the rule the canvas documents, not from its algorithm: step i along the longer
+    // axis, of n steps in all, lies i * (shorter length) / n from the start on the shorter axis,
+    // rounded to the nearest pixel, halves towards the end point.
     void LineTo(platform::Point at) {
         const long long x = at.x, y = at.y;
-        long long x0 = penX_, y0 = penY_;
+        long long dx = x - penX_, dy = y - penY_;
+        bool alongX = std::llabs(dx) >= std::llabs(dy);
+        long long steps = alongX ? std::llabs(dx) : std::llabs(dy);
+        long long across = alongX ? std::llabs(dy) : std::llabs(dx);
+        for (long long i = 0; i < steps; ++i) {
+            long long side = (2 * i * across + steps) / (2 * steps);
+            long long along = i * (alongX ? sign(dx) : sign(dy));
+            if (alongX)
+                plot(penX_ + along, penY_ + side * sign(dy), pen.color);
+            else
+                plot(penX_ + side * sign(dx), penY_ + along, pen.color);
+        }
         penX_ = x;
         penY_ = y;
-        long long dx = std::llabs(x - x0), dy = -std::llabs(y - y0);
-        int sx = x0 < x ? 1 : -1, sy = y0 < y ? 1 : -1;
-        long long err = dx + dy;
-        while (x0 != x || y0 != y) {
-            plot(x0, y0, pen.color);
-            long long e2 = 2 * err;
-            if (e2 >= dy) {
-                err += dy;
-                x0 += sx;
-            }
-            if (e2 <= dx) {
-                err += dx;
-                y0 += sy;
-            }
-        }
     }
 
     void Rectangle(platform::Rect box) {
@@ -84,6 +83,7 @@ public:
     }
 
 private:
+    static long long sign(long long v) { return v < 0 ? -1 : 1; }
     void plot(long long x, long long y, platform::Color color) {
         if (!bitmap_.contains(x, y))
             return;
