@@ -6,6 +6,7 @@
 #include "support/editor_probe.h"
 #include "support/fake_window.h"
 #include "support/library_folder.h"
+#include "support/pixels.h"
 #include "support/record_bytes.h"
 
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <memory>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -210,6 +212,40 @@ TEST_F(Recovery, TwoLiveEditorsKeepApart) {
     first->editor.session().flushRecovery();
     EXPECT_FALSE(has(::getpid()));
     EXPECT_TRUE(has(::getppid()));
+}
+
+// A note is offered as abandoned unless the process that wrote it still runs: the same process
+// id with another start time is another process that was given the id since.
+TEST(RecoveryNotes, AreAbandonedUnlessTheirProcessRunsSinceItsStart) {
+    const std::int64_t self = ::getpid();
+    const std::uint64_t started = app::processStartTime(self);
+    ASSERT_GT(started, 0u);
+    pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const struct {
+        const char *what;
+        std::int64_t pid;
+        std::uint64_t started;
+        bool abandoned;
+    } cases[] = {
+        {"this process since its start", self, started, false},
+        {"a note that tells no start time", self, 0, false},
+        {"a process id reused by a process of another start time", self, started + 1, true},
+        {"a process that ended", gone, 0, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TempFolder folder;
+        testing_support::writeFileBytes(
+            folder.file("P" + std::to_string(c.pid) + ".txt"),
+            "pid " + std::to_string(c.pid) + "\nstarted " + std::to_string(c.started) +
+                "\nwritten 2026-01-02T03:04:05.000\nlocated 0\npath \nname \n");
+        std::vector<app::RecoveryNote> notes =
+            app::abandonedRecoveries(QString::fromStdString(folder.path()));
+        EXPECT_EQ(notes.size(), c.abandoned ? 1u : 0u);
+    }
 }
 
 } // namespace

@@ -130,12 +130,15 @@ TEST_F(SchemeRender, TheOutputsEndingGivesItsFormat) {
         {"out/b.SVG", "<?xml", {}},
         {"out/c.pdf", "%PDF-", {"--grid"}},
         {"out/d.png", "\x89PNG", {"--scale", "3"}},
+        {"out/e.png", "\x89PNG", {"--scale", "1", "--jobs", "1"}}, // the lowest values
+        {"fresh/", "\x89PNG", {}},                                 // a folder that is not there yet
     };
     for (const Case &c : cases) {
         Result result = run(QStringList{"--library", "lib", "-o", c.output} + c.options +
                             QStringList{"in/AMP.lin"});
         EXPECT_EQ(result.status, 0) << c.output << result.err.toStdString();
-        QFile file(path(c.output));
+        QString output = c.output;
+        QFile file(path(output.endsWith('/') ? output + "AMP.png" : output));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.output;
         EXPECT_TRUE(file.readAll().startsWith(c.starts)) << c.output;
     }
