@@ -13,7 +13,11 @@
 #include <QRegion>
 #include <QString>
 
+#include <optional>
+
 namespace app {
+
+enum class PaletteKey { Left, Right, Up, Down, PageUp, PageDown, Home, End };
 
 // The palette: the element library, its bitmap, its scrolling and the entry a drag picks.
 // Its handlers run inside the editor's dispatcher.
@@ -33,11 +37,36 @@ public:
     // Moves the palette's scroll bar so that the palette moves by a number of entries, negative
     // upwards, through the scroll bar's own mapping.
     void scrollBy(int entries);
+    // A page is the cells the palette shows.
+    void pageUp() { scrollBy(-cells()); }
+    void pageDown() { scrollBy(cells()); }
+    // The palette control's new height: the bitmap takes it and is painted again. One that
+    // now shows the last entries with room to spare moves back to the last full page.
+    void resized(int height);
+    // The cells the palette shows at its height, sixteen at its own.
+    int cells() const;
+    // The scroll-bar position that shows PaletteTop; none when the library fits the palette
+    // and there is nothing to scroll.
+    std::optional<int> position() const;
     // Each time a drag enters the palette, the entry under the pointer is picked afresh.
     void dragOver(model::Point at, DragState state);
     // Appends an element of the picked entry centred on the point, which becomes the
     // selection; true when one was placed.
     bool placeOn(model::Scheme &scheme, edit::Selection &selection, model::Point at);
+
+    // The keyboard's focus cell (palette_keyboard.cpp): the entry it is on, none before the
+    // palette first took the focus or with an empty library.
+    std::optional<int> focusedEntry() const;
+    // Moves the focus cell by a key, two entries a row and a page of cells at a time, scrolling
+    // the palette so that the cell is shown; false when it stayed.
+    bool moveFocus(PaletteKey key);
+    // The palette took the focus: the focus cell is on the first entry shown, unless it is
+    // shown already.
+    void focusEntered();
+    // The entry the next place takes, as a drag's pick does.
+    void pick(int entry) { state_.DragIndex = entry; }
+    // The box of the focus cell in the palette's pixels, none when it is not shown.
+    std::optional<model::Rect> focusBox() const;
 
     // The tooltip of the palette cell under a point: the caption and the picture's file name.
     QString toolTip(model::Point at) const;
@@ -56,6 +85,7 @@ private:
     edit::PaletteState state_;
     platform::Bitmap bitmap_;
     platform::Canvas painter_{bitmap_};
+    int focus_ = -1;
 };
 
 } // namespace app

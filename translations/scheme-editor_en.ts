@@ -155,28 +155,36 @@
         <translation>Scrolls the palette down by a page</translation>
     </message>
     <message>
-        <source>Zoom 1×</source>
-        <translation>Zoom 1×</translation>
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
     </message>
     <message>
-        <source>Shows the canvas and the palette at their own size</source>
-        <translation>Shows the canvas and the palette at their own size</translation>
+        <source>Shows the canvas larger, each pixel a step bigger</source>
+        <translation>Shows the canvas larger, each pixel a step bigger</translation>
     </message>
     <message>
-        <source>Zoom 2×</source>
-        <translation>Zoom 2×</translation>
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
     </message>
     <message>
-        <source>Shows each pixel of the canvas and the palette as two by two</source>
-        <translation>Shows each pixel of the canvas and the palette as two by two</translation>
+        <source>Shows the canvas smaller, each pixel a step less</source>
+        <translation>Shows the canvas smaller, each pixel a step less</translation>
     </message>
     <message>
-        <source>Zoom 3×</source>
-        <translation>Zoom 3×</translation>
+        <source>Actual size</source>
+        <translation>Actual size</translation>
     </message>
     <message>
-        <source>Shows each pixel of the canvas and the palette as three by three</source>
-        <translation>Shows each pixel of the canvas and the palette as three by three</translation>
+        <source>Shows the canvas at its own size</source>
+        <translation>Shows the canvas at its own size</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>Shows the whole canvas as large as the view allows</source>
+        <translation>Shows the whole canvas as large as the view allows</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -342,6 +350,14 @@
         <source>Spaces the selected elements evenly from top to bottom</source>
         <translation>Spaces the selected elements evenly from top to bottom</translation>
     </message>
+    <message>
+        <source>Link from here</source>
+        <translation>Link from here</translation>
+    </message>
+    <message>
+        <source>Begins a link from the focused element: Tab chooses its target, Enter makes it</source>
+        <translation>Begins a link from the focused element: Tab chooses its target, Enter makes it</translation>
+    </message>
 </context>
 <context>
     <name>Explanations</name>
@@ -498,6 +514,13 @@ Settings: %6</translation>
     </message>
 </context>
 <context>
+    <name>Keyboard</name>
+    <message>
+        <source>There is no free place for a new element in the visible part of the canvas. Make room by moving or deleting elements, or scroll the canvas.</source>
+        <translation>There is no free place for a new element in the visible part of the canvas. Make room by moving or deleting elements, or scroll the canvas.</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>The printer could not be started</source>
@@ -543,6 +566,30 @@ Settings: %6</translation>
         <translation>Undo new</translation>
     </message>
     <message>
+        <source>Undo nudge</source>
+        <translation>Undo nudge</translation>
+    </message>
+    <message>
+        <source>Undo align</source>
+        <translation>Undo align</translation>
+    </message>
+    <message>
+        <source>Undo distribute</source>
+        <translation>Undo distribute</translation>
+    </message>
+    <message>
+        <source>Undo paste</source>
+        <translation>Undo paste</translation>
+    </message>
+    <message>
+        <source>Undo cut</source>
+        <translation>Undo cut</translation>
+    </message>
+    <message>
+        <source>Undo duplicate</source>
+        <translation>Undo duplicate</translation>
+    </message>
+    <message>
         <source>Redo</source>
         <translation>Redo</translation>
     </message>
@@ -570,15 +617,43 @@ Settings: %6</translation>
         <source>Redo new</source>
         <translation>Redo new</translation>
     </message>
+    <message>
+        <source>Redo nudge</source>
+        <translation>Redo nudge</translation>
+    </message>
+    <message>
+        <source>Redo align</source>
+        <translation>Redo align</translation>
+    </message>
+    <message>
+        <source>Redo distribute</source>
+        <translation>Redo distribute</translation>
+    </message>
+    <message>
+        <source>Redo paste</source>
+        <translation>Redo paste</translation>
+    </message>
+    <message>
+        <source>Redo cut</source>
+        <translation>Redo cut</translation>
+    </message>
+    <message>
+        <source>Redo duplicate</source>
+        <translation>Redo duplicate</translation>
+    </message>
     <message numerus="yes">
         <source>%n element(s)</source>
         <translation>
-            <numerusform>%n element</numerusform><numerusform>%n elements</numerusform></translation>
+            <numerusform>%n element</numerusform>
+            <numerusform>%n elements</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n link(s)</source>
         <translation>
-            <numerusform>%n link</numerusform><numerusform>%n links</numerusform></translation>
+            <numerusform>%n link</numerusform>
+            <numerusform>%n links</numerusform>
+        </translation>
     </message>
     <message>
         <source>New scheme</source>
@@ -797,6 +872,30 @@ Settings: %6</translation>
     <message>
         <source>Select all</source>
         <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Zoom %1×</source>
+        <translation>Zoom %1×</translation>
+    </message>
+    <message>
+        <source>Zoom %1%</source>
+        <translation>Zoom %1%</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>The pictures of the library: arrows choose one, Enter places it</source>
+        <translation>The pictures of the library: arrows choose one, Enter places it</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>Canvas</translation>
+    </message>
+    <message>
+        <source>The scheme: Tab goes through its elements, then its links</source>
+        <translation>The scheme: Tab goes through its elements, then its links</translation>
     </message>
 </context>
 <context>

@@ -155,28 +155,36 @@
         <translation>Листает палитру на страницу вниз</translation>
     </message>
     <message>
-        <source>Zoom 1×</source>
-        <translation>Масштаб 1×</translation>
+        <source>Zoom in</source>
+        <translation>Крупнее</translation>
     </message>
     <message>
-        <source>Shows the canvas and the palette at their own size</source>
-        <translation>Показывает поле и палитру в их собственном размере</translation>
+        <source>Shows the canvas larger, each pixel a step bigger</source>
+        <translation>Показывает поле крупнее, каждую точку на шаг больше</translation>
     </message>
     <message>
-        <source>Zoom 2×</source>
-        <translation>Масштаб 2×</translation>
+        <source>Zoom out</source>
+        <translation>Мельче</translation>
     </message>
     <message>
-        <source>Shows each pixel of the canvas and the palette as two by two</source>
-        <translation>Показывает каждую точку поля и палитры квадратом два на два</translation>
+        <source>Shows the canvas smaller, each pixel a step less</source>
+        <translation>Показывает поле мельче, каждую точку на шаг меньше</translation>
     </message>
     <message>
-        <source>Zoom 3×</source>
-        <translation>Масштаб 3×</translation>
+        <source>Actual size</source>
+        <translation>Исходный размер</translation>
     </message>
     <message>
-        <source>Shows each pixel of the canvas and the palette as three by three</source>
-        <translation>Показывает каждую точку поля и палитры квадратом три на три</translation>
+        <source>Shows the canvas at its own size</source>
+        <translation>Показывает поле в его собственном размере</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Целиком</translation>
+    </message>
+    <message>
+        <source>Shows the whole canvas as large as the view allows</source>
+        <translation>Показывает всё поле так крупно, как позволяет окно</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -342,6 +350,14 @@
         <source>Spaces the selected elements evenly from top to bottom</source>
         <translation>Расставляет выделенные элементы равномерно сверху вниз</translation>
     </message>
+    <message>
+        <source>Link from here</source>
+        <translation>Линия отсюда</translation>
+    </message>
+    <message>
+        <source>Begins a link from the focused element: Tab chooses its target, Enter makes it</source>
+        <translation>Начинает линию от выбранного элемента: табуляция выбирает цель, ввод проводит линию</translation>
+    </message>
 </context>
 <context>
     <name>Explanations</name>
@@ -498,6 +514,13 @@ Settings: %6</source>
     </message>
 </context>
 <context>
+    <name>Keyboard</name>
+    <message>
+        <source>There is no free place for a new element in the visible part of the canvas. Make room by moving or deleting elements, or scroll the canvas.</source>
+        <translation>В видимой части поля нет свободного места для нового элемента. Освободите место, передвинув или удалив элементы, или прокрутите поле.</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>The printer could not be started</source>
@@ -543,6 +566,30 @@ Settings: %6</source>
         <translation>Отменить новую схему</translation>
     </message>
     <message>
+        <source>Undo nudge</source>
+        <translation>Отменить сдвиг</translation>
+    </message>
+    <message>
+        <source>Undo align</source>
+        <translation>Отменить выравнивание</translation>
+    </message>
+    <message>
+        <source>Undo distribute</source>
+        <translation>Отменить распределение</translation>
+    </message>
+    <message>
+        <source>Undo paste</source>
+        <translation>Отменить вставку</translation>
+    </message>
+    <message>
+        <source>Undo cut</source>
+        <translation>Отменить вырезание</translation>
+    </message>
+    <message>
+        <source>Undo duplicate</source>
+        <translation>Отменить дублирование</translation>
+    </message>
+    <message>
         <source>Redo</source>
         <translation>Повторить</translation>
     </message>
@@ -570,15 +617,45 @@ Settings: %6</source>
         <source>Redo new</source>
         <translation>Повторить новую схему</translation>
     </message>
+    <message>
+        <source>Redo nudge</source>
+        <translation>Повторить сдвиг</translation>
+    </message>
+    <message>
+        <source>Redo align</source>
+        <translation>Повторить выравнивание</translation>
+    </message>
+    <message>
+        <source>Redo distribute</source>
+        <translation>Повторить распределение</translation>
+    </message>
+    <message>
+        <source>Redo paste</source>
+        <translation>Повторить вставку</translation>
+    </message>
+    <message>
+        <source>Redo cut</source>
+        <translation>Повторить вырезание</translation>
+    </message>
+    <message>
+        <source>Redo duplicate</source>
+        <translation>Повторить дублирование</translation>
+    </message>
     <message numerus="yes">
         <source>%n element(s)</source>
         <translation>
-            <numerusform>%n элемент</numerusform><numerusform>%n элемента</numerusform><numerusform>%n элементов</numerusform></translation>
+            <numerusform>%n элемент</numerusform>
+            <numerusform>%n элемента</numerusform>
+            <numerusform>%n элементов</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n link(s)</source>
         <translation>
-            <numerusform>%n линия</numerusform><numerusform>%n линии</numerusform><numerusform>%n линий</numerusform></translation>
+            <numerusform>%n линия</numerusform>
+            <numerusform>%n линии</numerusform>
+            <numerusform>%n линий</numerusform>
+        </translation>
     </message>
     <message>
         <source>New scheme</source>
@@ -797,6 +874,30 @@ Settings: %6</source>
     <message>
         <source>Select all</source>
         <translation>Выделить всё</translation>
+    </message>
+    <message>
+        <source>Zoom %1×</source>
+        <translation>Масштаб %1×</translation>
+    </message>
+    <message>
+        <source>Zoom %1%</source>
+        <translation>Масштаб %1%</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Палитра</translation>
+    </message>
+    <message>
+        <source>The pictures of the library: arrows choose one, Enter places it</source>
+        <translation>Картинки библиотеки: стрелки выбирают картинку, клавиша ввода ставит её на поле</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>The scheme: Tab goes through its elements, then its links</source>
+        <translation>Схема: табуляция проходит по её элементам, затем по линиям</translation>
     </message>
 </context>
 <context>

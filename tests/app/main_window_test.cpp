@@ -2,6 +2,7 @@
 
 #include "support/editor_probe.h"
 #include "support/library_folder.h"
+#include "support/waiting.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -9,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -56,7 +58,7 @@ TEST_F(MainWindowTest, EveryControlHasItsPlaceSizeAndCaption) {
         }
     }
     EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Тарвил"));
-    EXPECT_EQ(control(window, "deleteButton")->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(control(window, "deleteButton")->focusPolicy(), Qt::StrongFocus);
     auto *scrollBar = window.findChild<QScrollBar *>("paletteScrollBar");
     EXPECT_EQ(scrollBar->minimum(), 0);
     EXPECT_EQ(scrollBar->maximum(), 100);
@@ -91,11 +93,26 @@ TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder) {
         texts(top[0]->menu()),
         QStringList({"View Grid", "n1", "n2", "n3", "n5", "", "New", "Open…", "Save", "Save as…",
                      "Recent schemes", "", "Export…", "Print…", "Print Preview…", "", "Quit"}));
-    EXPECT_EQ(texts(top[2]->menu()),
-              QStringList({"Move", "Add", "Delete", "Cancel drag", "", "Nudge left", "Nudge right",
-                           "Nudge up", "Nudge down", "", "Align left", "Align centre",
-                           "Align right", "Align top", "Align middle", "Align bottom", "",
-                           "Distribute horizontally", "Distribute vertically"}));
+    EXPECT_EQ(texts(top[2]->menu()), QStringList({"Move",
+                                                  "Add",
+                                                  "Delete",
+                                                  "Link from here",
+                                                  "Cancel drag",
+                                                  "",
+                                                  "Nudge left",
+                                                  "Nudge right",
+                                                  "Nudge up",
+                                                  "Nudge down",
+                                                  "",
+                                                  "Align left",
+                                                  "Align centre",
+                                                  "Align right",
+                                                  "Align top",
+                                                  "Align middle",
+                                                  "Align bottom",
+                                                  "",
+                                                  "Distribute horizontally",
+                                                  "Distribute vertically"}));
     EXPECT_EQ(texts(top[1]->menu()),
               QStringList({"Undo", "Redo", "", "Cut", "Copy", "Paste", "Duplicate", "Select all",
                            "Copy as Picture", "", "Preferences…"}));
@@ -139,14 +156,15 @@ TEST_F(MainWindowTest, StartUpRunsOnceWhenTheWindowIsShown) {
     window.editor().run("addAction");
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(20);
+    testing_support::waitUntil(
+        [&] { return window.editor().palette().library().LibraryCount == 20; });
     EXPECT_EQ(window.editor().canvas().state().Mode, edit::Mode::Move)
         << "the start-up sequence reset the state";
     EXPECT_EQ(window.editor().palette().state().DragIndex, -1);
     window.editor().run("addAction");
     window.startUp();
     window.activateWindow();
-    QTest::qWait(20);
+    testing_support::handleQueuedEvents();
     EXPECT_EQ(window.editor().canvas().state().Mode, edit::Mode::Add) << "not run a second time";
 }
 
@@ -237,5 +255,41 @@ TEST_F(MainWindowTest, ClosingWithChangesAsksFirst) {
         EXPECT_TRUE(saveIsDefault);
         EXPECT_EQ(window.isVisible(), !c.closes);
         EXPECT_EQ(window.editor().session().scheme().ElementCount, 0);
+    }
+}
+
+// Quit asks the question once, before the window closes, and its answer decides; the close
+// that follows asks nothing more.
+TEST_F(MainWindowTest, QuitWithChangesAsksOnce) {
+    const struct {
+        const char *what;
+        Qt::Key key;
+        bool closes;
+    } cases[] = {{"Escape", Qt::Key_Escape, false}, {"Discard", Qt::Key_D, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        app::MainWindow window;
+        window.show();
+        // Started up, so that the start-up's fresh scheme does not come while the box is open.
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return window.editor().palette().library().LibraryCount > 0; }));
+        changeScheme(window);
+        QStringList asked;
+        QPointer<QWidget> answered;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || box == answered)
+                return;
+            answered = box;
+            asked << box->text();
+            QTest::keyClick(box, c.key);
+        });
+        poll.start(10);
+        window.findChild<QAction *>("quitAction")->trigger();
+        EXPECT_EQ(asked, QStringList{"Save changes?"});
+        EXPECT_EQ(window.isVisible(), !c.closes);
+        EXPECT_EQ(window.editor().session().scheme().ElementCount, 0);
+        EXPECT_TRUE(window.editor().session().isModified());
     }
 }
