@@ -36,6 +36,8 @@ protected:
         scheme.Links[1].Kind = 1;
         scheme.Links[1].MidCoord = 200;
         app::EditorProbe(window.editor()).replaceScheme(scheme);
+        // The pair named "ob" in the working directory, so that Save asks for no name.
+        app::EditorProbe(window.editor()).located() = true;
     }
     QString text(const char *label) { return window.findChild<QLabel *>(label)->text(); }
     QWidget *canvas() { return window.findChild<QWidget *>("canvas"); }
