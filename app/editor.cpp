@@ -6,6 +6,8 @@
 #include "app/recovery.h"
 #include "platform/run_error.h"
 
+#include <QScopedValueRollback>
+
 #include <exception>
 
 namespace app {
@@ -72,14 +74,8 @@ void Editor::openSchemeFile(const QString &chosen) {
 void Editor::quit() {
     if (!session_.settleChanges())
         return;
-    quitting_ = true;
-    try {
-        window_.controls.closeWindow();
-    } catch (...) {
-        quitting_ = false;
-        throw;
-    }
-    quitting_ = false;
+    QScopedValueRollback<bool> quitting(quitting_, true);
+    window_.controls.closeWindow();
 }
 
 bool Editor::closeRequested() {

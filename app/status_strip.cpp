@@ -59,9 +59,11 @@ StatusStrip::StatusStrip(QWidget *parent)
     row->setSpacing(8);
     pointerTimer_->setSingleShot(true);
     connect(pointerTimer_, &QTimer::timeout, this, [this] { showPendingPointer(); });
-    // A fixed size: a new text then asks no layout of the strip to run again.
+    // A fixed size: a new text then asks no layout of the strip to run again; opaque, so that
+    // only the field itself is painted, not the strip and the window behind it.
     pointer_->setFixedSize(pointer_->fontMetrics().horizontalAdvance("-0000, -0000"),
                            pointer_->fontMetrics().height());
+    pointer_->setAutoFillBackground(true);
     result_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     hint_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     result_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

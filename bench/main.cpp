@@ -2,7 +2,7 @@
 //   scheme-bench paths                    the hot paths beside their floors
 //   scheme-bench startup EDITOR SELF [N]  start-up and memory, N interleaved runs (under X)
 //   scheme-bench moves EDITOR SELF [N]    CPU per pointer move in a real window (under X)
-//   scheme-bench make-schemes DIR N       N full schemes in DIR/pairs, pictures in DIR/library
+//   scheme-bench make-schemes DIR N [E]   N schemes of E elements (20) in DIR/pairs, pictures in DIR/library
 //   scheme-bench render-floor DIR OUT T   scheme-render's floor over DIR/pairs, on T threads
 //   scheme-bench bare-window | widgets-window   the windows the editor is measured against
 #include "bench/modes.h"

@@ -162,9 +162,9 @@ int runMoves(int argc, char **argv) {
     double bareCost = median(floor.perMove);
     for (Scenario *scenario : {&hover, &element, &link, &band, &same}) {
         double cost = median(scenario->perMove);
-        const char *target = scenario == &hover  ? "≤ 1.2×"
+        const char *target = scenario == &hover  ? "≤ 1.1×"
                              : scenario == &same ? "Qt's share"
-                                                 : "≤ 3×";
+                                                 : "≤ 1.5×";
         printRow({scenario->path, showTime(cost) + " CPU", "the bare window: " + showTime(bareCost),
                   cost / bareCost, target});
     }

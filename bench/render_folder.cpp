@@ -5,16 +5,15 @@
 #include "model/geometry.h"
 #include "model/scheme_files.h"
 #include "model/scheme_location.h"
+#include "platform/png_encoding.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QImage>
-#include <QImageWriter>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -38,11 +37,12 @@ std::size_t readWhole(const std::string &path) {
     return total;
 }
 
-// Every scheme full, and each a little different: the pictures taken in another order.
-model::Scheme fullScheme(int number, const std::vector<std::string> &pictures) {
+// Every scheme of the same size, and each a little different: the pictures taken in another
+// order.
+model::Scheme turnedScheme(int number, int elements, const std::vector<std::string> &pictures) {
     std::vector<std::string> turned(pictures);
     std::rotate(turned.begin(), turned.begin() + number % turned.size(), turned.end());
-    return spreadScheme(model::MaxElements, turned);
+    return spreadScheme(elements, turned);
 }
 
 QStringList elementFiles(const QString &folder) {
@@ -50,7 +50,7 @@ QStringList elementFiles(const QString &folder) {
 }
 
 // One scheme's floor: its two files and its pictures read whole, a blank canvas encoded as
-// PNG and written.
+// PNG by the same encoder and written.
 std::size_t floorOf(const QString &pairs, const QString &library, const QString &out,
                     const QString &elements) {
     QString base = elements.chopped(2);
@@ -63,23 +63,23 @@ std::size_t floorOf(const QString &pairs, const QString &library, const QString 
         bytes += readWhole(QDir(library)
                                .filePath(QString::fromStdString(scheme.Elements[i].FileName.str()))
                                .toStdString());
-    QImage blank(model::CanvasWidth, model::CanvasHeight, QImage::Format_RGB32);
-    blank.fill(Qt::white);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, "png").write(blank);
+    QByteArray blank =
+        platform::encodePng(platform::Bitmap(model::CanvasWidth, model::CanvasHeight));
     QFile png(QDir(out).filePath(base + "png"));
     if (png.open(QIODevice::WriteOnly))
-        png.write(buffer.data());
+        png.write(blank);
     return bytes;
 }
 
 } // namespace
 
-// make-schemes DIR N: DIR/library holds the bundled pictures, DIR/pairs N full schemes.
+// make-schemes DIR N [ELEMENTS]: DIR/library holds the bundled pictures, DIR/pairs N schemes of
+// ELEMENTS elements and as many links, full ones (20) unless given.
 int runMakeSchemes(int argc, char **argv) {
     if (argc < 3)
-        return std::fprintf(stderr, "usage: scheme-bench make-schemes DIR N\n"), 2;
+        return std::fprintf(stderr, "usage: scheme-bench make-schemes DIR N [ELEMENTS]\n"), 2;
+    int elements = argc > 3 ? std::clamp(std::atoi(argv[3]), 1, model::MaxElements)
+                            : model::MaxElements;
     // Absolute: the picture folder below changes the working directory.
     QDir dir(QDir(QString::fromLocal8Bit(argv[1])).absolutePath());
     int count = std::atoi(argv[2]);
@@ -97,7 +97,7 @@ int runMakeSchemes(int argc, char **argv) {
     for (int i = 1; i <= count; ++i) {
         model::SchemeLocation location;
         location.SetSchemeName(dir.filePath(QString("pairs/s%1.sch").arg(i, 4, 10, QChar('0'))));
-        model::SaveScheme(location, fullScheme(i, pictures));
+        model::SaveScheme(location, turnedScheme(i, elements, pictures));
     }
     return 0;
 }

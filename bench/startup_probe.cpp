@@ -56,15 +56,15 @@ void printStartRows(const Target &editor, const Target &bare, const Target &widg
     double e = median(editor.seconds) * 1e9, b = median(bare.seconds) * 1e9,
            w = median(widgets.seconds) * 1e9;
     printRow({"start-up, exec → first paint shown (Xvfb), beside a bare window", showTime(e),
-              "bare Qt window of the same size: " + showTime(b), e / b, "≤ 1.3×"});
+              "bare Qt window of the same size: " + showTime(b), e / b, "≤ 1.35×"});
     printRow({"start-up, beside the same widgets and captions", showTime(e),
-              "same widgets, no library, no drawing: " + showTime(w), e / w, "≤ 1.1×"});
+              "same widgets, no library, no drawing: " + showTime(w), e / w, "≤ 1.05×"});
     double em = median(editor.memory), bm = median(bare.memory), wm = median(widgets.memory);
     char cost[32], floor[96];
     std::snprintf(cost, sizeof cost, "%.1f MB", em / 1e6);
     std::snprintf(floor, sizeof floor, "bare window: %.1f MB; same widgets: %.1f MB", bm / 1e6,
                   wm / 1e6);
-    printRow({"peak memory at first paint", cost, floor, em / bm, "≤ 1.15×"});
+    printRow({"peak memory at first paint", cost, floor, em / bm, "≤ 1.2×"});
     // What the widgets and captions cost by themselves, with no editor behind them.
     printRow({"start-up of the same widgets and captions alone", showTime(w),
               "bare Qt window of the same size: " + showTime(b), w / b, "Qt's share"});

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -237,5 +238,41 @@ TEST_F(MainWindowTest, ClosingWithChangesAsksFirst) {
         EXPECT_TRUE(saveIsDefault);
         EXPECT_EQ(window.isVisible(), !c.closes);
         EXPECT_EQ(window.editor().session().scheme().ElementCount, 0);
+    }
+}
+
+// Quit asks the question once, before the window closes, and its answer decides; the close
+// that follows asks nothing more.
+TEST_F(MainWindowTest, QuitWithChangesAsksOnce) {
+    const struct {
+        const char *what;
+        Qt::Key key;
+        bool closes;
+    } cases[] = {{"Escape", Qt::Key_Escape, false}, {"Discard", Qt::Key_D, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        app::MainWindow window;
+        window.show();
+        // Started up, so that the start-up's fresh scheme does not come while the box is open.
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return window.editor().palette().library().LibraryCount > 0; }));
+        changeScheme(window);
+        QStringList asked;
+        QPointer<QWidget> answered;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || box == answered)
+                return;
+            answered = box;
+            asked << box->text();
+            QTest::keyClick(box, c.key);
+        });
+        poll.start(10);
+        window.findChild<QAction *>("quitAction")->trigger();
+        EXPECT_EQ(asked, QStringList{"Save changes?"});
+        EXPECT_EQ(window.isVisible(), !c.closes);
+        EXPECT_EQ(window.editor().session().scheme().ElementCount, 0);
+        EXPECT_TRUE(window.editor().session().isModified());
     }
 }
