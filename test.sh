@@ -8,7 +8,7 @@ build-tools/install-packages.sh cmake make g++ qt6-base-dev qt6-svg-dev qt6-tool
     libbenchmark-dev libx11-dev libxtst-dev fonts-dejavu-core xvfb xauth xdotool poppler-utils \
     desktop-file-utils appstream shared-mime-info dpkg-dev lintian devscripts clang-14 libclang-rt-14-dev \
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0 \
-    chromium python3
+    chromium python3 openbox x11-utils
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
 cmake --build build -j "$(nproc)"
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j "$(nproc)")

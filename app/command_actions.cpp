@@ -10,10 +10,9 @@
 
 namespace app {
 
-CommandActions::CommandActions(QWidget *window, Editor &editor, std::function<void(int)> zoomTo,
+CommandActions::CommandActions(QWidget *window, Editor &editor,
                                std::function<void(const char *)> windowCommand) {
     auto *modes = new QActionGroup(window);
-    auto *zooms = new QActionGroup(window);
     for (const Command &c : commandTable()) {
         auto *action = new QAction(window);
         action->setObjectName(c.name);
@@ -21,11 +20,7 @@ CommandActions::CommandActions(QWidget *window, Editor &editor, std::function<vo
         action->setCheckable(c.checkable);
         if (c.modeGroup)
             modes->addAction(action);
-        if (c.zoom) {
-            zooms->addAction(action);
-            QObject::connect(action, &QAction::triggered, window,
-                             [zoomTo, zoom = c.zoom] { zoomTo(zoom); });
-        } else if (c.run) {
+        if (c.run) {
             QObject::connect(action, &QAction::triggered, window,
                              [&editor, run = c.run] { editor.dispatch([&] { run(editor); }); });
         } else {
@@ -38,7 +33,6 @@ CommandActions::CommandActions(QWidget *window, Editor &editor, std::function<vo
     showTexts();
     // The editor starts in Move mode.
     action("moveAction")->setChecked(true);
-    action("zoom1Action")->setChecked(true);
 }
 
 QAction *CommandActions::action(const char *name) const {

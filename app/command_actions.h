@@ -17,9 +17,9 @@ class Editor;
 // of the editor. They belong to the window, so their keys work wherever the focus is in it.
 class CommandActions {
 public:
-    // A zoom command calls zoomTo with its scale; a command of the window's own, with no
-    // handler of the editor, calls windowCommand with its name.
-    CommandActions(QWidget *window, Editor &editor, std::function<void(int)> zoomTo,
+    // A command of the window's own, with no handler of the editor, calls windowCommand with
+    // its name.
+    CommandActions(QWidget *window, Editor &editor,
                    std::function<void(const char *)> windowCommand);
 
     // The texts and tooltips again, in the window's language now.

@@ -40,10 +40,9 @@ struct Command {
     const char *button = nullptr;     // the object name of its button, or none
     const char *buttonText = nullptr; // the button's caption
     PopupItem popup = {};             // its item in the canvas's popup menu, if any
-    // The handler, run inside the dispatcher; none for the zoom and the window's own commands
-    // (the preferences and the help).
+    // The handler, run inside the dispatcher; none for the window's own commands (the canvas
+    // view's zoom, the preferences and the help).
     void (*run)(Editor &editor) = nullptr;
-    int zoom = 0; // View > Zoom: the window's scale it sets, in place of a handler
     bool checkable = false;
     bool modeGroup = false;   // one of the exclusive editing modes
     bool startsGroup = false; // a separator comes before it in its menu

@@ -9,7 +9,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
-#include <QTransform>
 #include <QUrl>
 
 #include <cmath>
@@ -34,7 +33,7 @@ QString droppedSchemeFile(const QMimeData *data) {
 
 ImageControl::ImageControl(const platform::Bitmap &bitmap, QWidget *parent)
     : QWidget(parent), bitmap_(bitmap) {
-    setFixedSize(bitmap.width(), bitmap.height());
+    resize(bitmap.width(), bitmap.height());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAcceptDrops(true);
 }
@@ -58,38 +57,27 @@ void ImageControl::showChanges(const QRegion &pixels) {
     if (pixels.isEmpty())
         return;
     QRegion shown = pixels.rectCount() > MaxBoxes ? QRegion(pixels.boundingRect()) : pixels;
-    update(scale_ == 1 ? shown : QTransform::fromScale(scale_, scale_).map(shown));
-}
-
-void ImageControl::setScale(int scale) {
-    scale_ = scale;
-    setFixedSize(bitmap_.width() * scale, bitmap_.height() * scale);
-    update();
+    update(shown);
 }
 
 QPoint ImageControl::bitmapPixel(QPointF at) const {
-    return {static_cast<int>(std::floor(at.x() / scale_)),
-            static_cast<int>(std::floor(at.y() / scale_))};
+    return {static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))};
 }
 
-// Only the parts asked for are drawn, each straight from the bitmap's pixels; a larger scale
-// repeats each pixel, with no smoothing.
+// Only the parts asked for are drawn, each straight from the bitmap's pixels, with no
+// smoothing where the screen's pixels are smaller.
 void ImageControl::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.scale(scale_, scale_);
     QImage shown = bitmap_.view();
     for (const QRect &box : event->region()) {
-        QRect pixels(bitmapPixel(box.topLeft()), bitmapPixel(box.bottomRight()));
-        painter.drawImage(pixels.topLeft(), shown, pixels);
+        QRect pixels = box & shown.rect();
+        if (!pixels.isEmpty())
+            painter.drawImage(pixels.topLeft(), shown, pixels);
     }
-    // The window system clips the painting to the parts asked for.
-    if (paintOver)
-        paintOver(painter);
 }
 
 void ImageControl::mousePressEvent(QMouseEvent *event) {
-    pressModifiers_ = event->modifiers();
     if (onPress)
         onPress(event->button(), bitmapPixel(event->position()));
 }

@@ -9,7 +9,6 @@
 #include <functional>
 
 class QMimeData;
-class QPainter;
 
 namespace app {
 
@@ -23,22 +22,17 @@ bool isPaletteDrag(const QMimeData *data);
 // ".ob" or ".lin", in any case; empty for any other drag.
 QString droppedSchemeFile(const QMimeData *data);
 
-// An image control: shows a bitmap of the editor at a whole scale, each bitmap pixel a square of
-// screen pixels, straight from its pixels, and reports the mouse and drag events that reach it
-// in the bitmap's pixel coordinates: the pixel under the pointer, never a rounded neighbour.
+// An image control: shows a bitmap of the editor at its own size, straight from its pixels, and
+// reports the mouse and drag events that reach it in the bitmap's pixel coordinates: the pixel
+// under the pointer, never a rounded neighbour.
 class ImageControl : public QWidget {
 public:
     ImageControl(const platform::Bitmap &bitmap, QWidget *parent);
 
     // Shows these parts of the bitmap again, given in its own pixels; nothing when empty.
     void showChanges(const QRegion &pixels);
-    // Each bitmap pixel shows as scale by scale pixels of the control; 1 at first.
-    void setScale(int scale);
-    int scale() const { return scale_; }
     // The bitmap pixel under a point of the control.
     QPoint bitmapPixel(QPointF at) const;
-    // The modifier keys held at the last press.
-    Qt::KeyboardModifiers pressModifiers() const { return pressModifiers_; }
 
     std::function<void(Qt::MouseButton, QPoint)> onPress;
     std::function<void(QPoint)> onMove;
@@ -48,8 +42,6 @@ public:
     std::function<void(QPoint)> onContextMenu; // global position
     std::function<void()> onLeave;             // the pointer has left the control
     std::function<QString(QPoint)> toolTipAt;  // none or empty: no tooltip there
-    // Paints over the bitmap, with the painter's units the bitmap's pixels; never into it.
-    std::function<void(QPainter &)> paintOver;
 
 protected:
     bool event(QEvent *event) override;
@@ -68,8 +60,6 @@ private:
     bool offerDrag(QDropEvent *event, DragState state);
 
     const platform::Bitmap &bitmap_;
-    int scale_ = 1;
-    Qt::KeyboardModifiers pressModifiers_;
 };
 
 } // namespace app

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/canvas_view.h"
 #include "app/command_actions.h"
 #include "app/commands.h"
 #include "app/image_control.h"
@@ -7,23 +8,20 @@
 #include "app/recent_schemes.h"
 #include "app/settings.h"
 #include "app/status_strip.h"
-#include "app/zoom_layout.h"
 #include "platform/shown_text.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <cstring>
 #include <iterator>
@@ -101,31 +99,25 @@ QString translated(const char *text) {
 MainWindow::MainWindow() : editor_(std::make_unique<Editor>(*this)) {
     setWindowTitle(appTitle());
     setAcceptDrops(true);
-    move(208, 108);
-    auto *client = new QWidget(this);
-    client->setObjectName("client");
+    client_ = new QWidget(this);
+    client_->setObjectName("client");
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
-    client->setFont(font);
-    client->setFixedSize(ClientWidth, ClientHeight);
-    // The client area scrolls when the window would not fit the screen.
-    auto *area = new QScrollArea(this);
-    area->setObjectName("clientArea");
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidget(client);
-    setCentralWidget(area);
-    buildControls(client);
+    client_->setFont(font);
+    client_->setMinimumSize(ClientWidth, ClientHeight);
+    setCentralWidget(client_);
+    buildControls(client_);
     commands_ = std::make_unique<CommandActions>(
-        this, *editor_, [this](int zoom) { applyZoom(zoom); },
-        [this](const char *name) { runWindowCommand(name); });
-    buildButtons(client);
-    zoom_ = std::make_unique<ZoomLayout>(client, area);
+        this, *editor_, [this](const char *name) { runWindowCommand(name); });
+    buildButtons(client_);
     buildMenus();
-    applyZoom(1);
     wireCanvas();
     wirePalette();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    client_->installEventFilter(this);
     editor_->setChangeListener([this](const Changes &changes) { showChanges(changes); });
+    restorePlace();
+    canvas_->setZoom(std::max(settings::zoom(), MinZoom));
+    showZoom();
     showTexts();
     showChanges({});
 }
@@ -134,16 +126,15 @@ MainWindow::MainWindow() : editor_(std::make_unique<Editor>(*this)) {
 // always stood, else each may grow to fit its caption, the others moving along.
 void MainWindow::showTexts() {
     commands_->showTexts();
-    const int zoom = zoom_->zoom();
     int shift = 0;
     for (const ButtonPlace &b : ButtonPlaces) {
         auto *button = findChild<QAbstractButton *>(b.name);
         button->setText(translated(buttonCommand(b.name).buttonText));
         QRect place = b.place.translated(shift, 0);
         if (currentLanguage() != Language::AsWritten)
-            place.setWidth(std::max(place.width(), captionWidth(button) / zoom));
+            place.setWidth(std::max(place.width(), captionWidth(button)));
         shift += place.width() - b.place.width();
-        zoom_->setPlace(button, place);
+        button->setGeometry(place);
     }
     for (const Caption &m : MenuCaptions)
         menuBar()->findChild<QMenu *>(m.name)->setTitle(translated(m.text));
@@ -151,9 +142,9 @@ void MainWindow::showTexts() {
         if (c.popup.name)
             canvasMenu_->findChild<QAction *>(c.popup.name)->setText(translated(c.popup.text));
     recentMenu_->showTexts();
+    showZoom();
     status_->showMode(editor_->canvas().state().Mode);
     showDocument();
-    applyZoom(zoom);
 }
 
 void MainWindow::changeEvent(QEvent *event) {
@@ -165,16 +156,17 @@ void MainWindow::changeEvent(QEvent *event) {
 MainWindow::~MainWindow() = default;
 
 void MainWindow::buildControls(QWidget *client) {
+    const GrowingPlaces places = growingPlaces({ClientWidth, ClientHeight});
     palette_ = new ImageControl(editor_->palette().bitmap(), client);
     palette_->setObjectName("palette");
-    palette_->move(24, 80);
+    palette_->setGeometry(places.palette);
     palette_->installEventFilter(this);
     palette_->toolTipAt = [this](QPoint at) {
         return editor_->palette().toolTip({at.x(), at.y()});
     };
     paletteScrollBar_ = new QScrollBar(Qt::Vertical, client);
     paletteScrollBar_->setObjectName("paletteScrollBar");
-    paletteScrollBar_->setGeometry(216, 80, 17, 481);
+    paletteScrollBar_->setGeometry(places.paletteScrollBar);
     paletteScrollBar_->setRange(0, 100);
     paletteScrollBar_->setSingleStep(1);
     paletteScrollBar_->setPageStep(1);
@@ -187,23 +179,23 @@ void MainWindow::buildControls(QWidget *client) {
             editor_->paletteScrolled(position);
     });
     paletteScrollBar_->installEventFilter(this);
-    canvas_ = new ImageControl(editor_->canvas().bitmap(), client);
+    canvas_ = new CanvasView(editor_->canvas().bitmap(), client);
     canvas_->setObjectName("canvas");
-    canvas_->move(280, 72);
-    canvas_->setMouseTracking(true);
+    canvas_->setGeometry(places.canvas);
     canvas_->paintOver = [this](QPainter &painter) {
         paintOverlay(painter, shownOverlay_, palette().color(QPalette::Highlight));
     };
     status_ = new StatusStrip(client);
     status_->setObjectName("statusStrip");
-    // The free strip under the canvas, to the bottom of the client area.
-    status_->setGeometry(280, 553, 457, ClientHeight - 553);
+    status_->setGeometry(places.statusStrip);
 }
 
 // After every handler: the parts of the bitmaps it drew on, the document, the mode, the result
 // and what the pointer is over.
 void MainWindow::showChanges(const Changes &changes) {
     palette_->showChanges(changes.palette);
+    if (!changes.palette.isEmpty())
+        showPaletteScrollRange(false);
     canvas_->showChanges(changes.canvas);
     if (editor_->session().revision() != shownRevision_)
         showDocument();
@@ -226,8 +218,7 @@ void MainWindow::showPointerShape() {
         return;
     Qt::CursorShape shape =
         cursorShape(editor_->canvas().pointerShape({pointer_->x(), pointer_->y()}));
-    if (canvas_->cursor().shape() != shape)
-        canvas_->setCursor(shape);
+    canvas_->setPointerShape(shape);
 }
 
 void MainWindow::buildButtons(QWidget *client) {
@@ -317,10 +308,12 @@ void MainWindow::showDocument() {
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {
-    if (editor_->closeRequested())
-        event->accept();
-    else
+    if (!editor_->closeRequested()) {
         event->ignore();
+        return;
+    }
+    keepPlace();
+    event->accept();
 }
 
 void MainWindow::startUp() {
@@ -343,34 +336,43 @@ bool MainWindow::event(QEvent *event) {
     return QMainWindow::event(event);
 }
 
-void MainWindow::applyZoom(int zoom) {
-    QSize frame = frameGeometry().size() - geometry().size();
-    zoom_->apply(zoom, frame + QSize(0, menuBar()->sizeHint().height()));
-    keepOnScreen();
+void MainWindow::zoomIn() {
+    canvas_->zoomBy(1);
 }
 
-// The window keeps its place unless that would run it off the screen.
-void MainWindow::keepOnScreen() {
-    if (!screen())
-        return;
-    layout()->activate();
-    QRect screenArea = screen()->availableGeometry();
-    QSize frame = frameGeometry().size() - geometry().size();
-    QSize outer = size() + frame;
-    QPoint place = frameGeometry().topLeft();
-    place.setX(
-        std::max(screenArea.left(), std::min(place.x(), screenArea.right() + 1 - outer.width())));
-    place.setY(
-        std::max(screenArea.top(), std::min(place.y(), screenArea.bottom() + 1 - outer.height())));
-    if (place != frameGeometry().topLeft())
-        move(place);
+void MainWindow::zoomOut() {
+    canvas_->zoomBy(-1);
+}
+
+void MainWindow::showActualSize() {
+    canvas_->setZoom(1);
+}
+
+void MainWindow::fitCanvas() {
+    canvas_->fit();
+}
+
+void MainWindow::showZoom() {
+    status_->showZoom(zoomText(canvas_->zoom(), canvas_->devicePixelRatioF()));
 }
 
 // Without a window manager the window may never be activated; start up once shown. Its frame
-// is known now, so the client area is fitted to the screen again.
+// is known now, so the least size is fitted to the screen.
 void MainWindow::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
-    applyZoom(zoom_->zoom());
+    fitScreen();
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        awaitFrame();
+        if (settings::zoom() == 0)
+            canvas_->fit();
+        if (QWindow *handle = windowHandle())
+            connect(handle, &QWindow::screenChanged, this, [this] {
+                fitScreen();
+                canvas_->screenChanged();
+                showZoom();
+            });
+    }
     QTimer::singleShot(0, this, [this] { startUp(); });
 }
 

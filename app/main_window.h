@@ -1,7 +1,9 @@
 #pragma once
 
+#include "app/commands.h"
 #include "app/editor.h"
 #include "app/selection_overlay.h"
+#include "app/window_layout.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -18,11 +20,11 @@ class QToolButton;
 
 namespace app {
 
+class CanvasView;
 class CommandActions;
 class ImageControl;
 class RecentSchemesMenu;
 class StatusStrip;
-class ZoomLayout;
 
 // The main window "Тарвил": builds the controls at their places and forwards each of their
 // events to the handler of the editor through its error-box dispatcher. It is also the
@@ -67,6 +69,8 @@ protected:
     // While modified, asks whether to save first; stays open on Cancel or a failed save.
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // The window manager tells the frame's size late, with a move: the least size follows.
+    void moveEvent(QMoveEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     // A pair's file dropped from a file manager, anywhere on the window, opens it; a drag that
     // the canvas or the palette refuses comes here.
@@ -79,8 +83,12 @@ private:
     void buildButtons(QWidget *client);
     void buildMenus();
     void showTexts();
-    // The commands of the window's own: the preferences and the help.
+    // The commands of the window's own: the canvas view's zoom, the preferences and the help.
     void runWindowCommand(const char *name);
+    void zoomIn();
+    void zoomOut();
+    void showActualSize();
+    void fitCanvas();
     void showPreferences();
     void showManual();
     void showShortcuts();
@@ -92,8 +100,19 @@ private:
     // The selection over the canvas, in the status strip and in which commands are enabled
     // (main_window_selection.cpp); only what changed is shown again.
     void showSelection();
-    void applyZoom(int zoom);
+    void showZoom();
+    // The window's place: the one remembered, restored where a screen still shows it; the
+    // least size the screen allows; kept on the screen.
+    void restorePlace();
+    void keepPlace();
+    void fitScreen();
     void keepOnScreen();
+    QSize frameSize() const;
+    bool frameKnown() const;
+    void awaitFrame();
+    // The canvas view, the palette and the status strip take the client area's size.
+    void placeGrowingControls();
+    void showPaletteScrollRange(bool withPosition);
     void pointerMoved(std::optional<QPoint> at);
     void showPointerShape();
     void wirePalette();
@@ -102,8 +121,10 @@ private:
 
     std::unique_ptr<Editor> editor_;
     std::unique_ptr<CommandActions> commands_;
-    std::unique_ptr<ZoomLayout> zoom_;
     bool started_ = false;
+    bool shownBefore_ = false;
+    // The frame's size when the window was last fitted to the screen.
+    QSize fittedFrame_;
     std::optional<QString> startFile_;
     // The editor's revision of the document that the title and the history's items show.
     std::uint64_t shownRevision_ = 0;
@@ -119,8 +140,9 @@ private:
     // The palette's scroll bar is being moved by a handler of the editor.
     bool movingPalette_ = false;
 
+    QWidget *client_ = nullptr;
     ImageControl *palette_ = nullptr;
-    ImageControl *canvas_ = nullptr;
+    CanvasView *canvas_ = nullptr;
     QScrollBar *paletteScrollBar_ = nullptr;
     QMenu *canvasMenu_ = nullptr;
     StatusStrip *status_ = nullptr;
@@ -130,9 +152,5 @@ private:
     QAction *viewGridAction_ = nullptr;
     QPointer<QWidget> manual_;
 };
-
-// The size of the window's client area below the main menu.
-inline constexpr int ClientWidth = 763;
-inline constexpr int ClientHeight = 570;
 
 } // namespace app

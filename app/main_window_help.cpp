@@ -1,4 +1,4 @@
-// The window's own commands: the preferences and the help menu.
+// The window's own commands: the canvas view's zoom, the preferences and the help menu.
 #include "app/main_window.h"
 
 #include "app/help_windows.h"
@@ -15,6 +15,10 @@ void MainWindow::runWindowCommand(const char *name) {
         const char *name;
         void (MainWindow::*run)();
     } commands[] = {
+        {"zoomInAction", &MainWindow::zoomIn},
+        {"zoomOutAction", &MainWindow::zoomOut},
+        {"actualSizeAction", &MainWindow::showActualSize},
+        {"fitAction", &MainWindow::fitCanvas},
         {"preferencesAction", &MainWindow::showPreferences},
         {"manualAction", &MainWindow::showManual},
         {"shortcutsAction", &MainWindow::showShortcuts},

@@ -2,7 +2,9 @@
 // wheel, and files dropped from outside.
 #include "app/main_window.h"
 
+#include "app/canvas_view.h"
 #include "app/image_control.h"
+#include "app/settings.h"
 #include "render/palette_painter.h"
 
 #include <QDrag>
@@ -47,9 +49,9 @@ void MainWindow::wireCanvas() {
         if (auto b = buttonOf(button))
             editor_->canvasPressed(*b, {at.x(), at.y()}, adding);
     };
-    canvas_->onMove = [this](QPoint at) {
+    canvas_->onMove = [this](QPoint at, bool overCanvas) {
         editor_->canvasMoved({at.x(), at.y()});
-        pointerMoved(at);
+        pointerMoved(overCanvas ? std::optional(at) : std::nullopt);
     };
     canvas_->onLeave = [this] {
         editor_->canvas().pointerLeft();
@@ -69,6 +71,10 @@ void MainWindow::wireCanvas() {
         return editor_->canvasDragOver({at.x(), at.y()}, state);
     };
     canvas_->onDrop = [this](QPoint at) { editor_->canvasDropped({at.x(), at.y()}); };
+    canvas_->onZoomChanged = [this](CanvasZoom zoom) {
+        settings::setZoom(zoom.factor);
+        showZoom();
+    };
 }
 
 void MainWindow::wirePalette() {
@@ -115,7 +121,7 @@ QPixmap MainWindow::pickedPicture() const {
     const edit::PaletteState &state = editor_->palette().state();
     int cell = state.DragIndex - state.PaletteTop;
     if (state.DragIndex >= editor_->palette().library().LibraryCount || cell < 0 ||
-        cell >= render::PaletteCells)
+        cell >= editor_->palette().cells())
         return {};
     render::CellPlaces at = render::cellPlaces(cell);
     QRect frame(QPoint(at.frameLeft, at.frameTop), QPoint(at.frameRight - 1, at.frameBottom - 1));
@@ -143,8 +149,11 @@ void MainWindow::dropEvent(QDropEvent *event) {
     QTimer::singleShot(0, this, [this, file] { editor_->openSchemeFile(file); });
 }
 
-// The wheel over the palette or its scroll bar moves one row of the palette per notch.
+// The wheel over the palette or its scroll bar moves one row of the palette per notch. The
+// client area's new size goes to the controls that grow with it.
 bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == client_ && event->type() == QEvent::Resize)
+        placeGrowingControls();
     if (event->type() != QEvent::Wheel || (watched != palette_ && watched != paletteScrollBar_))
         return QMainWindow::eventFilter(watched, event);
     wheelRest_ += static_cast<QWheelEvent *>(event)->angleDelta().y();

@@ -3,7 +3,7 @@
 #include "app/main_window.h"
 
 #include "app/command_actions.h"
-#include "app/image_control.h"
+#include "app/canvas_view.h"
 #include "app/status_strip.h"
 
 #include <QAction>

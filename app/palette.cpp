@@ -26,13 +26,34 @@ void Palette::DrawPalette() {
 }
 
 void Palette::scrolled(int position) {
-    if (edit::scrollPalette(state_, library_.LibraryCount, position))
+    if (edit::scrollPalette(state_, library_.LibraryCount, position, cells()))
         DrawPalette();
+}
+
+int Palette::cells() const {
+    return render::paletteCellsFor(bitmap_.height());
+}
+
+std::optional<int> Palette::position() const {
+    int lastPage = edit::lastPageTop(library_.LibraryCount, cells());
+    if (lastPage == 0)
+        return std::nullopt;
+    return state_.PaletteTop * (100 / lastPage);
+}
+
+void Palette::resized(int height) {
+    if (height == bitmap_.height() || height <= 0)
+        return;
+    bitmap_ = platform::Bitmap(model::PaletteWidth, height);
+    int lastPage = edit::lastPageTop(library_.LibraryCount, cells());
+    if (state_.PaletteTop > lastPage)
+        state_.PaletteTop = lastPage;
+    DrawPalette();
 }
 
 void Palette::scrollBy(int entries) {
     std::optional<int> position =
-        edit::positionMovedBy(library_.LibraryCount, state_.PaletteTop, entries);
+        edit::positionMovedBy(library_.LibraryCount, state_.PaletteTop, entries, cells());
     if (position)
         window_.controls.setPalettePosition(*position);
 }
@@ -47,7 +68,8 @@ bool Palette::placeOn(model::Scheme &scheme, edit::Selection &selection, model::
 }
 
 QString Palette::toolTip(model::Point at) const {
-    std::optional<int> entry = edit::paletteEntryAt(library_.LibraryCount, state_.PaletteTop, at);
+    std::optional<int> entry =
+        edit::paletteEntryAt(library_.LibraryCount, state_.PaletteTop, at, cells());
     if (!entry)
         return {};
     const model::TLibraryEntry &e = library_.LibraryTable[*entry];

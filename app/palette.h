@@ -13,6 +13,8 @@
 #include <QRegion>
 #include <QString>
 
+#include <optional>
+
 namespace app {
 
 // The palette: the element library, its bitmap, its scrolling and the entry a drag picks.
@@ -33,6 +35,17 @@ public:
     // Moves the palette's scroll bar so that the palette moves by a number of entries, negative
     // upwards, through the scroll bar's own mapping.
     void scrollBy(int entries);
+    // A page is the cells the palette shows.
+    void pageUp() { scrollBy(-cells()); }
+    void pageDown() { scrollBy(cells()); }
+    // The palette control's new height: the bitmap takes it and is painted again. One that
+    // now shows the last entries with room to spare moves back to the last full page.
+    void resized(int height);
+    // The cells the palette shows at its height, sixteen at its own.
+    int cells() const;
+    // The scroll-bar position that shows PaletteTop; none when the library fits the palette
+    // and there is nothing to scroll.
+    std::optional<int> position() const;
     // Each time a drag enters the palette, the entry under the pointer is picked afresh.
     void dragOver(model::Point at, DragState state);
     // Appends an element of the picked entry centred on the point, which becomes the

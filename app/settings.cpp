@@ -45,4 +45,26 @@ void setLanguage(const QString &key) {
     store().setValue("view/language", key);
 }
 
+std::optional<WindowPlace> windowPlace() {
+    QSettings settings = store();
+    QRect normal = settings.value("window/geometry").toRect();
+    if (!normal.isValid())
+        return std::nullopt;
+    return WindowPlace{normal, settings.value("window/maximized", false).toBool()};
+}
+
+void setWindowPlace(const WindowPlace &place) {
+    QSettings settings = store();
+    settings.setValue("window/geometry", place.normal);
+    settings.setValue("window/maximized", place.maximized);
+}
+
+int zoom() {
+    return store().value("view/zoom", 1).toInt();
+}
+
+void setZoom(int factor) {
+    store().setValue("view/zoom", factor);
+}
+
 } // namespace app::settings

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/window_place.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // What the editor remembers between runs, in the user's configuration folder
 // ($XDG_CONFIG_HOME/scheme-editor/scheme-editor.conf).
@@ -21,5 +25,13 @@ void setRecentSchemes(const QStringList &files);
 // The language chosen in the preferences: "system", "en", "ru" or "as-written".
 QString language();
 void setLanguage(const QString &key);
+
+// The window's place when it last closed; none before the first.
+std::optional<WindowPlace> windowPlace();
+void setWindowPlace(const WindowPlace &place);
+
+// The canvas zoom factor, 1 to 8, or 0 for Fit; 1 before the first change.
+int zoom();
+void setZoom(int factor);
 
 } // namespace app::settings

@@ -49,8 +49,8 @@ QString modeHint(edit::Mode mode) {
 StatusStrip::StatusStrip(QWidget *parent)
     : QWidget(parent), pointer_(label(this, "pointerStatus")),
       selection_(label(this, "selectionStatus")), hint_(label(this, "modeStatus")),
-      result_(label(this, "resultStatus")), resultTimer_(new QTimer(this)),
-      pointerTimer_(new QTimer(this)) {
+      result_(label(this, "resultStatus")), zoom_(label(this, "zoomStatus")),
+      resultTimer_(new QTimer(this)), pointerTimer_(new QTimer(this)) {
     resultTimer_->setSingleShot(true);
     resultTimer_->setInterval(ResultShownMs);
     connect(resultTimer_, &QTimer::timeout, this, [this] { showResultText(QString()); });
@@ -73,6 +73,14 @@ StatusStrip::StatusStrip(QWidget *parent)
     selection_->hide();
     row->addWidget(hint_, 1);
     row->addWidget(result_, 1);
+    // The zoom's field is as wide as its widest text, so that a new zoom relayouts nothing.
+    zoom_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    zoom_->setFixedWidth(zoom_->fontMetrics().horizontalAdvance("Zoom 100%") + 4);
+    row->addWidget(zoom_);
+}
+
+void StatusStrip::showZoom(const QString &zoom) {
+    zoom_->setText(zoom);
 }
 
 // The first change after a quiet frame shows at once; the changes within a frame wait for its

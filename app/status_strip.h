@@ -13,9 +13,10 @@ class QTimer;
 namespace app {
 
 // The status bar in the free strip under the canvas: the pointer's canvas coordinates, what is
-// selected and the hint of the mode; for a few seconds after a file command, what it did in the
-// hint's place. The pointer's field has a fixed size and changes at most once a frame, so that
-// moving the pointer relayouts nothing and repaints only that field, and only when its text
+// selected, the hint of the mode and the canvas zoom; for a few seconds after a file command,
+// what it did in the hint's place. The pointer's field has a fixed size and changes at most once
+// a frame, so that moving the pointer relayouts nothing and repaints only that field, and only
+// when its text
 // changes.
 class StatusStrip : public QWidget {
 public:
@@ -27,6 +28,8 @@ public:
     // "2 elements, 1 link selected"; nothing when nothing is.
     void showSelection(const edit::Selection &selection);
     void showResult(const QString &result);
+    // The canvas zoom, at the strip's right end.
+    void showZoom(const QString &zoom);
     // How long a result stays, ResultShownMs unless set.
     void setResultShownFor(int milliseconds);
 
@@ -38,6 +41,7 @@ private:
     QLabel *selection_;
     QLabel *hint_;
     QLabel *result_;
+    QLabel *zoom_;
     QTimer *resultTimer_;
     QTimer *pointerTimer_;
     QElapsedTimer pointerShown_;

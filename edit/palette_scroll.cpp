@@ -7,8 +7,8 @@
 
 namespace edit {
 
-std::optional<int> scrolledTop(int libraryCount, int position, int paletteTop) {
-    int lastPage = libraryCount - render::PaletteCells;
+std::optional<int> scrolledTop(int libraryCount, int position, int paletteTop, int cells) {
+    int lastPage = libraryCount - cells;
     if (lastPage <= 0)
         return std::nullopt;
     auto step = platform::narrow<std::uint8_t>(platform::div(100, lastPage));
@@ -21,8 +21,8 @@ std::optional<int> scrolledTop(int libraryCount, int position, int paletteTop) {
     return std::nullopt;
 }
 
-std::optional<int> positionMovedBy(int libraryCount, int paletteTop, int entries) {
-    int lastPage = libraryCount - render::PaletteCells;
+std::optional<int> positionMovedBy(int libraryCount, int paletteTop, int entries, int cells) {
+    int lastPage = libraryCount - cells;
     if (lastPage <= 0)
         return std::nullopt;
     int top = std::clamp(paletteTop + entries, 0, lastPage);
@@ -31,19 +31,23 @@ std::optional<int> positionMovedBy(int libraryCount, int paletteTop, int entries
     return top * (100 / lastPage);
 }
 
-std::optional<int> paletteEntryAt(int libraryCount, int paletteTop, model::Point at) {
+int lastPageTop(int libraryCount, int cells) {
+    return std::max(libraryCount - cells, 0);
+}
+
+std::optional<int> paletteEntryAt(int libraryCount, int paletteTop, model::Point at, int cells) {
     if (at.x < 0 || at.y < 0)
         return std::nullopt;
     int column = at.x / render::PaletteCellSize;
     int cell = at.y / render::PaletteCellSize * render::PaletteColumns + column;
     int entry = paletteTop + cell;
-    if (column >= render::PaletteColumns || cell >= render::PaletteCells || entry >= libraryCount)
+    if (column >= render::PaletteColumns || cell >= cells || entry >= libraryCount)
         return std::nullopt;
     return entry;
 }
 
-bool scrollPalette(PaletteState &state, int libraryCount, int position) {
-    std::optional<int> top = scrolledTop(libraryCount, position, state.PaletteTop);
+bool scrollPalette(PaletteState &state, int libraryCount, int position, int cells) {
+    std::optional<int> top = scrolledTop(libraryCount, position, state.PaletteTop, cells);
     if (!top)
         return false;
     state.PaletteTop = *top;

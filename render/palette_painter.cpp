@@ -47,7 +47,8 @@ void DrawPalette(platform::Canvas &canvas, const model::Library &library, int Pa
     canvas.brush = platform::White;
     // Cells past the loaded entries stay plain background; they follow one another, so the
     // first of them ends the loop.
-    for (int cell = 0; cell < PaletteCells && PaletteTop + cell < library.LibraryCount; ++cell)
+    const int cells = paletteCellsFor(canvas.bitmap().height());
+    for (int cell = 0; cell < cells && PaletteTop + cell < library.LibraryCount; ++cell)
         drawCell(canvas, cell, library.LibraryTable[PaletteTop + cell], picture, failures, reports);
 }
 

@@ -163,28 +163,36 @@
         <translation>Scrolls the palette down by a page</translation>
     </message>
     <message>
-        <source>Zoom 1×</source>
-        <translation>Zoom 1×</translation>
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
     </message>
     <message>
-        <source>Shows the canvas and the palette at their own size</source>
-        <translation>Shows the canvas and the palette at their own size</translation>
+        <source>Shows the canvas larger, each pixel a step bigger</source>
+        <translation>Shows the canvas larger, each pixel a step bigger</translation>
     </message>
     <message>
-        <source>Zoom 2×</source>
-        <translation>Zoom 2×</translation>
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
     </message>
     <message>
-        <source>Shows each pixel of the canvas and the palette as two by two</source>
-        <translation>Shows each pixel of the canvas and the palette as two by two</translation>
+        <source>Shows the canvas smaller, each pixel a step less</source>
+        <translation>Shows the canvas smaller, each pixel a step less</translation>
     </message>
     <message>
-        <source>Zoom 3×</source>
-        <translation>Zoom 3×</translation>
+        <source>Actual size</source>
+        <translation>Actual size</translation>
     </message>
     <message>
-        <source>Shows each pixel of the canvas and the palette as three by three</source>
-        <translation>Shows each pixel of the canvas and the palette as three by three</translation>
+        <source>Shows the canvas at its own size</source>
+        <translation>Shows the canvas at its own size</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>Shows the whole canvas as large as the view allows</source>
+        <translation>Shows the whole canvas as large as the view allows</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -809,6 +817,14 @@ Settings: %6</translation>
     <message>
         <source>Select all</source>
         <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Zoom %1×</source>
+        <translation>Zoom %1×</translation>
+    </message>
+    <message>
+        <source>Zoom %1%</source>
+        <translation>Zoom %1%</translation>
     </message>
 </context>
 <context>

@@ -163,28 +163,36 @@
         <translation>Листает палитру на страницу вниз</translation>
     </message>
     <message>
-        <source>Zoom 1×</source>
-        <translation>Масштаб 1×</translation>
+        <source>Zoom in</source>
+        <translation>Крупнее</translation>
     </message>
     <message>
-        <source>Shows the canvas and the palette at their own size</source>
-        <translation>Показывает поле и палитру в их собственном размере</translation>
+        <source>Shows the canvas larger, each pixel a step bigger</source>
+        <translation>Показывает поле крупнее, каждую точку на шаг больше</translation>
     </message>
     <message>
-        <source>Zoom 2×</source>
-        <translation>Масштаб 2×</translation>
+        <source>Zoom out</source>
+        <translation>Мельче</translation>
     </message>
     <message>
-        <source>Shows each pixel of the canvas and the palette as two by two</source>
-        <translation>Показывает каждую точку поля и палитры квадратом два на два</translation>
+        <source>Shows the canvas smaller, each pixel a step less</source>
+        <translation>Показывает поле мельче, каждую точку на шаг меньше</translation>
     </message>
     <message>
-        <source>Zoom 3×</source>
-        <translation>Масштаб 3×</translation>
+        <source>Actual size</source>
+        <translation>Исходный размер</translation>
     </message>
     <message>
-        <source>Shows each pixel of the canvas and the palette as three by three</source>
-        <translation>Показывает каждую точку поля и палитры квадратом три на три</translation>
+        <source>Shows the canvas at its own size</source>
+        <translation>Показывает поле в его собственном размере</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Целиком</translation>
+    </message>
+    <message>
+        <source>Shows the whole canvas as large as the view allows</source>
+        <translation>Показывает всё поле так крупно, как позволяет окно</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -809,6 +817,14 @@ Settings: %6</source>
     <message>
         <source>Select all</source>
         <translation>Выделить всё</translation>
+    </message>
+    <message>
+        <source>Zoom %1×</source>
+        <translation>Масштаб %1×</translation>
+    </message>
+    <message>
+        <source>Zoom %1%</source>
+        <translation>Масштаб %1%</translation>
     </message>
 </context>
 <context>

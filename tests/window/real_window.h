@@ -29,11 +29,11 @@ protected:
                onScreen(control("canvas"), {200, 200}) == QColor(Qt::white);
     }
     QWidget *control(const char *name) { return window.findChild<QWidget *>(name); }
-    // What the screen shows at a point of a control.
+    // What the screen shows at a point of a control; the screenshot counts in device pixels.
     QColor onScreen(QWidget *widget, QPoint at) {
         QPoint global = widget->mapToGlobal(at);
         QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-        return shot.pixelColor(global);
+        return shot.pixelColor((QPointF(global) * shot.devicePixelRatio()).toPoint());
     }
 
     app::MainWindow window;

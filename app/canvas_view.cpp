@@ -1,0 +1,207 @@
+#include "app/canvas_view.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+// One step of a scroll bar's arrows, and a wheel notch's line, in the view's own pixels.
+constexpr int ScrollLine = 20;
+
+QSize canvasSize(const platform::Bitmap &bitmap) {
+    return {bitmap.width(), bitmap.height()};
+}
+
+} // namespace
+
+CanvasView::CanvasView(const platform::Bitmap &bitmap, QWidget *parent)
+    : QWidget(parent), bitmap_(bitmap), horizontal_(new QScrollBar(Qt::Horizontal, this)),
+      vertical_(new QScrollBar(Qt::Vertical, this)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAcceptDrops(true);
+    setMouseTracking(true);
+    horizontal_->setObjectName("canvasHorizontalScrollBar");
+    vertical_->setObjectName("canvasVerticalScrollBar");
+    for (QScrollBar *bar : {horizontal_, vertical_}) {
+        bar->hide();
+        bar->setCursor(Qt::ArrowCursor);
+        connect(bar, &QScrollBar::valueChanged, this, [this] { update(); });
+    }
+    // Space held over the view pans; it must not press the button that has the focus.
+    qApp->installEventFilter(this);
+    zoom_ = zoomAt(1, devicePixelRatioF());
+    placeScrollBars();
+}
+
+CanvasView::~CanvasView() {
+    qApp->removeEventFilter(this);
+}
+
+QSize CanvasView::viewDevicePixels() const {
+    QSize shown = size();
+    if (vertical_->isVisibleTo(this))
+        shown.rwidth() -= vertical_->width();
+    if (horizontal_->isVisibleTo(this))
+        shown.rheight() -= horizontal_->height();
+    double ratio = devicePixelRatioF();
+    return {static_cast<int>(std::floor(shown.width() * ratio)),
+            static_cast<int>(std::floor(shown.height() * ratio))};
+}
+
+ViewMapping CanvasView::mapping() const {
+    return {canvasSize(bitmap_), zoom_.devicePixels, devicePixelRatioF(), viewDevicePixels(),
+            scrollOffset()};
+}
+
+QPoint CanvasView::scrollOffset() const {
+    return {horizontal_->value(), vertical_->value()};
+}
+
+void CanvasView::setScrollOffset(QPoint offset) {
+    horizontal_->setValue(offset.x());
+    vertical_->setValue(offset.y());
+}
+
+// A scroll bar shows on each side where the zoomed canvas is larger than the view; one bar
+// takes room from the other side, which may then need its own.
+void CanvasView::placeScrollBars() {
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const double ratio = devicePixelRatioF();
+    const QSize content = canvasSize(bitmap_) * zoom_.devicePixels;
+    auto fits = [&](int logical, int device) { return device <= std::floor(logical * ratio); };
+    bool wide = !fits(width(), content.width());
+    bool tall = !fits(height(), content.height());
+    wide = wide || (tall && !fits(width() - extent, content.width()));
+    tall = tall || (wide && !fits(height() - extent, content.height()));
+    horizontal_->setGeometry(0, height() - extent, width() - (tall ? extent : 0), extent);
+    vertical_->setGeometry(width() - extent, 0, extent, height() - (wide ? extent : 0));
+    horizontal_->setVisible(wide);
+    vertical_->setVisible(tall);
+    ViewMapping shown = mapping();
+    QSize view = viewDevicePixels();
+    const int line = static_cast<int>(std::lround(ScrollLine * ratio));
+    horizontal_->setRange(0, shown.maxScroll().x());
+    vertical_->setRange(0, shown.maxScroll().y());
+    horizontal_->setPageStep(view.width());
+    vertical_->setPageStep(view.height());
+    horizontal_->setSingleStep(line);
+    vertical_->setSingleStep(line);
+    update();
+}
+
+void CanvasView::resizeEvent(QResizeEvent *) {
+    placeScrollBars();
+}
+
+void CanvasView::setZoom(int factor) {
+    if (factor == 0) {
+        fit();
+        return;
+    }
+    QSize view = viewDevicePixels();
+    QPointF centre(view.width() / 2.0, view.height() / 2.0);
+    QPointF at = centre / devicePixelRatioF();
+    applyZoom(zoomAt(factor, devicePixelRatioF()), mapping().canvasPoint(at), at);
+}
+
+void CanvasView::zoomBy(int steps) {
+    QSize view = viewDevicePixels();
+    QPointF at = QPointF(view.width() / 2.0, view.height() / 2.0) / devicePixelRatioF();
+    applyZoom(zoomedBy(zoom_, steps, devicePixelRatioF()), mapping().canvasPoint(at), at);
+}
+
+// Fit takes the whole view, without scroll bars.
+void CanvasView::fit() {
+    const double ratio = devicePixelRatioF();
+    QSize whole(static_cast<int>(std::floor(width() * ratio)),
+                static_cast<int>(std::floor(height() * ratio)));
+    applyZoom(fitZoom(canvasSize(bitmap_), whole, ratio), {}, {});
+}
+
+void CanvasView::zoomAbout(CanvasZoom zoom, QPointF at) {
+    applyZoom(zoom, mapping().canvasPoint(at), at);
+}
+
+void CanvasView::applyZoom(CanvasZoom zoom, QPointF keptPoint, QPointF at) {
+    bool changed = zoom != zoom_;
+    zoom_ = zoom;
+    placeScrollBars();
+    setScrollOffset(mapping().scrollKeeping(keptPoint, at));
+    if (changed && onZoomChanged)
+        onZoomChanged(zoom_);
+}
+
+void CanvasView::screenChanged() {
+    if (zoom_.factor == 0)
+        fit();
+    else
+        setZoom(zoom_.factor);
+}
+
+void CanvasView::setPointerShape(Qt::CursorShape shape) {
+    pointerShape_ = shape;
+    if (!panButton_ && !spaceHeld_ && cursor().shape() != shape)
+        setCursor(shape);
+}
+
+QRect CanvasView::viewBox(const QRect &canvasBox) const {
+    const double ratio = devicePixelRatioF();
+    QRectF device = mapping().deviceBox(canvasBox);
+    return QRectF(device.topLeft() / ratio, device.size() / ratio).toAlignedRect();
+}
+
+// Each box of a region costs the window system a request of its own; the thin boxes of a
+// link's segments are shown together in the one box around them.
+void CanvasView::showChanges(const QRegion &pixels) {
+    constexpr int MaxBoxes = 4;
+    if (pixels.isEmpty())
+        return;
+    QRegion shown = pixels.rectCount() > MaxBoxes ? QRegion(pixels.boundingRect()) : pixels;
+    QRegion logical;
+    for (const QRect &box : shown)
+        logical += viewBox(box);
+    update(logical);
+}
+
+// Only the parts asked for are drawn, each straight from the bitmap's pixels, in device
+// pixels: each canvas pixel a whole square of them, with no smoothing. Around a canvas smaller
+// than the view lies the window's dark background.
+void CanvasView::paintEvent(QPaintEvent *event) {
+    QPainter painter(this);
+    if (horizontal_->isVisible() && vertical_->isVisible())
+        painter.fillRect(
+            QRect(vertical_->x(), horizontal_->y(), vertical_->width(), horizontal_->height()),
+            palette().color(QPalette::Window));
+    const double ratio = devicePixelRatioF();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.scale(1 / ratio, 1 / ratio);
+    ViewMapping m = mapping();
+    QImage shown = bitmap_.view();
+    QRegion device;
+    for (const QRect &box : event->region())
+        device += m.deviceBoxOf(box);
+    device &= QRect(QPoint(), viewDevicePixels());
+    const QRect content = m.deviceBox(shown.rect());
+    for (const QRect &box : device) {
+        QRect pixels = m.canvasBoxIn(box);
+        if (!pixels.isEmpty())
+            painter.drawImage(m.deviceBox(pixels), shown, pixels);
+    }
+    for (const QRect &box : device - QRegion(content))
+        painter.fillRect(box, palette().color(QPalette::Dark));
+    if (paintOver) {
+        painter.setClipRegion(device & QRegion(content));
+        painter.translate(m.origin());
+        painter.scale(zoom_.devicePixels, zoom_.devicePixels);
+        paintOver(painter);
+    }
+}
+
+} // namespace app

@@ -1,0 +1,193 @@
+// The canvas view's input: the mouse, the wheel, panning, Space, drags and tooltips, each
+// position turned into the canvas pixel under the pointer.
+#include "app/canvas_view.h"
+
+#include "app/image_control.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QToolTip>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace app {
+
+bool CanvasView::event(QEvent *event) {
+    if (event->type() != QEvent::ToolTip || !toolTipAt)
+        return QWidget::event(event);
+    auto *help = static_cast<QHelpEvent *>(event);
+    ViewMapping m = mapping();
+    QString text = m.overCanvas(help->pos()) ? toolTipAt(m.canvasPixel(help->pos())) : QString();
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), text, this);
+    return true;
+}
+
+// Space pressed while the pointer is over the view makes the left button pan; the key goes no
+// further, so it does not also press the button that has the focus.
+bool CanvasView::eventFilter(QObject *watched, QEvent *event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return QWidget::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    auto *target = qobject_cast<QWidget *>(watched);
+    if (key->key() != Qt::Key_Space || !target || target->window() != window() ||
+        QApplication::activeModalWidget())
+        return false;
+    if (type == QEvent::KeyPress && (spaceHeld_ || pointerInside_)) {
+        spaceHeld_ = true;
+        showPanHand();
+        return true;
+    }
+    if (type == QEvent::KeyRelease && spaceHeld_) {
+        if (!key->isAutoRepeat()) {
+            spaceHeld_ = false;
+            showPanHand();
+        }
+        return true;
+    }
+    return false;
+}
+
+void CanvasView::showPanHand() {
+    if (panButton_)
+        setCursor(Qt::ClosedHandCursor);
+    else if (spaceHeld_)
+        setCursor(Qt::OpenHandCursor);
+    else
+        setCursor(pointerShape_);
+}
+
+bool CanvasView::startPan(QMouseEvent *event) {
+    bool pans =
+        event->button() == Qt::MiddleButton || (event->button() == Qt::LeftButton && spaceHeld_);
+    if (!pans || panButton_)
+        return pans;
+    panButton_ = event->button();
+    panFrom_ = event->position();
+    panScroll_ = scrollOffset();
+    showPanHand();
+    return true;
+}
+
+// A press beside the canvas, where the view shows its background, reaches no handler.
+void CanvasView::mousePressEvent(QMouseEvent *event) {
+    pressModifiers_ = event->modifiers();
+    if (startPan(event))
+        return;
+    ViewMapping m = mapping();
+    if (onPress && m.overCanvas(event->position()))
+        onPress(event->button(), m.canvasPixel(event->position()));
+}
+
+void CanvasView::mouseMoveEvent(QMouseEvent *event) {
+    pointerInside_ = rect().contains(event->position().toPoint());
+    if (panButton_) {
+        QPointF moved = (event->position() - panFrom_) * devicePixelRatioF();
+        setScrollOffset(panScroll_ - moved.toPoint());
+        return;
+    }
+    ViewMapping m = mapping();
+    if (onMove)
+        onMove(m.canvasPixel(event->position()), m.overCanvas(event->position()));
+}
+
+void CanvasView::mouseReleaseEvent(QMouseEvent *event) {
+    if (panButton_) {
+        if (event->button() == *panButton_) {
+            panButton_.reset();
+            showPanHand();
+        }
+        return;
+    }
+    if (onRelease)
+        onRelease(event->button(), mapping().canvasPixel(event->position()));
+}
+
+// With Ctrl each notch zooms one step about the pointer; otherwise the wheel scrolls, with
+// Shift sideways.
+void CanvasView::wheelEvent(QWheelEvent *event) {
+    QPoint turn = event->angleDelta();
+    if (event->modifiers() & Qt::ControlModifier) {
+        zoomRest_ += turn.y() != 0 ? turn.y() : turn.x();
+        int notches = zoomRest_ / QWheelEvent::DefaultDeltasPerStep;
+        zoomRest_ -= notches * QWheelEvent::DefaultDeltasPerStep;
+        if (notches != 0)
+            zoomAbout(zoomedBy(zoom_, notches, devicePixelRatioF()), event->position());
+        event->accept();
+        return;
+    }
+    if (event->modifiers() & Qt::ShiftModifier)
+        turn = QPoint(turn.y() != 0 ? turn.y() : turn.x(), 0);
+    const int lines = QApplication::wheelScrollLines();
+    auto scrolled = [&](QScrollBar *bar, int eighths) {
+        bar->setValue(bar->value() -
+                      eighths * lines * bar->singleStep() / QWheelEvent::DefaultDeltasPerStep);
+    };
+    scrolled(horizontal_, turn.x());
+    scrolled(vertical_, turn.y());
+    event->accept();
+}
+
+void CanvasView::contextMenuEvent(QContextMenuEvent *event) {
+    if (onContextMenu && !panButton_ && mapping().overCanvas(event->pos()))
+        onContextMenu(event->globalPos());
+}
+
+void CanvasView::enterEvent(QEnterEvent *) {
+    pointerInside_ = true;
+}
+
+void CanvasView::leaveEvent(QEvent *) {
+    pointerInside_ = false;
+    if (onLeave)
+        onLeave();
+}
+
+// Only over the canvas itself does a drag find a place to drop.
+bool CanvasView::offerDrag(QDropEvent *event, DragState state) {
+    ViewMapping m = mapping();
+    if (!isPaletteDrag(event->mimeData()) || !onDragOver || !m.overCanvas(event->position()) ||
+        !onDragOver(m.canvasPixel(event->position()), state)) {
+        event->ignore();
+        return false;
+    }
+    event->acceptProposedAction();
+    return true;
+}
+
+void CanvasView::dragEnterEvent(QDragEnterEvent *event) {
+    // The drag is taken in anywhere over the view, so that moves reach it on the way to
+    // the canvas.
+    if (!offerDrag(event, DragState::Enter) && isPaletteDrag(event->mimeData()))
+        event->accept(QRect());
+}
+
+void CanvasView::dragMoveEvent(QDragMoveEvent *event) {
+    offerDrag(event, DragState::Move);
+}
+
+void CanvasView::dragLeaveEvent(QDragLeaveEvent *) {
+    if (onDragOver)
+        onDragOver(QPoint(), DragState::Leave);
+}
+
+void CanvasView::dropEvent(QDropEvent *event) {
+    ViewMapping m = mapping();
+    if (!isPaletteDrag(event->mimeData()) || !onDrop || !m.overCanvas(event->position())) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    onDrop(m.canvasPixel(event->position()));
+}
+
+} // namespace app

@@ -1,0 +1,145 @@
+// The main window's place and size: remembered between runs, kept on the screen, and the
+// controls that grow with it.
+#include "app/main_window.h"
+
+#include "app/canvas_view.h"
+#include "app/image_control.h"
+#include "app/settings.h"
+#include "app/status_strip.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace app {
+
+namespace {
+
+QList<QRect> screenAreas() {
+    QList<QRect> areas;
+    for (QScreen *screen : QGuiApplication::screens())
+        areas << screen->availableGeometry();
+    return areas;
+}
+
+// Where the window first opens, in the screen's own units.
+constexpr QPoint DefaultPlace(208, 108);
+// How often and how long the window looks for the frame the window manager gives it.
+constexpr int FrameLookMs = 50;
+constexpr int FrameLooks = 40;
+
+} // namespace
+
+// At its own size the window's client area is the layout's; the place remembered when it last
+// closed wins where a screen still shows it.
+void MainWindow::restorePlace() {
+    layout()->activate();
+    resize(minimumSizeHint());
+    move(DefaultPlace);
+    std::optional<WindowPlace> saved = settings::windowPlace();
+    if (!saved)
+        return;
+    if (std::optional<QRect> place = placeToRestore(saved->normal, screenAreas()))
+        setGeometry(*place);
+    if (saved->maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void MainWindow::keepPlace() {
+    settings::setWindowPlace({normalGeometry(), isMaximized()});
+}
+
+// The least size is the layout's own, or what the screen leaves for the client area when that
+// is less; the window shrinks to the screen and stays on it.
+void MainWindow::fitScreen() {
+    if (!screen())
+        return;
+    fittedFrame_ = frameGeometry().size() - geometry().size();
+    const QSize frame = frameSize();
+    QSize around = frame + QSize(0, menuBar()->sizeHint().height());
+    QSize screenSize = screen()->availableSize();
+    client_->setMinimumSize(leastClientSize(screenSize, around));
+    layout()->activate();
+    if (!isMaximized() && !isFullScreen()) {
+        QSize fitted = size().boundedTo(screenSize - frame).expandedTo(minimumSize());
+        if (fitted != size())
+            resize(fitted);
+    }
+    keepOnScreen();
+}
+
+void MainWindow::moveEvent(QMoveEvent *event) {
+    QMainWindow::moveEvent(event);
+    if (isVisible() && frameKnown() && frameGeometry().size() - size() != fittedFrame_)
+        fitScreen();
+}
+
+bool MainWindow::frameKnown() const {
+    QSize frame = frameGeometry().size() - size();
+    return frame.width() >= 0 && frame.height() > 0;
+}
+
+// A window manager tells the frame's size some time after the window shows, with no event of
+// its own: the window looks for it a few times and fits the screen again once it is known.
+void MainWindow::awaitFrame() {
+    auto *look = new QTimer(this);
+    look->setInterval(FrameLookMs);
+    connect(look, &QTimer::timeout, this, [this, look, left = FrameLooks]() mutable {
+        if (frameKnown() && frameGeometry().size() - size() != fittedFrame_)
+            fitScreen();
+        if (frameKnown() || --left == 0)
+            look->deleteLater();
+    });
+    look->start();
+}
+
+// Before the window manager tells it, the frame is taken to be a title bar about twice as high
+// as the menu bar.
+QSize MainWindow::frameSize() const {
+    QSize frame = frameGeometry().size() - geometry().size();
+    return frame.isEmpty() ? QSize(0, 2 * menuBar()->sizeHint().height()) : frame;
+}
+
+// The window keeps its place unless that would run it off the screen.
+void MainWindow::keepOnScreen() {
+    if (!screen() || isMaximized() || isFullScreen())
+        return;
+    QRect screenArea = screen()->availableGeometry();
+    QSize outer = size() + frameSize();
+    QPoint place = frameGeometry().topLeft();
+    place.setX(
+        std::max(screenArea.left(), std::min(place.x(), screenArea.right() + 1 - outer.width())));
+    place.setY(
+        std::max(screenArea.top(), std::min(place.y(), screenArea.bottom() + 1 - outer.height())));
+    if (place != frameGeometry().topLeft())
+        move(place);
+}
+
+void MainWindow::placeGrowingControls() {
+    const GrowingPlaces places = growingPlaces(client_->size());
+    canvas_->setGeometry(places.canvas);
+    status_->setGeometry(places.statusStrip);
+    paletteScrollBar_->setGeometry(places.paletteScrollBar);
+    palette_->setGeometry(places.palette);
+    if (places.palette.height() != editor_->palette().bitmap().height()) {
+        editor_->dispatch([&] { editor_->palette().resized(places.palette.height()); });
+        showPaletteScrollRange(true);
+    }
+}
+
+// The scroll bar's range follows the palette's height: none while the library fits. After a
+// resize its position shows the first entry again.
+void MainWindow::showPaletteScrollRange(bool withPosition) {
+    std::optional<int> position = editor_->palette().position();
+    QSignalBlocker quiet(paletteScrollBar_);
+    paletteScrollBar_->setRange(0, position ? 100 : 0);
+    if (withPosition)
+        paletteScrollBar_->setValue(position.value_or(0));
+}
+
+} // namespace app
