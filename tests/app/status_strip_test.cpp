@@ -3,8 +3,10 @@
 
 #include "support/box_watcher.h"
 #include "support/editor_probe.h"
-#include "support/library_folder.h"
 #include "support/record_bytes.h"
+#include "support/scheme_building.h"
+#include "support/shown_window.h"
+#include "support/waiting.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -16,26 +18,16 @@ namespace {
 
 // The window shown over a library of one picture, with two elements and a link between them:
 // element 1 at (100, 100), element 2 at (300, 200), the link's middle at x = 200.
-class StatusStripTest : public ::testing::Test {
+class StatusStripTest : public testing_support::ShownWindowTest {
 protected:
     StatusStripTest() {
         library.writeLibrary(1);
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QTest::qWait(20);
-        model::Scheme scheme;
-        scheme.ElementCount = 2;
-        scheme.Elements[1].X = scheme.Elements[1].Y = 100;
-        scheme.Elements[1].FileName = "p0.bmp";
-        scheme.Elements[2].X = 300;
-        scheme.Elements[2].Y = 200;
-        scheme.Elements[2].FileName = "p0.bmp";
-        scheme.LinkCount = 1;
-        scheme.Links[1].FromElement = 1;
-        scheme.Links[1].ToElement = 2;
-        scheme.Links[1].Kind = 1;
-        scheme.Links[1].MidCoord = 200;
-        app::EditorProbe(window.editor()).replaceScheme(scheme);
+        show();
+        app::EditorProbe(window.editor())
+            .replaceScheme(testing_support::makeScheme({{100, 100, "p0.bmp"}, {300, 200, "p0.bmp"}},
+                                                       {{1, 2, 1, 200}}));
+        // The pair named "ob" in the working directory, so that Save asks for no name.
+        app::EditorProbe(window.editor()).located() = true;
     }
     QString text(const char *label) { return window.findChild<QLabel *>(label)->text(); }
     QWidget *canvas() { return window.findChild<QWidget *>("canvas"); }
@@ -43,9 +35,7 @@ protected:
         QTest::mouseMove(window.windowHandle(), canvas()->mapTo(&window, QPoint(x, y)));
     }
 
-    testing_support::LibraryFolder library;
     testing_support::BoxWatcher boxes;
-    app::MainWindow window;
 };
 
 TEST_F(StatusStripTest, LiesInTheFreeStripUnderTheCanvas) {
@@ -59,7 +49,9 @@ TEST_F(StatusStripTest, LiesInTheFreeStripUnderTheCanvas) {
 TEST_F(StatusStripTest, ShowsThePointerAndTheModesHint) {
     EXPECT_EQ(text("modeStatus"), "Move: drag an element or a link segment");
     hover(123, 456);
-    QTRY_COMPARE_WITH_TIMEOUT(text("pointerStatus"), QString("123, 456"), 1000);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return text("pointerStatus") == QString("123, 456"); }, 1000));
+    EXPECT_EQ(text("pointerStatus"), QString("123, 456"));
     window.editor().run("addAction");
     EXPECT_EQ(text("modeStatus"), "Add: press on an element, release on another");
 }
@@ -120,7 +112,10 @@ protected:
 // and at most a paint of each frame's position, not one for each move.
 TEST_F(StatusStripTest, ManyMovesInAFrameCostOnePaint) {
     hover(10, 10);
-    QTRY_COMPARE_WITH_TIMEOUT(text("pointerStatus"), QString("10, 10"), 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text("pointerStatus") == QString("10, 10"); }, 1000));
+    EXPECT_EQ(text("pointerStatus"), QString("10, 10"));
+    // The frames are counted from the burst's start: the frame of that move is over first. The
+    // time itself is what the throttle waits on, so here the test waits for time to pass.
     QTest::qWait(2 * app::PointerFrameMs);
     EventCounter field, strip;
     window.findChild<QWidget *>("pointerStatus")->installEventFilter(&field);
@@ -130,8 +125,9 @@ TEST_F(StatusStripTest, ManyMovesInAFrameCostOnePaint) {
     for (int i = 1; i <= 40; ++i)
         hover(10 + i, 20);
     qint64 frames = burst.elapsed() / app::PointerFrameMs + 2;
-    QTRY_COMPARE_WITH_TIMEOUT(text("pointerStatus"), QString("50, 20"), 1000);
-    QTest::qWait(2 * app::PointerFrameMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text("pointerStatus") == QString("50, 20"); }, 1000));
+    EXPECT_EQ(text("pointerStatus"), QString("50, 20"));
+    testing_support::handleQueuedEvents();
     EXPECT_EQ(strip.layouts, 0);
     EXPECT_GE(field.paints, 1);
     EXPECT_LE(field.paints, frames) << "in " << burst.elapsed() << " ms";
@@ -142,7 +138,8 @@ TEST_F(StatusStripTest, LeavingTheCanvasEmptiesTheField) {
     hover(30, 40);
     hover(31, 40);
     QTest::mouseMove(window.windowHandle(), QPoint(5, 5));
-    QTRY_COMPARE_WITH_TIMEOUT(text("pointerStatus"), QString(), 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text("pointerStatus") == QString(); }, 1000));
+    EXPECT_EQ(text("pointerStatus"), QString());
 }
 
 struct CursorCase {
