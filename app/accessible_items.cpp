@@ -13,8 +13,9 @@ namespace app {
 
 namespace {
 
+// lupdate files the tr() calls of this namespace under its name.
 QString tr(const char *text) {
-    return QCoreApplication::translate("app::AccessibleItems", text);
+    return QCoreApplication::translate("app", text);
 }
 
 bool inUse(const model::Scheme &scheme, int element) {

@@ -350,6 +350,14 @@
         <source>Spaces the selected elements evenly from top to bottom</source>
         <translation>Spaces the selected elements evenly from top to bottom</translation>
     </message>
+    <message>
+        <source>Link from here</source>
+        <translation>Link from here</translation>
+    </message>
+    <message>
+        <source>Begins a link from the focused element: Tab chooses its target, Enter makes it</source>
+        <translation>Begins a link from the focused element: Tab chooses its target, Enter makes it</translation>
+    </message>
 </context>
 <context>
     <name>Explanations</name>
@@ -506,6 +514,13 @@ Settings: %6</translation>
     </message>
 </context>
 <context>
+    <name>Keyboard</name>
+    <message>
+        <source>There is no free place for a new element in the visible part of the canvas. Make room by moving or deleting elements, or scroll the canvas.</source>
+        <translation>There is no free place for a new element in the visible part of the canvas. Make room by moving or deleting elements, or scroll the canvas.</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>The printer could not be started</source>
@@ -629,12 +644,16 @@ Settings: %6</translation>
     <message numerus="yes">
         <source>%n element(s)</source>
         <translation>
-            <numerusform>%n element</numerusform><numerusform>%n elements</numerusform></translation>
+            <numerusform>%n element</numerusform>
+            <numerusform>%n elements</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n link(s)</source>
         <translation>
-            <numerusform>%n link</numerusform><numerusform>%n links</numerusform></translation>
+            <numerusform>%n link</numerusform>
+            <numerusform>%n links</numerusform>
+        </translation>
     </message>
     <message>
         <source>New scheme</source>
@@ -861,6 +880,22 @@ Settings: %6</translation>
     <message>
         <source>Zoom %1%</source>
         <translation>Zoom %1%</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>The pictures of the library: arrows choose one, Enter places it</source>
+        <translation>The pictures of the library: arrows choose one, Enter places it</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>Canvas</translation>
+    </message>
+    <message>
+        <source>The scheme: Tab goes through its elements, then its links</source>
+        <translation>The scheme: Tab goes through its elements, then its links</translation>
     </message>
 </context>
 <context>

@@ -350,6 +350,14 @@
         <source>Spaces the selected elements evenly from top to bottom</source>
         <translation>Расставляет выделенные элементы равномерно сверху вниз</translation>
     </message>
+    <message>
+        <source>Link from here</source>
+        <translation>Линия отсюда</translation>
+    </message>
+    <message>
+        <source>Begins a link from the focused element: Tab chooses its target, Enter makes it</source>
+        <translation>Начинает линию от выбранного элемента: табуляция выбирает цель, ввод проводит линию</translation>
+    </message>
 </context>
 <context>
     <name>Explanations</name>
@@ -506,6 +514,13 @@ Settings: %6</source>
     </message>
 </context>
 <context>
+    <name>Keyboard</name>
+    <message>
+        <source>There is no free place for a new element in the visible part of the canvas. Make room by moving or deleting elements, or scroll the canvas.</source>
+        <translation>В видимой части поля нет свободного места для нового элемента. Освободите место, передвинув или удалив элементы, или прокрутите поле.</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>The printer could not be started</source>
@@ -629,12 +644,18 @@ Settings: %6</source>
     <message numerus="yes">
         <source>%n element(s)</source>
         <translation>
-            <numerusform>%n элемент</numerusform><numerusform>%n элемента</numerusform><numerusform>%n элементов</numerusform></translation>
+            <numerusform>%n элемент</numerusform>
+            <numerusform>%n элемента</numerusform>
+            <numerusform>%n элементов</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n link(s)</source>
         <translation>
-            <numerusform>%n линия</numerusform><numerusform>%n линии</numerusform><numerusform>%n линий</numerusform></translation>
+            <numerusform>%n линия</numerusform>
+            <numerusform>%n линии</numerusform>
+            <numerusform>%n линий</numerusform>
+        </translation>
     </message>
     <message>
         <source>New scheme</source>
@@ -861,6 +882,22 @@ Settings: %6</source>
     <message>
         <source>Zoom %1%</source>
         <translation>Масштаб %1%</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Палитра</translation>
+    </message>
+    <message>
+        <source>The pictures of the library: arrows choose one, Enter places it</source>
+        <translation>Картинки библиотеки: стрелки выбирают картинку, клавиша ввода ставит её на поле</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>The scheme: Tab goes through its elements, then its links</source>
+        <translation>Схема: табуляция проходит по её элементам, затем по линиям</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "support/editor_probe.h"
 #include "support/library_folder.h"
+#include "support/waiting.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -57,7 +58,7 @@ TEST_F(MainWindowTest, EveryControlHasItsPlaceSizeAndCaption) {
         }
     }
     EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Тарвил"));
-    EXPECT_EQ(control(window, "deleteButton")->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(control(window, "deleteButton")->focusPolicy(), Qt::StrongFocus);
     auto *scrollBar = window.findChild<QScrollBar *>("paletteScrollBar");
     EXPECT_EQ(scrollBar->minimum(), 0);
     EXPECT_EQ(scrollBar->maximum(), 100);
@@ -92,11 +93,26 @@ TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder) {
         texts(top[0]->menu()),
         QStringList({"View Grid", "n1", "n2", "n3", "n5", "", "New", "Open…", "Save", "Save as…",
                      "Recent schemes", "", "Export…", "Print…", "Print Preview…", "", "Quit"}));
-    EXPECT_EQ(texts(top[2]->menu()),
-              QStringList({"Move", "Add", "Delete", "Cancel drag", "", "Nudge left", "Nudge right",
-                           "Nudge up", "Nudge down", "", "Align left", "Align centre",
-                           "Align right", "Align top", "Align middle", "Align bottom", "",
-                           "Distribute horizontally", "Distribute vertically"}));
+    EXPECT_EQ(texts(top[2]->menu()), QStringList({"Move",
+                                                  "Add",
+                                                  "Delete",
+                                                  "Link from here",
+                                                  "Cancel drag",
+                                                  "",
+                                                  "Nudge left",
+                                                  "Nudge right",
+                                                  "Nudge up",
+                                                  "Nudge down",
+                                                  "",
+                                                  "Align left",
+                                                  "Align centre",
+                                                  "Align right",
+                                                  "Align top",
+                                                  "Align middle",
+                                                  "Align bottom",
+                                                  "",
+                                                  "Distribute horizontally",
+                                                  "Distribute vertically"}));
     EXPECT_EQ(texts(top[1]->menu()),
               QStringList({"Undo", "Redo", "", "Cut", "Copy", "Paste", "Duplicate", "Select all",
                            "Copy as Picture", "", "Preferences…"}));
@@ -140,14 +156,15 @@ TEST_F(MainWindowTest, StartUpRunsOnceWhenTheWindowIsShown) {
     window.editor().run("addAction");
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(20);
+    testing_support::waitUntil(
+        [&] { return window.editor().palette().library().LibraryCount == 20; });
     EXPECT_EQ(window.editor().canvas().state().Mode, edit::Mode::Move)
         << "the start-up sequence reset the state";
     EXPECT_EQ(window.editor().palette().state().DragIndex, -1);
     window.editor().run("addAction");
     window.startUp();
     window.activateWindow();
-    QTest::qWait(20);
+    testing_support::handleQueuedEvents();
     EXPECT_EQ(window.editor().canvas().state().Mode, edit::Mode::Add) << "not run a second time";
 }
 
