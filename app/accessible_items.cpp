@@ -13,10 +13,6 @@ namespace app {
 
 namespace {
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("app::AccessibleItems", text);
-}
-
 bool inUse(const model::Scheme &scheme, int element) {
     return element >= 1 && element <= scheme.ElementCount;
 }
@@ -24,7 +20,7 @@ bool inUse(const model::Scheme &scheme, int element) {
 // An element's name, or its number when a damaged link points past the table.
 QString elementName(const model::Scheme &scheme, const model::Library &library, int element) {
     if (!inUse(scheme, element))
-        return tr("element %1").arg(element);
+        return QCoreApplication::translate("AccessibleItems", "element %1").arg(element);
     return pictureCaption(library, scheme.Elements[element].FileName.view());
 }
 
@@ -40,7 +36,8 @@ QString linkedNames(const model::Scheme &scheme, const model::Library &library, 
             other = link.FromElement;
         if (other == 0)
             continue;
-        QString name = other == element ? tr("itself") : elementName(scheme, library, other);
+        QString name = other == element ? QCoreApplication::translate("AccessibleItems", "itself")
+                                        : elementName(scheme, library, other);
         if (!names.contains(name))
             names << name;
     }
@@ -116,20 +113,30 @@ std::vector<AccessibleItem> canvasItems(const model::Scheme &scheme,
         QString linked = linkedNames(scheme, library, i);
         QString where =
             linked.isEmpty()
-                ? tr("at %1, %2; not linked").arg(element.X).arg(element.Y)
-                : tr("at %1, %2; linked to %3").arg(element.X).arg(element.Y).arg(linked);
+                ? QCoreApplication::translate("AccessibleItems", "at %1, %2; not linked")
+                      .arg(element.X)
+                      .arg(element.Y)
+                : QCoreApplication::translate("AccessibleItems", "at %1, %2; linked to %3")
+                      .arg(element.X)
+                      .arg(element.Y)
+                      .arg(linked);
         items.push_back({elementName(scheme, library, i), where, elementBox(element)});
     }
     for (int j = 1; j <= scheme.LinkCount; ++j) {
         const model::TSchemeLink &link = scheme.Links[j];
-        QString name = tr("link from %1 to %2")
+        QString name = QCoreApplication::translate("AccessibleItems", "link from %1 to %2")
                            .arg(elementName(scheme, library, link.FromElement),
                                 elementName(scheme, library, link.ToElement));
-        QString route = tr("not drawn: its kind is unknown");
+        QString route =
+            QCoreApplication::translate("AccessibleItems", "not drawn: its kind is unknown");
         if (link.Kind == model::KindHorizontalFirst)
-            route = tr("horizontal first, middle segment at x %1").arg(link.MidCoord);
+            route = QCoreApplication::translate("AccessibleItems",
+                                                "horizontal first, middle segment at x %1")
+                        .arg(link.MidCoord);
         else if (link.Kind == model::KindVerticalFirst)
-            route = tr("vertical first, middle segment at y %1").arg(link.MidCoord);
+            route = QCoreApplication::translate("AccessibleItems",
+                                                "vertical first, middle segment at y %1")
+                        .arg(link.MidCoord);
         items.push_back({name, route, linkBox(scheme, link)});
     }
     return items;

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AccessibleItems</name>
+    <message>
+        <source>element %1</source>
+        <translation>element %1</translation>
+    </message>
+    <message>
+        <source>itself</source>
+        <translation>itself</translation>
+    </message>
+    <message>
+        <source>at %1, %2; not linked</source>
+        <translation>at %1, %2; not linked</translation>
+    </message>
+    <message>
+        <source>at %1, %2; linked to %3</source>
+        <translation>at %1, %2; linked to %3</translation>
+    </message>
+    <message>
+        <source>link from %1 to %2</source>
+        <translation>link from %1 to %2</translation>
+    </message>
+    <message>
+        <source>not drawn: its kind is unknown</source>
+        <translation>not drawn: its kind is unknown</translation>
+    </message>
+    <message>
+        <source>horizontal first, middle segment at x %1</source>
+        <translation>horizontal first, middle segment at x %1</translation>
+    </message>
+    <message>
+        <source>vertical first, middle segment at y %1</source>
+        <translation>vertical first, middle segment at y %1</translation>
+    </message>
+</context>
+<context>
     <name>Boxes</name>
     <message>
         <source>&amp;Save</source>
@@ -816,57 +851,6 @@ Settings: %6</translation>
     </message>
 </context>
 <context>
-    <name>app</name>
-    <message>
-        <source>element %1</source>
-        <translation>element %1</translation>
-    </message>
-    <message>
-        <source>itself</source>
-        <translation>itself</translation>
-    </message>
-    <message>
-        <source>at %1, %2; not linked</source>
-        <translation>at %1, %2; not linked</translation>
-    </message>
-    <message>
-        <source>at %1, %2; linked to %3</source>
-        <translation>at %1, %2; linked to %3</translation>
-    </message>
-    <message>
-        <source>link from %1 to %2</source>
-        <translation>link from %1 to %2</translation>
-    </message>
-    <message>
-        <source>not drawn: its kind is unknown</source>
-        <translation>not drawn: its kind is unknown</translation>
-    </message>
-    <message>
-        <source>horizontal first, middle segment at x %1</source>
-        <translation>horizontal first, middle segment at x %1</translation>
-    </message>
-    <message>
-        <source>vertical first, middle segment at y %1</source>
-        <translation>vertical first, middle segment at y %1</translation>
-    </message>
-    <message>
-        <source>1 element</source>
-        <translation>1 element</translation>
-    </message>
-    <message>
-        <source>%1 elements</source>
-        <translation>%1 elements</translation>
-    </message>
-    <message>
-        <source>1 link</source>
-        <translation>1 link</translation>
-    </message>
-    <message>
-        <source>%1 links</source>
-        <translation>%1 links</translation>
-    </message>
-</context>
-<context>
     <name>app::OpenPreview</name>
     <message>
         <source>Drawing of the selected scheme</source>
@@ -883,6 +867,22 @@ Settings: %6</translation>
     <message>
         <source>Does not open:</source>
         <translation>Does not open:</translation>
+    </message>
+    <message>
+        <source>1 element</source>
+        <translation>1 element</translation>
+    </message>
+    <message>
+        <source>%1 elements</source>
+        <translation>%1 elements</translation>
+    </message>
+    <message>
+        <source>1 link</source>
+        <translation>1 link</translation>
+    </message>
+    <message>
+        <source>%1 links</source>
+        <translation>%1 links</translation>
     </message>
 </context>
 </TS>

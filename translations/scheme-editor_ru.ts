@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AccessibleItems</name>
+    <message>
+        <source>element %1</source>
+        <translation>элемент %1</translation>
+    </message>
+    <message>
+        <source>itself</source>
+        <translation>сам с собой</translation>
+    </message>
+    <message>
+        <source>at %1, %2; not linked</source>
+        <translation>в %1, %2; без линий</translation>
+    </message>
+    <message>
+        <source>at %1, %2; linked to %3</source>
+        <translation>в %1, %2; связан с %3</translation>
+    </message>
+    <message>
+        <source>link from %1 to %2</source>
+        <translation>линия от %1 к %2</translation>
+    </message>
+    <message>
+        <source>not drawn: its kind is unknown</source>
+        <translation>не нарисована: неизвестный вид</translation>
+    </message>
+    <message>
+        <source>horizontal first, middle segment at x %1</source>
+        <translation>сначала горизонтально, средний отрезок при x %1</translation>
+    </message>
+    <message>
+        <source>vertical first, middle segment at y %1</source>
+        <translation>сначала вертикально, средний отрезок при y %1</translation>
+    </message>
+</context>
+<context>
     <name>Boxes</name>
     <message>
         <source>&amp;Save</source>
@@ -816,57 +851,6 @@ Settings: %6</source>
     </message>
 </context>
 <context>
-    <name>app</name>
-    <message>
-        <source>element %1</source>
-        <translation>элемент %1</translation>
-    </message>
-    <message>
-        <source>itself</source>
-        <translation>сам с собой</translation>
-    </message>
-    <message>
-        <source>at %1, %2; not linked</source>
-        <translation>в %1, %2; без линий</translation>
-    </message>
-    <message>
-        <source>at %1, %2; linked to %3</source>
-        <translation>в %1, %2; связан с %3</translation>
-    </message>
-    <message>
-        <source>link from %1 to %2</source>
-        <translation>линия от %1 к %2</translation>
-    </message>
-    <message>
-        <source>not drawn: its kind is unknown</source>
-        <translation>не нарисована: неизвестный вид</translation>
-    </message>
-    <message>
-        <source>horizontal first, middle segment at x %1</source>
-        <translation>сначала горизонтально, средний отрезок при x %1</translation>
-    </message>
-    <message>
-        <source>vertical first, middle segment at y %1</source>
-        <translation>сначала вертикально, средний отрезок при y %1</translation>
-    </message>
-    <message>
-        <source>1 element</source>
-        <translation>1 элемент</translation>
-    </message>
-    <message>
-        <source>%1 elements</source>
-        <translation>элементов: %1</translation>
-    </message>
-    <message>
-        <source>1 link</source>
-        <translation>1 линия</translation>
-    </message>
-    <message>
-        <source>%1 links</source>
-        <translation>линий: %1</translation>
-    </message>
-</context>
-<context>
     <name>app::OpenPreview</name>
     <message>
         <source>Drawing of the selected scheme</source>
@@ -883,6 +867,22 @@ Settings: %6</source>
     <message>
         <source>Does not open:</source>
         <translation>Не открывается:</translation>
+    </message>
+    <message>
+        <source>1 element</source>
+        <translation>1 элемент</translation>
+    </message>
+    <message>
+        <source>%1 elements</source>
+        <translation>элементов: %1</translation>
+    </message>
+    <message>
+        <source>1 link</source>
+        <translation>1 линия</translation>
+    </message>
+    <message>
+        <source>%1 links</source>
+        <translation>линий: %1</translation>
     </message>
 </context>
 </TS>
