@@ -33,6 +33,18 @@ QString undo(std::optional<edit::StepKind> kind) {
         return QCoreApplication::translate("Phrases", "Undo re-route");
     case edit::StepKind::New:
         return QCoreApplication::translate("Phrases", "Undo new");
+    case edit::StepKind::Nudge:
+        return QCoreApplication::translate("Phrases", "Undo nudge");
+    case edit::StepKind::Align:
+        return QCoreApplication::translate("Phrases", "Undo align");
+    case edit::StepKind::Distribute:
+        return QCoreApplication::translate("Phrases", "Undo distribute");
+    case edit::StepKind::Paste:
+        return QCoreApplication::translate("Phrases", "Undo paste");
+    case edit::StepKind::Cut:
+        return QCoreApplication::translate("Phrases", "Undo cut");
+    case edit::StepKind::Duplicate:
+        return QCoreApplication::translate("Phrases", "Undo duplicate");
     }
     return QCoreApplication::translate("Phrases", "Undo");
 }
@@ -53,6 +65,18 @@ QString redo(std::optional<edit::StepKind> kind) {
         return QCoreApplication::translate("Phrases", "Redo re-route");
     case edit::StepKind::New:
         return QCoreApplication::translate("Phrases", "Redo new");
+    case edit::StepKind::Nudge:
+        return QCoreApplication::translate("Phrases", "Redo nudge");
+    case edit::StepKind::Align:
+        return QCoreApplication::translate("Phrases", "Redo align");
+    case edit::StepKind::Distribute:
+        return QCoreApplication::translate("Phrases", "Redo distribute");
+    case edit::StepKind::Paste:
+        return QCoreApplication::translate("Phrases", "Redo paste");
+    case edit::StepKind::Cut:
+        return QCoreApplication::translate("Phrases", "Redo cut");
+    case edit::StepKind::Duplicate:
+        return QCoreApplication::translate("Phrases", "Redo duplicate");
     }
     return QCoreApplication::translate("Phrases", "Redo");
 }

@@ -586,6 +586,30 @@ Settings: %6</translation>
         <translation>Undo new</translation>
     </message>
     <message>
+        <source>Undo nudge</source>
+        <translation>Undo nudge</translation>
+    </message>
+    <message>
+        <source>Undo align</source>
+        <translation>Undo align</translation>
+    </message>
+    <message>
+        <source>Undo distribute</source>
+        <translation>Undo distribute</translation>
+    </message>
+    <message>
+        <source>Undo paste</source>
+        <translation>Undo paste</translation>
+    </message>
+    <message>
+        <source>Undo cut</source>
+        <translation>Undo cut</translation>
+    </message>
+    <message>
+        <source>Undo duplicate</source>
+        <translation>Undo duplicate</translation>
+    </message>
+    <message>
         <source>Redo</source>
         <translation>Redo</translation>
     </message>
@@ -612,6 +636,30 @@ Settings: %6</translation>
     <message>
         <source>Redo new</source>
         <translation>Redo new</translation>
+    </message>
+    <message>
+        <source>Redo nudge</source>
+        <translation>Redo nudge</translation>
+    </message>
+    <message>
+        <source>Redo align</source>
+        <translation>Redo align</translation>
+    </message>
+    <message>
+        <source>Redo distribute</source>
+        <translation>Redo distribute</translation>
+    </message>
+    <message>
+        <source>Redo paste</source>
+        <translation>Redo paste</translation>
+    </message>
+    <message>
+        <source>Redo cut</source>
+        <translation>Redo cut</translation>
+    </message>
+    <message>
+        <source>Redo duplicate</source>
+        <translation>Redo duplicate</translation>
     </message>
     <message numerus="yes">
         <source>%n element(s)</source>

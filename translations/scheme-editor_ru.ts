@@ -586,6 +586,30 @@ Settings: %6</source>
         <translation>Отменить новую схему</translation>
     </message>
     <message>
+        <source>Undo nudge</source>
+        <translation>Отменить сдвиг</translation>
+    </message>
+    <message>
+        <source>Undo align</source>
+        <translation>Отменить выравнивание</translation>
+    </message>
+    <message>
+        <source>Undo distribute</source>
+        <translation>Отменить распределение</translation>
+    </message>
+    <message>
+        <source>Undo paste</source>
+        <translation>Отменить вставку</translation>
+    </message>
+    <message>
+        <source>Undo cut</source>
+        <translation>Отменить вырезание</translation>
+    </message>
+    <message>
+        <source>Undo duplicate</source>
+        <translation>Отменить дублирование</translation>
+    </message>
+    <message>
         <source>Redo</source>
         <translation>Повторить</translation>
     </message>
@@ -612,6 +636,30 @@ Settings: %6</source>
     <message>
         <source>Redo new</source>
         <translation>Повторить новую схему</translation>
+    </message>
+    <message>
+        <source>Redo nudge</source>
+        <translation>Повторить сдвиг</translation>
+    </message>
+    <message>
+        <source>Redo align</source>
+        <translation>Повторить выравнивание</translation>
+    </message>
+    <message>
+        <source>Redo distribute</source>
+        <translation>Повторить распределение</translation>
+    </message>
+    <message>
+        <source>Redo paste</source>
+        <translation>Повторить вставку</translation>
+    </message>
+    <message>
+        <source>Redo cut</source>
+        <translation>Повторить вырезание</translation>
+    </message>
+    <message>
+        <source>Redo duplicate</source>
+        <translation>Повторить дублирование</translation>
     </message>
     <message numerus="yes">
         <source>%n element(s)</source>

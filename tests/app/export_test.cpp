@@ -255,6 +255,30 @@ TEST_F(Export, TheCommandLineRendererDrawsAPairAsTheEditorExportsIt) {
     }
     EXPECT_TRUE(window.errors.isEmpty());
 }
+
+// The selection is shown over the canvas, never in it: with everything selected, the canvas
+// bitmap, a PNG export and scheme-render's drawing of the saved pair are byte for byte what they
+// are with nothing selected.
+TEST_F(Export, TheSelectionReachesNeitherTheBitmapNorTheExportsNorTheRenderer) {
+    for (const Example &example : Examples) {
+        show(example);
+        const Bitmap plain = editor.canvas().bitmap();
+        std::string exportedPlain = exportAs("plain.png", Png);
+        editor.run("selectAllAction");
+        ASSERT_FALSE(editor.canvas().overlay().empty()) << example.name;
+        EXPECT_TRUE(editor.canvas().bitmap() == plain) << example.name;
+        EXPECT_EQ(exportAs("selected.png", Png), exportedPlain) << example.name;
+        window.saveAnswers.push_back(file("pair.sch"));
+        editor.run("saveAsAction");
+        QStringList arguments{"--force", "-o", "tool.png", "PAIR.ob"};
+        if (example.grid)
+            arguments.prepend("--grid");
+        ASSERT_EQ(runSchemeRender(folder, arguments), 0) << example.name;
+        EXPECT_TRUE(decoded(testing_support::fileBytes(folder.file("tool.png"))) == plain)
+            << example.name;
+    }
+    EXPECT_TRUE(window.errors.isEmpty());
+}
 #endif
 
 // Renders the first page of a PDF with poppler's pdftoppm.

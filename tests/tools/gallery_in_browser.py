@@ -64,7 +64,7 @@ def write_pairs(folder, examples):
 class Browser:
     """Headless Chromium driven over the DevTools protocol on a pipe (fds 3 and 4)."""
 
-    def __init__(self, profile):
+    def __init__(self, profile, env):
         to_browser, self.commands = os.pipe()
         self.replies, from_browser = os.pipe()
 
@@ -80,7 +80,7 @@ class Browser:
         if os.geteuid() == 0:
             flags.append("--no-sandbox")
         self.process = subprocess.Popen([BROWSER] + flags + ["about:blank"], close_fds=False,
-                                        preexec_fn=give_fds, stdout=subprocess.DEVNULL,
+                                        preexec_fn=give_fds, env=env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
         os.close(to_browser)
         os.close(from_browser)
@@ -221,14 +221,16 @@ def main():
     try:
         write_pairs(os.path.join(work, "pairs"), examples)
         home = os.path.join(work, "home")
+        # Neither program touches the real home: both get one of their own.
         env = dict(os.environ, HOME=home, XDG_DATA_HOME=home + "/data",
                    XDG_CONFIG_HOME=home + "/config", XDG_CACHE_HOME=home + "/cache")
+        os.makedirs(home)
         gallery = os.path.join(work, "site", "gallery")
         run = subprocess.run([render, "--gallery", gallery, os.path.join(work, "pairs")],
                              env=env, capture_output=True, text=True, timeout=TIMEOUT)
         if run.returncode != 0:
             fail("scheme-render --gallery ended with %d: %s" % (run.returncode, run.stderr))
-        browser = Browser(os.path.join(work, "profile"))
+        browser = Browser(os.path.join(work, "profile"), env)
         server = serve(os.path.join(work, "site"))
         try:
             browser.open_page()

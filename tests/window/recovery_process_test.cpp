@@ -1,5 +1,6 @@
 // The built editor as separate processes on the virtual screen, each in a home of its own: one
 // is killed with a change unsaved, and the next one started brings it back.
+#include "editor_process.h"
 #include "support/own_home.h"
 #include "support/pixels.h"
 #include "support/record_bytes.h"
@@ -20,62 +21,9 @@
 
 namespace {
 
+using testing_support::EditorProcess;
 using testing_support::TempFolder;
-
-QString run(const QStringList &arguments) {
-    QProcess process;
-    process.start("xdotool", arguments);
-    process.waitForFinished(10000);
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
-
-// One editor on a copy of the sample library, with HOME and the XDG folders in home.
-class EditorProcess {
-public:
-    EditorProcess(const TempFolder &home, const QString &library,
-                  const QStringList &more = QStringList()) {
-        QProcessEnvironment environment;
-        const QProcessEnvironment ours = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"PATH", "DISPLAY", "XAUTHORITY"})
-            environment.insert(name, ours.value(name));
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        environment = testing_support::ownHomeEnvironment(home, environment);
-        process_.setProcessEnvironment(environment);
-        process_.start(SCHEME_EDITOR_PROGRAM, QStringList{"--library", library} + more);
-        process_.waitForStarted(5000);
-    }
-    ~EditorProcess() { kill(); }
-
-    qint64 pid() const { return process_.processId(); }
-    // The process's windows on the screen: the main window, and a box while one is open.
-    QStringList windowIds() const {
-        return run({"search", "--onlyvisible", "--pid", QString::number(pid())})
-            .split('\n', Qt::SkipEmptyParts);
-    }
-    int windows() const { return windowIds().size(); }
-    // Whether the keyboard goes to the box that stands over the main window, the window of the
-    // two that opened last.
-    bool boxHasTheKeys() const {
-        QStringList ids = windowIds();
-        return ids.size() == 2 && run({"getwindowfocus"}).trimmed() == ids.last();
-    }
-    bool waitForWindows(int count) {
-        return QTest::qWaitFor([&] { return windows() == count; }, 10000);
-    }
-    void kill() {
-        if (process_.state() == QProcess::NotRunning)
-            return;
-        process_.kill(); // SIGKILL
-        process_.waitForFinished(5000);
-    }
-    bool endsCleanly() {
-        return process_.waitForFinished(5000) && process_.exitStatus() == QProcess::NormalExit &&
-               process_.exitCode() == 0;
-    }
-
-private:
-    QProcess process_;
-};
+using testing_support::xdotoolOutput;
 
 class RecoveryProcess : public ::testing::Test {
 protected:
@@ -107,9 +55,9 @@ protected:
     static QPoint clientOrigin(const EditorProcess &editor) {
         int height = 0;
         for (const QString &window :
-             run({"search", "--onlyvisible", "--pid", QString::number(editor.pid())})
+             xdotoolOutput({"search", "--onlyvisible", "--pid", QString::number(editor.pid())})
                  .split('\n', Qt::SkipEmptyParts)) {
-            const QString geometry = run({"getwindowgeometry", "--shell", window});
+            const QString geometry = xdotoolOutput({"getwindowgeometry", "--shell", window});
             height = std::max(height, geometry.section("HEIGHT=", 1).section('\n', 0, 0).toInt());
         }
         return {208, 108 + height - 570};
@@ -145,7 +93,7 @@ protected:
         }
         script << "mouseup"
                << "1";
-        run(script);
+        xdotoolOutput(script);
     }
 
     TempFolder home;
@@ -168,7 +116,7 @@ TEST_F(RecoveryProcess, AKilledEditorsChangeComesBackInTheNextOne) {
     EditorProcess second(home, library);
     ASSERT_TRUE(second.waitForWindows(2)) << "the question";
     ASSERT_TRUE(QTest::qWaitFor([&] { return second.boxHasTheKeys(); }, 5000));
-    run({"key", "Return"});
+    xdotoolOutput({"key", "Return"});
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return QFile::exists(recoveryFile(second.pid(), "txt")); }, 3000));
     EXPECT_EQ(pair(second.pid()), unsaved);
@@ -179,13 +127,13 @@ TEST_F(RecoveryProcess, AKilledEditorsChangeComesBackInTheNextOne) {
     EditorProcess third(home, library);
     ASSERT_TRUE(third.waitForWindows(2));
     ASSERT_TRUE(QTest::qWaitFor([&] { return third.boxHasTheKeys(); }, 5000));
-    run({"key", "n"});
+    xdotoolOutput({"key", "n"});
     ASSERT_TRUE(third.waitForWindows(1));
     EXPECT_TRUE(QTest::qWaitFor([&] { return recoveryFiles() == 0; }, 3000));
     // Without a window manager the focus comes back to the window with a click into it.
     const QPoint free = clientOrigin(third) + QPoint(700, 20);
-    run({"mousemove", "--sync", QString::number(free.x()), QString::number(free.y()), "click", "1",
-         "sleep", "0.3", "key", "ctrl+q"});
+    xdotoolOutput({"mousemove", "--sync", QString::number(free.x()), QString::number(free.y()),
+                   "click", "1", "sleep", "0.3", "key", "ctrl+q"});
     EXPECT_TRUE(third.endsCleanly());
 }
 
