@@ -13,6 +13,11 @@ namespace app {
 
 namespace {
 
+// lupdate files the tr() calls of this namespace under its name.
+QString tr(const char *text) {
+    return QCoreApplication::translate("app", text);
+}
+
 bool inUse(const model::Scheme &scheme, int element) {
     return element >= 1 && element <= scheme.ElementCount;
 }
@@ -20,7 +25,7 @@ bool inUse(const model::Scheme &scheme, int element) {
 // An element's name, or its number when a damaged link points past the table.
 QString elementName(const model::Scheme &scheme, const model::Library &library, int element) {
     if (!inUse(scheme, element))
-        return QCoreApplication::translate("AccessibleItems", "element %1").arg(element);
+        return tr("element %1").arg(element);
     return pictureCaption(library, scheme.Elements[element].FileName.view());
 }
 
@@ -36,8 +41,7 @@ QString linkedNames(const model::Scheme &scheme, const model::Library &library, 
             other = link.FromElement;
         if (other == 0)
             continue;
-        QString name = other == element ? QCoreApplication::translate("AccessibleItems", "itself")
-                                        : elementName(scheme, library, other);
+        QString name = other == element ? tr("itself") : elementName(scheme, library, other);
         if (!names.contains(name))
             names << name;
     }
@@ -113,30 +117,20 @@ std::vector<AccessibleItem> canvasItems(const model::Scheme &scheme,
         QString linked = linkedNames(scheme, library, i);
         QString where =
             linked.isEmpty()
-                ? QCoreApplication::translate("AccessibleItems", "at %1, %2; not linked")
-                      .arg(element.X)
-                      .arg(element.Y)
-                : QCoreApplication::translate("AccessibleItems", "at %1, %2; linked to %3")
-                      .arg(element.X)
-                      .arg(element.Y)
-                      .arg(linked);
+                ? tr("at %1, %2; not linked").arg(element.X).arg(element.Y)
+                : tr("at %1, %2; linked to %3").arg(element.X).arg(element.Y).arg(linked);
         items.push_back({elementName(scheme, library, i), where, elementBox(element)});
     }
     for (int j = 1; j <= scheme.LinkCount; ++j) {
         const model::TSchemeLink &link = scheme.Links[j];
-        QString name = QCoreApplication::translate("AccessibleItems", "link from %1 to %2")
+        QString name = tr("link from %1 to %2")
                            .arg(elementName(scheme, library, link.FromElement),
                                 elementName(scheme, library, link.ToElement));
-        QString route =
-            QCoreApplication::translate("AccessibleItems", "not drawn: its kind is unknown");
+        QString route = tr("not drawn: its kind is unknown");
         if (link.Kind == model::KindHorizontalFirst)
-            route = QCoreApplication::translate("AccessibleItems",
-                                                "horizontal first, middle segment at x %1")
-                        .arg(link.MidCoord);
+            route = tr("horizontal first, middle segment at x %1").arg(link.MidCoord);
         else if (link.Kind == model::KindVerticalFirst)
-            route = QCoreApplication::translate("AccessibleItems",
-                                                "vertical first, middle segment at y %1")
-                        .arg(link.MidCoord);
+            route = tr("vertical first, middle segment at y %1").arg(link.MidCoord);
         items.push_back({name, route, linkBox(scheme, link)});
     }
     return items;

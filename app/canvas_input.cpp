@@ -58,7 +58,10 @@ void CanvasInput::showSelection(const edit::Selection &selection) {
 }
 
 Overlay CanvasInput::overlay() const {
-    return selectionOverlay(tables_, state_.selection, mouse_.gesture());
+    Overlay overlay = selectionOverlay(tables_, state_.selection, mouse_.gesture());
+    if (linking_ && linking_->target >= 1 && linking_->target <= tables_.ElementCount)
+        markLinkTarget(overlay, tables_.Elements[linking_->target]);
+    return overlay;
 }
 
 void CanvasInput::place(Palette &palette, model::Point at) {

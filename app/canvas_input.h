@@ -22,6 +22,13 @@ namespace app {
 
 class Palette;
 
+// An item of the canvas the keyboard can reach: an element or a link, by its index.
+struct CanvasItem {
+    bool link = false;
+    int index = 0;
+    friend bool operator==(const CanvasItem &, const CanvasItem &) = default;
+};
+
 // The canvas: its bitmap with its persistent pen, the mode, what the last press reached, the
 // selection, the mouse's gestures on it and the commands on the selection, each changing the
 // tables through its own step of the history. Its handlers run inside the editor's dispatcher.
@@ -77,6 +84,32 @@ public:
     void copyAsPicture();
     // The entry picked in the palette lands centred on the drop point, as one step.
     void place(Palette &palette, model::Point at);
+
+    // The keyboard (canvas_keyboard.cpp). The focus moves through the elements in table order,
+    // then the links, and what it reaches is the selection, unless the selection is kept
+    // (Ctrl+Tab); false when there is no item in that direction, so that the window's focus moves
+    // on to the next control.
+    bool focusNext(bool forward, bool keepSelection = false);
+    // The item the keyboard is on; after a click or a command that chose something else, the first
+    // selected element or link; none with nothing selected.
+    std::optional<CanvasItem> focusedItem() const;
+    // Shift+Space: the focused item joins the selection, or leaves it.
+    void toggleFocusedItem();
+    // The focused picture of the palette as a new element at the first free grid point of the
+    // visible part of the canvas, selected; false, with a message, when there is none.
+    bool placeFromKeyboard(Palette &palette, const model::Rect &visible);
+    // Link from here: with an element focused, a link is begun with a target mark on the next
+    // element in table order; Tab moves the mark, Enter makes the link as a press and a release
+    // on the two centres would, Esc drops it. False when no element is focused.
+    bool beginKeyboardLink();
+    bool keyboardLinking() const { return linking_.has_value(); }
+    // The element the target mark is on, 0 when no link is begun.
+    int linkTarget() const { return linking_ ? linking_->target : 0; }
+    void moveLinkTarget(bool forward);
+    void makeKeyboardLink();
+    void cancelKeyboardLink() { linking_.reset(); }
+    // Alt+arrow: the focused link's middle segment one grid step across, as a drag would move it.
+    void shiftFocusedLink(int dx, int dy);
     void DrawScheme();
 
     // A gesture of a left press on the canvas is in progress.
@@ -111,6 +144,15 @@ private:
     edit::EditContext editing_;
     edit::CanvasMouse mouse_{editing_};
     std::optional<model::Point> pointer_;
+    bool inUse(const CanvasItem &item) const;
+    void setFocus(const CanvasItem &item);
+    std::optional<CanvasItem> focus_;
+    edit::Selection focusSelection_; // the selection as the keyboard left it
+    struct KeyboardLink {
+        int source;
+        int target;
+    };
+    std::optional<KeyboardLink> linking_;
 };
 
 } // namespace app

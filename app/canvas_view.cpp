@@ -202,6 +202,8 @@ void CanvasView::paintEvent(QPaintEvent *event) {
         painter.scale(zoom_.devicePixels, zoom_.devicePixels);
         paintOver(painter);
     }
+    if (hasFocus())
+        paintFocusFrame(painter, *this);
 }
 
 } // namespace app

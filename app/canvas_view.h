@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/canvas_zoom.h"
+#include "app/control_keys.h"
 #include "app/editor.h"
 #include "app/view_mapping.h"
 #include "platform/bitmap.h"
@@ -64,11 +65,16 @@ public:
     // pixels, each a square of whole device pixels, so that whole-pixel marks stay sharp at
     // every zoom and on every screen.
     std::function<void(QPainter &)> paintOver;
+    ControlKeys keys;
 
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

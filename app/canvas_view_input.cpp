@@ -19,6 +19,8 @@
 namespace app {
 
 bool CanvasView::event(QEvent *event) {
+    if (keys.overrideShortcut(event))
+        return true;
     if (event->type() != QEvent::ToolTip || !toolTipAt)
         return QWidget::event(event);
     auto *help = static_cast<QHelpEvent *>(event);
@@ -39,8 +41,10 @@ bool CanvasView::eventFilter(QObject *watched, QEvent *event) {
         return QWidget::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
     auto *target = qobject_cast<QWidget *>(watched);
-    if (key->key() != Qt::Key_Space || !target || target->window() != window() ||
-        QApplication::activeModalWidget())
+    // Shift+Space is the canvas's own key, and Space places from the palette.
+    if (key->key() != Qt::Key_Space || key->modifiers() != Qt::NoModifier || !target ||
+        target->window() != window() || QApplication::activeModalWidget() ||
+        dynamic_cast<ImageControl *>(target))
         return false;
     if (type == QEvent::KeyPress && (spaceHeld_ || pointerInside_)) {
         spaceHeld_ = true;
@@ -188,6 +192,31 @@ void CanvasView::dropEvent(QDropEvent *event) {
     }
     event->acceptProposedAction();
     onDrop(m.canvasPixel(event->position()));
+}
+
+} // namespace app
+
+namespace app {
+
+void CanvasView::keyPressEvent(QKeyEvent *event) {
+    if (!keys.keyPressed(event))
+        QWidget::keyPressEvent(event);
+}
+
+void CanvasView::focusInEvent(QFocusEvent *event) {
+    QWidget::focusInEvent(event);
+    if (keys.onFocusIn)
+        keys.onFocusIn(event->reason());
+    update(focusFrameRegion(*this));
+}
+
+void CanvasView::focusOutEvent(QFocusEvent *event) {
+    QWidget::focusOutEvent(event);
+    update(focusFrameRegion(*this));
+}
+
+bool CanvasView::focusNextPrevChild(bool next) {
+    return keys.tabbed(*this, next) || QWidget::focusNextPrevChild(next);
 }
 
 } // namespace app

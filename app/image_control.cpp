@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -39,6 +40,8 @@ ImageControl::ImageControl(const platform::Bitmap &bitmap, QWidget *parent)
 }
 
 bool ImageControl::event(QEvent *event) {
+    if (keys.overrideShortcut(event))
+        return true;
     if (event->type() != QEvent::ToolTip || !toolTipAt)
         return QWidget::event(event);
     auto *help = static_cast<QHelpEvent *>(event);
@@ -75,6 +78,36 @@ void ImageControl::paintEvent(QPaintEvent *event) {
         if (!pixels.isEmpty())
             painter.drawImage(pixels.topLeft(), shown, pixels);
     }
+    if (paintOver)
+        paintOver(painter);
+    if (hasFocus())
+        paintFocusFrame(painter, *this);
+}
+
+void ImageControl::keyPressEvent(QKeyEvent *event) {
+    if (!keys.keyPressed(event))
+        QWidget::keyPressEvent(event);
+}
+
+// Only the focus frame, and the marks that show with the focus, are shown again.
+void ImageControl::showFocusChange() {
+    update(focusFrameRegion(*this) + (focusMarks ? focusMarks() : QRegion()));
+}
+
+void ImageControl::focusInEvent(QFocusEvent *event) {
+    QWidget::focusInEvent(event);
+    if (keys.onFocusIn)
+        keys.onFocusIn(event->reason());
+    showFocusChange();
+}
+
+void ImageControl::focusOutEvent(QFocusEvent *event) {
+    QWidget::focusOutEvent(event);
+    showFocusChange();
+}
+
+bool ImageControl::focusNextPrevChild(bool next) {
+    return keys.tabbed(*this, next) || QWidget::focusNextPrevChild(next);
 }
 
 void ImageControl::mousePressEvent(QMouseEvent *event) {

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "app/control_keys.h"
 #include "app/drag_state.h"
 #include "platform/bitmap.h"
 
 #include <QByteArray>
+#include <QRegion>
 #include <QWidget>
 
 #include <functional>
 
 class QMimeData;
+class QPainter;
 
 namespace app {
 
@@ -42,10 +45,19 @@ public:
     std::function<void(QPoint)> onContextMenu; // global position
     std::function<void()> onLeave;             // the pointer has left the control
     std::function<QString(QPoint)> toolTipAt;  // none or empty: no tooltip there
+    // Paints over the bitmap, with the painter's units the bitmap's pixels; never into it.
+    std::function<void(QPainter &)> paintOver;
+    ControlKeys keys;
+    // What the control marks only while it has the focus, in the bitmap's pixels.
+    std::function<QRegion()> focusMarks;
 
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -57,6 +69,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    void showFocusChange();
     bool offerDrag(QDropEvent *event, DragState state);
 
     const platform::Bitmap &bitmap_;

@@ -113,6 +113,7 @@ MainWindow::MainWindow() : editor_(std::make_unique<Editor>(*this)) {
     buildMenus();
     wireCanvas();
     wirePalette();
+    wireKeyboard();
     client_->installEventFilter(this);
     editor_->setChangeListener([this](const Changes &changes) { showChanges(changes); });
     restorePlace();
@@ -203,6 +204,7 @@ void MainWindow::showChanges(const Changes &changes) {
     status_->showResult(editor_->session().lastResult());
     showSelection();
     showPointerShape();
+    showKeyboardFocus();
 }
 
 void MainWindow::pointerMoved(std::optional<QPoint> at) {
@@ -226,20 +228,22 @@ void MainWindow::buildButtons(QWidget *client) {
     for (const ButtonPlace &b : ButtonPlaces) {
         const Command &c = buttonCommand(b.name);
         QAbstractButton *button = nullptr;
-        if (&b == &ButtonPlaces[std::size(ButtonPlaces) - 1]) {
+        if (&b == &ButtonPlaces[std::size(ButtonPlaces) - 1])
             button = new QToolButton(client);
-            button->setFocusPolicy(Qt::NoFocus);
-        } else {
+        else
             button = new QPushButton(client);
-            if (previous)
-                QWidget::setTabOrder(previous, button);
-            previous = button;
-        }
+        // Every button takes the focus, from Tab as from a click; Tab goes on to the palette
+        // and the canvas.
+        button->setFocusPolicy(Qt::StrongFocus);
+        if (previous)
+            QWidget::setTabOrder(previous, button);
+        previous = button;
         button->setObjectName(b.name);
         button->setGeometry(b.place);
         commands_->bindButton(button, c.name);
     }
-    QWidget::setTabOrder(previous, paletteScrollBar_);
+    QWidget::setTabOrder(previous, palette_);
+    QWidget::setTabOrder(palette_, canvas_);
 }
 
 void MainWindow::buildMenus() {

@@ -12,6 +12,7 @@
 
 class QAction;
 class QCloseEvent;
+class QKeyEvent;
 class QMenu;
 class QPixmap;
 class QPushButton;
@@ -116,6 +117,20 @@ private:
     void pointerMoved(std::optional<QPoint> at);
     void showPointerShape();
     void wirePalette();
+    // The keyboard on the palette and the canvas, and what screen readers read of them
+    // (main_window_keyboard.cpp).
+    void wireKeyboard();
+    bool paletteKey(const QKeyEvent &key);
+    QRegion focusCellRing() const;
+    bool canvasKey(const QKeyEvent &key);
+    void canvasFocusIn(Qt::FocusReason reason);
+    bool canvasTab(bool forward);
+    void popupForSelection();
+    // The part of the canvas shown in the window, in its own pixels.
+    model::Rect visibleCanvas() const;
+    void describeToScreenReaders();
+    // After each handler: the keyboard's focus shown and told to screen readers.
+    void showKeyboardFocus();
     void startPaletteDrag(QPoint pressPoint);
     QPixmap pickedPicture() const;
 
@@ -151,6 +166,10 @@ private:
     std::optional<QPoint> pointer_;
     QAction *viewGridAction_ = nullptr;
     QPointer<QWidget> manual_;
+    // The palette entry and the canvas item screen readers were last told had the focus.
+    std::optional<int> toldPaletteFocus_;
+    std::optional<CanvasItem> toldCanvasFocus_;
+    std::uint64_t toldRevision_ = 0;
 };
 
 } // namespace app

@@ -17,6 +17,8 @@
 
 namespace app {
 
+enum class PaletteKey { Left, Right, Up, Down, PageUp, PageDown, Home, End };
+
 // The palette: the element library, its bitmap, its scrolling and the entry a drag picks.
 // Its handlers run inside the editor's dispatcher.
 class Palette {
@@ -52,6 +54,20 @@ public:
     // selection; true when one was placed.
     bool placeOn(model::Scheme &scheme, edit::Selection &selection, model::Point at);
 
+    // The keyboard's focus cell (palette_keyboard.cpp): the entry it is on, none before the
+    // palette first took the focus or with an empty library.
+    std::optional<int> focusedEntry() const;
+    // Moves the focus cell by a key, two entries a row and a page of cells at a time, scrolling
+    // the palette so that the cell is shown; false when it stayed.
+    bool moveFocus(PaletteKey key);
+    // The palette took the focus: the focus cell is on the first entry shown, unless it is
+    // shown already.
+    void focusEntered();
+    // The entry the next place takes, as a drag's pick does.
+    void pick(int entry) { state_.DragIndex = entry; }
+    // The box of the focus cell in the palette's pixels, none when it is not shown.
+    std::optional<model::Rect> focusBox() const;
+
     // The tooltip of the palette cell under a point: the caption and the picture's file name.
     QString toolTip(model::Point at) const;
     const model::Library &library() const { return library_; }
@@ -69,6 +85,7 @@ private:
     edit::PaletteState state_;
     platform::Bitmap bitmap_;
     platform::Canvas painter_{bitmap_};
+    int focus_ = -1;
 };
 
 } // namespace app

@@ -71,6 +71,15 @@ bool touchesMoved(const model::TSchemeLink &link, const edit::Selection &moved) 
 
 } // namespace
 
+void markLinkTarget(Overlay &overlay, const model::TSchemeElement &element) {
+    if (!drawable(element.X, element.Y))
+        return;
+    constexpr int Gap = MarkWidth + 3;
+    QRect frame(QPoint(element.X - FrameLow - Gap, element.Y - FrameLow - Gap),
+                QPoint(element.X + FrameHigh + Gap, element.Y + FrameHigh + Gap));
+    outline(overlay.marks, frame, MarkWidth);
+}
+
 QRegion Overlay::region() const {
     QRegion region;
     for (const QRect &mark : marks)

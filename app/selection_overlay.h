@@ -34,6 +34,10 @@ struct Overlay {
 Overlay selectionOverlay(const model::Scheme &scheme, const edit::Selection &selection,
                          const edit::Gesture *gesture);
 
+// The mark of the element a link made from the keyboard would reach: a ring two pixels wide,
+// three pixels outside the selection's band.
+void markLinkTarget(Overlay &overlay, const model::TSchemeElement &element);
+
 // Paints it with a painter whose units are canvas pixels, in the given colour: the palette's
 // highlight colour.
 void paintOverlay(QPainter &painter, const Overlay &overlay, const QColor &colour);

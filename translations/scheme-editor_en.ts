@@ -2,41 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>AccessibleItems</name>
-    <message>
-        <source>element %1</source>
-        <translation>element %1</translation>
-    </message>
-    <message>
-        <source>itself</source>
-        <translation>itself</translation>
-    </message>
-    <message>
-        <source>at %1, %2; not linked</source>
-        <translation>at %1, %2; not linked</translation>
-    </message>
-    <message>
-        <source>at %1, %2; linked to %3</source>
-        <translation>at %1, %2; linked to %3</translation>
-    </message>
-    <message>
-        <source>link from %1 to %2</source>
-        <translation>link from %1 to %2</translation>
-    </message>
-    <message>
-        <source>not drawn: its kind is unknown</source>
-        <translation>not drawn: its kind is unknown</translation>
-    </message>
-    <message>
-        <source>horizontal first, middle segment at x %1</source>
-        <translation>horizontal first, middle segment at x %1</translation>
-    </message>
-    <message>
-        <source>vertical first, middle segment at y %1</source>
-        <translation>vertical first, middle segment at y %1</translation>
-    </message>
-</context>
-<context>
     <name>Boxes</name>
     <message>
         <source>&amp;Save</source>
@@ -385,6 +350,14 @@
         <source>Spaces the selected elements evenly from top to bottom</source>
         <translation>Spaces the selected elements evenly from top to bottom</translation>
     </message>
+    <message>
+        <source>Link from here</source>
+        <translation>Link from here</translation>
+    </message>
+    <message>
+        <source>Begins a link from the focused element: Tab chooses its target, Enter makes it</source>
+        <translation>Begins a link from the focused element: Tab chooses its target, Enter makes it</translation>
+    </message>
 </context>
 <context>
     <name>Explanations</name>
@@ -538,6 +511,13 @@ Settings: %6</translation>
     <message>
         <source>About %1</source>
         <translation>About %1</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard</name>
+    <message>
+        <source>There is no free place for a new element in the visible part of the canvas. Make room by moving or deleting elements, or scroll the canvas.</source>
+        <translation>There is no free place for a new element in the visible part of the canvas. Make room by moving or deleting elements, or scroll the canvas.</translation>
     </message>
 </context>
 <context>
@@ -896,6 +876,41 @@ Settings: %6</translation>
     <message>
         <source>Zoom %1%</source>
         <translation>Zoom %1%</translation>
+    </message>
+</context>
+<context>
+    <name>app</name>
+    <message>
+        <source>element %1</source>
+        <translation>element %1</translation>
+    </message>
+    <message>
+        <source>itself</source>
+        <translation>itself</translation>
+    </message>
+    <message>
+        <source>at %1, %2; not linked</source>
+        <translation>at %1, %2; not linked</translation>
+    </message>
+    <message>
+        <source>at %1, %2; linked to %3</source>
+        <translation>at %1, %2; linked to %3</translation>
+    </message>
+    <message>
+        <source>link from %1 to %2</source>
+        <translation>link from %1 to %2</translation>
+    </message>
+    <message>
+        <source>not drawn: its kind is unknown</source>
+        <translation>not drawn: its kind is unknown</translation>
+    </message>
+    <message>
+        <source>horizontal first, middle segment at x %1</source>
+        <translation>horizontal first, middle segment at x %1</translation>
+    </message>
+    <message>
+        <source>vertical first, middle segment at y %1</source>
+        <translation>vertical first, middle segment at y %1</translation>
     </message>
 </context>
 <context>

@@ -2,41 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
-    <name>AccessibleItems</name>
-    <message>
-        <source>element %1</source>
-        <translation>элемент %1</translation>
-    </message>
-    <message>
-        <source>itself</source>
-        <translation>сам с собой</translation>
-    </message>
-    <message>
-        <source>at %1, %2; not linked</source>
-        <translation>в %1, %2; без линий</translation>
-    </message>
-    <message>
-        <source>at %1, %2; linked to %3</source>
-        <translation>в %1, %2; связан с %3</translation>
-    </message>
-    <message>
-        <source>link from %1 to %2</source>
-        <translation>линия от %1 к %2</translation>
-    </message>
-    <message>
-        <source>not drawn: its kind is unknown</source>
-        <translation>не нарисована: неизвестный вид</translation>
-    </message>
-    <message>
-        <source>horizontal first, middle segment at x %1</source>
-        <translation>сначала горизонтально, средний отрезок при x %1</translation>
-    </message>
-    <message>
-        <source>vertical first, middle segment at y %1</source>
-        <translation>сначала вертикально, средний отрезок при y %1</translation>
-    </message>
-</context>
-<context>
     <name>Boxes</name>
     <message>
         <source>&amp;Save</source>
@@ -385,6 +350,14 @@
         <source>Spaces the selected elements evenly from top to bottom</source>
         <translation>Расставляет выделенные элементы равномерно сверху вниз</translation>
     </message>
+    <message>
+        <source>Link from here</source>
+        <translation>Линия отсюда</translation>
+    </message>
+    <message>
+        <source>Begins a link from the focused element: Tab chooses its target, Enter makes it</source>
+        <translation>Начинает линию от выбранного элемента: табуляция выбирает цель, ввод проводит линию</translation>
+    </message>
 </context>
 <context>
     <name>Explanations</name>
@@ -538,6 +511,13 @@ Settings: %6</source>
     <message>
         <source>About %1</source>
         <translation>О программе %1</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard</name>
+    <message>
+        <source>There is no free place for a new element in the visible part of the canvas. Make room by moving or deleting elements, or scroll the canvas.</source>
+        <translation>В видимой части поля нет свободного места для нового элемента. Освободите место, передвинув или удалив элементы, или прокрутите поле.</translation>
     </message>
 </context>
 <context>
@@ -896,6 +876,41 @@ Settings: %6</source>
     <message>
         <source>Zoom %1%</source>
         <translation>Масштаб %1%</translation>
+    </message>
+</context>
+<context>
+    <name>app</name>
+    <message>
+        <source>element %1</source>
+        <translation>элемент %1</translation>
+    </message>
+    <message>
+        <source>itself</source>
+        <translation>сам с собой</translation>
+    </message>
+    <message>
+        <source>at %1, %2; not linked</source>
+        <translation>в %1, %2; без линий</translation>
+    </message>
+    <message>
+        <source>at %1, %2; linked to %3</source>
+        <translation>в %1, %2; связан с %3</translation>
+    </message>
+    <message>
+        <source>link from %1 to %2</source>
+        <translation>линия от %1 к %2</translation>
+    </message>
+    <message>
+        <source>not drawn: its kind is unknown</source>
+        <translation>не нарисована: неизвестный вид</translation>
+    </message>
+    <message>
+        <source>horizontal first, middle segment at x %1</source>
+        <translation>сначала горизонтально, средний отрезок при x %1</translation>
+    </message>
+    <message>
+        <source>vertical first, middle segment at y %1</source>
+        <translation>сначала вертикально, средний отрезок при y %1</translation>
     </message>
 </context>
 <context>

@@ -57,7 +57,7 @@ TEST_F(MainWindowTest, EveryControlHasItsPlaceSizeAndCaption) {
         }
     }
     EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Тарвил"));
-    EXPECT_EQ(control(window, "deleteButton")->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(control(window, "deleteButton")->focusPolicy(), Qt::StrongFocus);
     auto *scrollBar = window.findChild<QScrollBar *>("paletteScrollBar");
     EXPECT_EQ(scrollBar->minimum(), 0);
     EXPECT_EQ(scrollBar->maximum(), 100);
@@ -92,11 +92,26 @@ TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder) {
         texts(top[0]->menu()),
         QStringList({"View Grid", "n1", "n2", "n3", "n5", "", "New", "Open…", "Save", "Save as…",
                      "Recent schemes", "", "Export…", "Print…", "Print Preview…", "", "Quit"}));
-    EXPECT_EQ(texts(top[2]->menu()),
-              QStringList({"Move", "Add", "Delete", "Cancel drag", "", "Nudge left", "Nudge right",
-                           "Nudge up", "Nudge down", "", "Align left", "Align centre",
-                           "Align right", "Align top", "Align middle", "Align bottom", "",
-                           "Distribute horizontally", "Distribute vertically"}));
+    EXPECT_EQ(texts(top[2]->menu()), QStringList({"Move",
+                                                  "Add",
+                                                  "Delete",
+                                                  "Link from here",
+                                                  "Cancel drag",
+                                                  "",
+                                                  "Nudge left",
+                                                  "Nudge right",
+                                                  "Nudge up",
+                                                  "Nudge down",
+                                                  "",
+                                                  "Align left",
+                                                  "Align centre",
+                                                  "Align right",
+                                                  "Align top",
+                                                  "Align middle",
+                                                  "Align bottom",
+                                                  "",
+                                                  "Distribute horizontally",
+                                                  "Distribute vertically"}));
     EXPECT_EQ(texts(top[1]->menu()),
               QStringList({"Undo", "Redo", "", "Cut", "Copy", "Paste", "Duplicate", "Select all",
                            "Copy as Picture", "", "Preferences…"}));
