@@ -2,7 +2,9 @@
 #include "support/box_watcher.h"
 #include "support/editor_probe.h"
 #include "support/pixels.h"
+#include "support/scheme_building.h"
 #include "support/scheme_slots.h"
+#include "support/shown_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,31 +28,21 @@ using testing_support::TempFolder;
 // The real window over a library of one picture in the working folder. The mouse is driven
 // at the window's level, so Qt routes the events as it does the user's, with the canvas
 // keeping the mouse while a button is held.
-class CanvasGesture : public ::testing::Test {
+class CanvasGesture : public testing_support::ShownWindowTest {
 protected:
-    CanvasGesture() : previousFolder(QDir::currentPath()) {
-        testing_support::writeBmp(folder.file("el.bmp"), 32, 32, 0x808080);
-        QFile library(QString::fromStdString(folder.file("Bmp.txt")));
-        library.open(QIODevice::WriteOnly);
-        library.write("el.bmp Element\r\n");
-        library.close();
-        QDir::setCurrent(QString::fromStdString(folder.path()));
-
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QTest::qWait(50);
-        canvas = window.findChild<QWidget *>("canvas");
+    CanvasGesture() {
+        testing_support::writeBmp(library.file("el.bmp"), 32, 32, 0x808080);
+        library.writeLibrary("el.bmp Element\r\n");
+        show();
+        canvas = control("canvas");
         save = window.findChild<QAbstractButton *>("saveButton");
     }
-    ~CanvasGesture() override { QDir::setCurrent(previousFolder); }
 
     void build(std::initializer_list<std::pair<int, int>> centres) {
         model::Scheme scheme = window.editor().session().scheme();
         for (auto [x, y] : centres) {
             scheme.ElementCount = scheme.ElementCount + 1;
-            scheme.Elements[scheme.ElementCount].X = x;
-            scheme.Elements[scheme.ElementCount].Y = y;
-            scheme.Elements[scheme.ElementCount].FileName = "el.bmp";
+            scheme.Elements[scheme.ElementCount] = testing_support::makeElement({x, y, "el.bmp"});
         }
         app::EditorProbe(window.editor()).replaceScheme(scheme);
         window.setSaveEnabled(false);
@@ -58,11 +50,7 @@ protected:
     void link(int from, int to, int kind, std::int32_t mid) {
         model::Scheme scheme = window.editor().session().scheme();
         scheme.LinkCount = scheme.LinkCount + 1;
-        model::TSchemeLink &l = scheme.Links[scheme.LinkCount];
-        l.FromElement = from;
-        l.ToElement = to;
-        l.Kind = kind;
-        l.MidCoord = mid;
+        scheme.Links[scheme.LinkCount] = testing_support::makeLink({from, to, kind, mid});
         app::EditorProbe(window.editor()).replaceScheme(scheme);
     }
 
@@ -79,10 +67,7 @@ protected:
     const platform::Bitmap &shown() { return window.editor().canvas().bitmap(); }
     const model::Scheme &scheme() { return window.editor().session().scheme(); }
 
-    TempFolder folder;
-    QString previousFolder;
     BoxWatcher boxes;
-    app::MainWindow window;
     QWidget *canvas = nullptr;
     QAbstractButton *save = nullptr;
 };

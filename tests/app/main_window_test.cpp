@@ -2,6 +2,7 @@
 
 #include "support/editor_probe.h"
 #include "support/library_folder.h"
+#include "support/waiting.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -155,14 +156,15 @@ TEST_F(MainWindowTest, StartUpRunsOnceWhenTheWindowIsShown) {
     window.editor().run("addAction");
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(20);
+    testing_support::waitUntil(
+        [&] { return window.editor().palette().library().LibraryCount == 20; });
     EXPECT_EQ(window.editor().canvas().state().Mode, edit::Mode::Move)
         << "the start-up sequence reset the state";
     EXPECT_EQ(window.editor().palette().state().DragIndex, -1);
     window.editor().run("addAction");
     window.startUp();
     window.activateWindow();
-    QTest::qWait(20);
+    testing_support::handleQueuedEvents();
     EXPECT_EQ(window.editor().canvas().state().Mode, edit::Mode::Add) << "not run a second time";
 }
 

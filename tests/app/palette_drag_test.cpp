@@ -2,7 +2,7 @@
 #include "app/main_window.h"
 
 #include "support/editor_probe.h"
-#include "support/library_folder.h"
+#include "support/shown_window.h"
 
 #include <gtest/gtest.h>
 
@@ -37,13 +37,11 @@ QMimeData *editorDrag(const QByteArray &mark) {
     return data;
 }
 
-class PaletteDrag : public testing::Test {
+class PaletteDrag : public testing_support::ShownWindowTest {
 protected:
     void SetUp() override {
-        folder.writeLibrary(20);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QTRY_COMPARE(editor().palette().library().LibraryCount, 20); // start-up has run
+        library.writeLibrary(20);
+        show();
         palette = window.findChild<QWidget *>("palette");
         canvas = window.findChild<QWidget *>("canvas");
         ASSERT_TRUE(palette && canvas);
@@ -80,8 +78,6 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    testing_support::LibraryFolder folder;
-    app::MainWindow window;
     QWidget *palette = nullptr;
     QWidget *canvas = nullptr;
     bool ranByThePlatform = true;
@@ -120,7 +116,7 @@ TEST_F(PaletteDrag, CanvasRefusesForeignDrags) {
     app::EditorProbe(editor()).paletteState().DragIndex =
         3; // left by an earlier drag that ended elsewhere
     QMimeData file;
-    file.setUrls({QUrl::fromLocalFile(folder.file("p0.bmp").c_str())});
+    file.setUrls({QUrl::fromLocalFile(library.file("p0.bmp").c_str())});
     std::unique_ptr<QMimeData> otherEditor(editorDrag("1"));
     EXPECT_FALSE(deliverDrop(canvas, {100, 100}, file));
     EXPECT_FALSE(deliverDrop(canvas, {100, 100}, *otherEditor));

@@ -3,6 +3,7 @@
 #include "support/box_watcher.h"
 #include "support/library_folder.h"
 #include "support/record_bytes.h"
+#include "support/waiting.h"
 
 #include <QApplication>
 #include <QMimeData>
@@ -41,7 +42,7 @@ protected:
             return false;
         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &drop);
-        QTest::qWait(20);
+        testing_support::handleQueuedEvents(); // a pair dropped opens once the drop is over
         return drop.isAccepted();
     }
 

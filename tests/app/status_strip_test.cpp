@@ -3,8 +3,10 @@
 
 #include "support/box_watcher.h"
 #include "support/editor_probe.h"
-#include "support/library_folder.h"
 #include "support/record_bytes.h"
+#include "support/scheme_building.h"
+#include "support/shown_window.h"
+#include "support/waiting.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -16,26 +18,14 @@ namespace {
 
 // The window shown over a library of one picture, with two elements and a link between them:
 // element 1 at (100, 100), element 2 at (300, 200), the link's middle at x = 200.
-class StatusStripTest : public ::testing::Test {
+class StatusStripTest : public testing_support::ShownWindowTest {
 protected:
     StatusStripTest() {
         library.writeLibrary(1);
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QTest::qWait(20);
-        model::Scheme scheme;
-        scheme.ElementCount = 2;
-        scheme.Elements[1].X = scheme.Elements[1].Y = 100;
-        scheme.Elements[1].FileName = "p0.bmp";
-        scheme.Elements[2].X = 300;
-        scheme.Elements[2].Y = 200;
-        scheme.Elements[2].FileName = "p0.bmp";
-        scheme.LinkCount = 1;
-        scheme.Links[1].FromElement = 1;
-        scheme.Links[1].ToElement = 2;
-        scheme.Links[1].Kind = 1;
-        scheme.Links[1].MidCoord = 200;
-        app::EditorProbe(window.editor()).replaceScheme(scheme);
+        show();
+        app::EditorProbe(window.editor())
+            .replaceScheme(testing_support::makeScheme({{100, 100, "p0.bmp"}, {300, 200, "p0.bmp"}},
+                                                       {{1, 2, 1, 200}}));
     }
     QString text(const char *label) { return window.findChild<QLabel *>(label)->text(); }
     QWidget *canvas() { return window.findChild<QWidget *>("canvas"); }
@@ -43,9 +33,7 @@ protected:
         QTest::mouseMove(window.windowHandle(), canvas()->mapTo(&window, QPoint(x, y)));
     }
 
-    testing_support::LibraryFolder library;
     testing_support::BoxWatcher boxes;
-    app::MainWindow window;
 };
 
 TEST_F(StatusStripTest, LiesInTheFreeStripUnderTheCanvas) {
@@ -121,6 +109,8 @@ protected:
 TEST_F(StatusStripTest, ManyMovesInAFrameCostOnePaint) {
     hover(10, 10);
     QTRY_COMPARE_WITH_TIMEOUT(text("pointerStatus"), QString("10, 10"), 1000);
+    // The frames are counted from the burst's start: the frame of that move is over first. The
+    // time itself is what the throttle waits on, so here the test waits for time to pass.
     QTest::qWait(2 * app::PointerFrameMs);
     EventCounter field, strip;
     window.findChild<QWidget *>("pointerStatus")->installEventFilter(&field);
@@ -131,7 +121,7 @@ TEST_F(StatusStripTest, ManyMovesInAFrameCostOnePaint) {
         hover(10 + i, 20);
     qint64 frames = burst.elapsed() / app::PointerFrameMs + 2;
     QTRY_COMPARE_WITH_TIMEOUT(text("pointerStatus"), QString("50, 20"), 1000);
-    QTest::qWait(2 * app::PointerFrameMs);
+    testing_support::handleQueuedEvents();
     EXPECT_EQ(strip.layouts, 0);
     EXPECT_GE(field.paints, 1);
     EXPECT_LE(field.paints, frames) << "in " << burst.elapsed() << " ms";

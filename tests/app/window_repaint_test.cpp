@@ -7,6 +7,8 @@
 #include "support/editor_probe.h"
 #include "support/library_folder.h"
 #include "support/scheme_building.h"
+#include "support/shown_window.h"
+#include "support/waiting.h"
 
 #include <QPaintEvent>
 #include <QScrollBar>
@@ -65,28 +67,23 @@ QRegion all(const std::vector<QRegion> &regions) {
     return sum;
 }
 
-class WindowRepaint : public testing::Test {
+class WindowRepaint : public testing_support::ShownWindowTest {
 protected:
     WindowRepaint() {
-        folder.writeLibrary(20);
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QTest::qWait(50);
-        model::Scheme scheme =
-            testing_support::makeScheme({{100, 100}, {300, 200}}, {{1, 2, 1, 200}});
-        scheme.Elements[1].FileName = "p0.bmp";
-        scheme.Elements[2].FileName = "p1.bmp";
-        app::EditorProbe(window.editor()).replaceScheme(scheme);
-        QTest::qWait(20);
+        library.writeLibrary(20);
+        show();
+        app::EditorProbe(window.editor())
+            .replaceScheme(testing_support::makeScheme({{100, 100, "p0.bmp"}, {300, 200, "p1.bmp"}},
+                                                       {{1, 2, 1, 200}}));
+        settle();
         canvasLog.painted.clear();
         paletteLog.painted.clear();
     }
 
     QPoint at(int x, int y) const { return canvas->mapTo(&window, QPoint(x, y)); }
-    void settle() { QTest::qWait(30); }
+    // The repaints asked for so far have been made.
+    void settle() { testing_support::handleQueuedEvents(); }
 
-    testing_support::LibraryFolder folder;
-    app::MainWindow window;
     QWidget *canvas = window.findChild<QWidget *>("canvas");
     PaintLog canvasLog{canvas};
     PaintLog paletteLog{window.findChild<QWidget *>("palette")};
@@ -102,7 +99,8 @@ TEST(WindowStart, TheFirstPaintShowsThePaletteOnce) {
     PaintLog canvas(window.findChild<QWidget *>("canvas"));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(50);
+    testing_support::waitUntil([&] { return !palette.shown.empty() && !canvas.painted.empty(); });
+    testing_support::handleQueuedEvents();
     EXPECT_EQ(palette.shown, std::vector<platform::Color>{render::PaletteYellow});
     EXPECT_EQ(canvas.painted.size(), 1u);
 }

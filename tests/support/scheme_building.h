@@ -10,6 +10,7 @@ namespace testing_support {
 struct Centre {
     std::int32_t x;
     std::int32_t y;
+    const char *picture = nullptr; // its FileName; none by default
 };
 
 struct LinkFields {
@@ -32,15 +33,22 @@ inline model::TSchemeLink makeLink(const LinkFields &fields) {
     return link;
 }
 
+inline model::TSchemeElement makeElement(const Centre &centre) {
+    model::TSchemeElement element;
+    element.X = centre.x;
+    element.Y = centre.y;
+    if (centre.picture)
+        element.FileName = centre.picture;
+    return element;
+}
+
 // A scheme of elements with the given centres and the given links.
 inline model::Scheme makeScheme(std::initializer_list<Centre> centres,
                                 std::initializer_list<LinkFields> links = {}) {
     model::Scheme scheme;
     for (Centre c : centres) {
         scheme.ElementCount = scheme.ElementCount + 1;
-        model::TSchemeElement &element = scheme.Elements[scheme.ElementCount];
-        element.X = c.x;
-        element.Y = c.y;
+        scheme.Elements[scheme.ElementCount] = makeElement(c);
     }
     for (const LinkFields &fields : links) {
         scheme.LinkCount = scheme.LinkCount + 1;

@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "render/palette_painter.h"
+#include "support/shown_window.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -19,13 +20,12 @@ protected:
         window.show();
         window.raise();
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shown(); }, 5000)) << "started up on the screen";
+        showStartedUp(window);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown(); })) << "the screen shows it";
     }
-    // The start-up has run and the screen shows it: the palette filled, the canvas white.
+    // The screen shows the window as it painted itself: the palette filled, the canvas white.
     bool shown() {
-        return window.editor().palette().library().LibraryCount > 0 &&
-               onScreen(control("palette"), {4, 4}) == QColor::fromRgb(render::PaletteYellow) &&
+        return onScreen(control("palette"), {4, 4}) == QColor::fromRgb(render::PaletteYellow) &&
                onScreen(control("canvas"), {200, 200}) == QColor(Qt::white);
     }
     QWidget *control(const char *name) { return window.findChild<QWidget *>(name); }
