@@ -143,6 +143,7 @@ void MainWindow::showTexts() {
         if (c.popup.name)
             canvasMenu_->findChild<QAction *>(c.popup.name)->setText(translated(c.popup.text));
     recentMenu_->showTexts();
+    showAccessibleNames();
     showZoom();
     status_->showMode(editor_->canvas().state().Mode);
     showDocument();

@@ -129,6 +129,7 @@ private:
     // The part of the canvas shown in the window, in its own pixels.
     model::Rect visibleCanvas() const;
     void describeToScreenReaders();
+    void showAccessibleNames();
     // After each handler: the keyboard's focus shown and told to screen readers.
     void showKeyboardFocus();
     void startPaletteDrag(QPoint pressPoint);

@@ -8,12 +8,14 @@
 #include "app/image_control.h"
 #include "render/palette_painter.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTimer>
 
 namespace app {
 
@@ -212,11 +214,11 @@ bool MainWindow::canvasTab(bool forward) {
 // Reached by Tab the canvas focuses its first item, by Shift+Tab its last, unless one is
 // focused already; a click focuses what it presses.
 void MainWindow::canvasFocusIn(Qt::FocusReason reason) {
-    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
-        return;
-    if (editor_->canvas().focusedItem())
-        return;
-    editor_->dispatch([&] { editor_->canvas().focusNext(reason == Qt::TabFocusReason); });
+    bool tabbed = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    if (tabbed && !editor_->canvas().focusedItem())
+        editor_->dispatch([&] { editor_->canvas().focusNext(reason == Qt::TabFocusReason); });
+    else
+        showKeyboardFocus();
 }
 
 // The popup's items act on the selection; it opens at the focused item, or at the canvas's
@@ -282,20 +284,38 @@ void MainWindow::describeToScreenReaders() {
     setAccessibleItems(canvas_, items);
 }
 
+void MainWindow::showAccessibleNames() {
+    palette_->setAccessibleName(QCoreApplication::translate("Window", "Palette"));
+    palette_->setAccessibleDescription(QCoreApplication::translate(
+        "Window", "The pictures of the library: arrows choose one, Enter places it"));
+    canvas_->setAccessibleName(QCoreApplication::translate("Window", "Canvas"));
+    canvas_->setAccessibleDescription(QCoreApplication::translate(
+        "Window", "The scheme: Tab goes through its elements, then its links"));
+}
+
+// An item's focus is told after the control's own, which the window system tells as the
+// handler ends, so that a screen reader names the control first, then the item.
 void MainWindow::showKeyboardFocus() {
     std::optional<int> cell = editor_->palette().focusedEntry();
-    if (palette_->hasFocus() && cell && cell != toldPaletteFocus_)
-        announceItemFocus(palette_, *cell);
-    toldPaletteFocus_ = cell;
+    if (!palette_->hasFocus())
+        toldPaletteFocus_.reset();
+    else if (cell && cell != toldPaletteFocus_) {
+        toldPaletteFocus_ = cell;
+        QTimer::singleShot(0, palette_, [this, at = *cell] { announceItemFocus(palette_, at); });
+    }
     const model::Scheme &scheme = editor_->session().scheme();
     if (editor_->session().revision() != toldRevision_) {
         toldRevision_ = editor_->session().revision();
         announceItemsChanged(canvas_);
     }
     std::optional<CanvasItem> item = editor_->canvas().focusedItem();
-    if (canvas_->hasFocus() && item && item != toldCanvasFocus_)
-        announceItemFocus(canvas_, itemIndex(scheme, *item));
-    toldCanvasFocus_ = item;
+    if (!canvas_->hasFocus())
+        toldCanvasFocus_.reset();
+    else if (item && item != toldCanvasFocus_) {
+        toldCanvasFocus_ = item;
+        QTimer::singleShot(
+            0, canvas_, [this, at = itemIndex(scheme, *item)] { announceItemFocus(canvas_, at); });
+    }
     if (editor_->canvas().keyboardLinking() && !canvas_->hasFocus())
         canvas_->setFocus(Qt::OtherFocusReason);
 }

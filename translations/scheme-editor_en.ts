@@ -881,6 +881,22 @@ Settings: %6</translation>
         <source>Zoom %1%</source>
         <translation>Zoom %1%</translation>
     </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>The pictures of the library: arrows choose one, Enter places it</source>
+        <translation>The pictures of the library: arrows choose one, Enter places it</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>Canvas</translation>
+    </message>
+    <message>
+        <source>The scheme: Tab goes through its elements, then its links</source>
+        <translation>The scheme: Tab goes through its elements, then its links</translation>
+    </message>
 </context>
 <context>
     <name>app</name>

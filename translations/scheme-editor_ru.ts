@@ -883,6 +883,22 @@ Settings: %6</source>
         <source>Zoom %1%</source>
         <translation>Масштаб %1%</translation>
     </message>
+    <message>
+        <source>Palette</source>
+        <translation>Палитра</translation>
+    </message>
+    <message>
+        <source>The pictures of the library: arrows choose one, Enter places it</source>
+        <translation>Картинки библиотеки: стрелки выбирают картинку, клавиша ввода ставит её на поле</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>The scheme: Tab goes through its elements, then its links</source>
+        <translation>Схема: табуляция проходит по её элементам, затем по линиям</translation>
+    </message>
 </context>
 <context>
     <name>app</name>

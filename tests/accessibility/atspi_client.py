@@ -46,12 +46,16 @@ class Editor:
             except GLib.Error:
                 pass
 
+    def heard(self, name):
+        """Whether a focus event announced an object of this name."""
+        return any(n == name for _, n, _ in self.focus_events)
+
     def keys(self, *names):
         """Presses keys in the editor's window, as a user would, and lets the events arrive."""
         window = subprocess.run(["xdotool", "search", "--sync", "--pid", str(self.process.pid),
                                  "--onlyvisible", "--name", "."],
                                 capture_output=True, text=True, check=True).stdout.split()[0]
-        subprocess.run(["xdotool", "windowactivate", "--sync", window], check=False)
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=False)
         for name in names:
             subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
             pump(0.05)

@@ -13,6 +13,8 @@ mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STA
     "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 cp -r "$library" "$work/library"
+# The window as written, whatever the machine's locale.
+export LANG=C LC_ALL=C.UTF-8
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 export SCHEME_EDITOR="$editor" SCHEME_LIBRARY="$work/library"
 # The Python of Debian, whose gi and Atspi modules the packages installed.
