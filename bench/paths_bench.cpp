@@ -22,10 +22,10 @@ namespace bench {
 
 namespace {
 
-PictureFolder *folder = nullptr;
+PictureFolder *sharedFolder = nullptr;
 
 const std::vector<std::string> &pictures() {
-    return folder->pictures();
+    return sharedFolder->pictures();
 }
 
 void canvasRepaint(benchmark::State &state) {
@@ -91,7 +91,7 @@ void pressFloor(benchmark::State &state) {
 
 model::SchemeLocation saveLocation(const char *name) {
     model::SchemeLocation location;
-    location.SetSchemeName(QString::fromStdString(folder->path() + "/" + name));
+    location.SetSchemeName(QString::fromStdString(sharedFolder->path() + "/" + name));
     return location;
 }
 
@@ -106,7 +106,7 @@ void saveFloor(benchmark::State &state) {
     model::Scheme scheme = spreadScheme(model::MaxElements, pictures());
     std::string elements = model::encodeElements(scheme), links = model::encodeLinks(scheme);
     for (auto _ : state)
-        replaceTwoFiles(folder->path(), elements, links);
+        replaceTwoFiles(sharedFolder->path(), elements, links);
 }
 
 void open(benchmark::State &state) {
@@ -121,7 +121,8 @@ void openFloor(benchmark::State &state) {
     model::Scheme scheme = spreadScheme(model::MaxElements, pictures());
     model::SaveScheme(saveLocation("floor.ob"), scheme);
     for (auto _ : state)
-        readTwoFiles(folder->path(), folder->path() + "/FLOOR.ob", folder->path() + "/FLOOR.lin");
+        readTwoFiles(sharedFolder->path(), sharedFolder->path() + "/FLOOR.ob",
+                     sharedFolder->path() + "/FLOOR.lin");
 }
 
 void registerAll() {
@@ -143,7 +144,7 @@ void registerAll() {
 
 int runPaths(int argc, char **argv) {
     auto pictures = std::make_unique<PictureFolder>();
-    folder = pictures.get();
+    sharedFolder = pictures.get();
     registerAll();
     registerHistory(*pictures);
     std::vector<char *> args(argv, argv + argc);

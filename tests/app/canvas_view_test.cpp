@@ -30,7 +30,8 @@ protected:
         library.writeLibrary(1);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QTRY_COMPARE(window.editor().palette().library().LibraryCount, 1);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return window.editor().palette().library().LibraryCount == 1; }, 5000));
         model::Scheme scheme;
         scheme.ElementCount = 1;
         scheme.Elements[1].X = scheme.Elements[1].Y = 100;

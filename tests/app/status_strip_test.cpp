@@ -47,7 +47,9 @@ TEST_F(StatusStripTest, LiesInTheFreeStripUnderTheCanvas) {
 TEST_F(StatusStripTest, ShowsThePointerAndTheModesHint) {
     EXPECT_EQ(text("modeStatus"), "Move: drag an element or a link segment");
     hover(123, 456);
-    QTRY_COMPARE_WITH_TIMEOUT(text("pointerStatus"), QString("123, 456"), 1000);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return text("pointerStatus") == QString("123, 456"); }, 1000));
+    EXPECT_EQ(text("pointerStatus"), QString("123, 456"));
     window.editor().run("addAction");
     EXPECT_EQ(text("modeStatus"), "Add: press on an element, release on another");
 }
@@ -108,7 +110,8 @@ protected:
 // and at most a paint of each frame's position, not one for each move.
 TEST_F(StatusStripTest, ManyMovesInAFrameCostOnePaint) {
     hover(10, 10);
-    QTRY_COMPARE_WITH_TIMEOUT(text("pointerStatus"), QString("10, 10"), 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text("pointerStatus") == QString("10, 10"); }, 1000));
+    EXPECT_EQ(text("pointerStatus"), QString("10, 10"));
     // The frames are counted from the burst's start: the frame of that move is over first. The
     // time itself is what the throttle waits on, so here the test waits for time to pass.
     QTest::qWait(2 * app::PointerFrameMs);
@@ -120,7 +123,8 @@ TEST_F(StatusStripTest, ManyMovesInAFrameCostOnePaint) {
     for (int i = 1; i <= 40; ++i)
         hover(10 + i, 20);
     qint64 frames = burst.elapsed() / app::PointerFrameMs + 2;
-    QTRY_COMPARE_WITH_TIMEOUT(text("pointerStatus"), QString("50, 20"), 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text("pointerStatus") == QString("50, 20"); }, 1000));
+    EXPECT_EQ(text("pointerStatus"), QString("50, 20"));
     testing_support::handleQueuedEvents();
     EXPECT_EQ(strip.layouts, 0);
     EXPECT_GE(field.paints, 1);
@@ -132,7 +136,8 @@ TEST_F(StatusStripTest, LeavingTheCanvasEmptiesTheField) {
     hover(30, 40);
     hover(31, 40);
     QTest::mouseMove(window.windowHandle(), QPoint(5, 5));
-    QTRY_COMPARE_WITH_TIMEOUT(text("pointerStatus"), QString(), 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text("pointerStatus") == QString(); }, 1000));
+    EXPECT_EQ(text("pointerStatus"), QString());
 }
 
 struct CursorCase {
