@@ -40,8 +40,8 @@ public:
 
     Editor &editor() { return *editor_; }
 
-    std::optional<QString> openFileName() override;
-    std::optional<QString> saveFileName() override;
+    std::optional<QString> openFileName(const QString &folder) override;
+    std::optional<QString> saveFileName(const QString &folder) override;
     bool confirm(const QString &question) override;
     platform::SaveChoice askSaveChanges(const QString &question) override;
     bool askYesNo(const QString &question) override;

@@ -160,6 +160,10 @@ QString saveChanges(const QString &name) {
                           : QCoreApplication::translate("Phrases", "Save changes to %1?").arg(name);
 }
 
+QString replacePair(const QString &name) {
+    return QCoreApplication::translate("Phrases", "Replace %1.ob and %1.lin?").arg(name);
+}
+
 QString restoreUnsaved(const QString &time) {
     return QCoreApplication::translate("Phrases", "Restore the unsaved scheme from %1?").arg(time);
 }

@@ -33,5 +33,7 @@ QString redone(std::optional<edit::StepKind> kind);
 // The questions about unsaved changes and a scheme kept from a crash.
 QString saveChanges(const QString &name);
 QString restoreUnsaved(const QString &time);
+// "Replace NAME.ob and NAME.lin?": Save as onto another pair that is there.
+QString replacePair(const QString &name);
 
 } // namespace app::phrases

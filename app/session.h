@@ -108,7 +108,11 @@ private:
     friend class EditorProbe;
 
     void openFile(const QString &chosen);
-    void saveAs(const QString &chosen);
+    void saveAs(const QString &typed);
+    static QString withEnding(const QString &chosen);
+    bool replacesAnotherPair(const model::SchemeLocation &target) const;
+    // The folder of the scheme's files, where the file dialogs start; empty without a location.
+    QString schemeFolder() const;
     // After a successful Save or Save as: the saved mark, the result, the recent schemes.
     void saved();
     QString elementsFilePath() const;

@@ -4,6 +4,14 @@
 <context>
     <name>Boxes</name>
     <message>
+        <source>Schemes (*.ob *.OB *.Ob *.oB)</source>
+        <translation>Schemes (*.ob *.OB *.Ob *.oB)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
         <source>&amp;Save</source>
         <translation>&amp;Save</translation>
     </message>
@@ -674,6 +682,10 @@ Settings: %6</translation>
     <message>
         <source>Save changes to %1?</source>
         <translation>Save changes to %1?</translation>
+    </message>
+    <message>
+        <source>Replace %1.ob and %1.lin?</source>
+        <translation>Replace %1.ob and %1.lin?</translation>
     </message>
     <message>
         <source>Restore the unsaved scheme from %1?</source>

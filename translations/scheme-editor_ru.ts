@@ -4,6 +4,14 @@
 <context>
     <name>Boxes</name>
     <message>
+        <source>Schemes (*.ob *.OB *.Ob *.oB)</source>
+        <translation>Схемы (*.ob *.OB *.Ob *.oB)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
         <source>&amp;Save</source>
         <translation>&amp;Сохранить</translation>
     </message>
@@ -676,6 +684,10 @@ Settings: %6</source>
     <message>
         <source>Save changes to %1?</source>
         <translation>Сохранить изменения в %1?</translation>
+    </message>
+    <message>
+        <source>Replace %1.ob and %1.lin?</source>
+        <translation>Заменить %1.ob и %1.lin?</translation>
     </message>
     <message>
         <source>Restore the unsaved scheme from %1?</source>

@@ -115,12 +115,11 @@ TEST_F(Commands, TheKeysRunTheirHandlers) {
     key(Qt::CTRL | Qt::Key_G);
     EXPECT_TRUE(window.gridChecked());
     EXPECT_EQ(window.editor().canvas().bitmap().pixel(8, 8), platform::Black) << "the grid shows";
-    key(Qt::CTRL | Qt::Key_S);
-    EXPECT_TRUE(QFile::exists(QString::fromStdString(library.file("ob"))));
-    EXPECT_TRUE(QFile::exists(QString::fromStdString(library.file("lin"))));
+    key(Qt::CTRL | Qt::Key_S); // an untitled scheme: Save asks for a name first
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(library.file("ob"))));
     key(Qt::CTRL | Qt::Key_O);
     key(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
-    EXPECT_EQ(boxes.seen, (QStringList{"Open", "Save As"})) << "each dialog, cancelled";
+    EXPECT_EQ(boxes.seen, (QStringList{"Save As", "Open", "Save As"})) << "each dialog, cancelled";
 }
 
 TEST_F(Commands, ADisabledSaveIgnoresItsKeyAndItsButton) {

@@ -26,6 +26,8 @@ protected:
         app::EditorProbe(window.editor())
             .replaceScheme(testing_support::makeScheme({{100, 100, "p0.bmp"}, {300, 200, "p0.bmp"}},
                                                        {{1, 2, 1, 200}}));
+        // The pair named "ob" in the working directory, so that Save asks for no name.
+        app::EditorProbe(window.editor()).located() = true;
     }
     QString text(const char *label) { return window.findChild<QLabel *>(label)->text(); }
     QWidget *canvas() { return window.findChild<QWidget *>("canvas"); }
