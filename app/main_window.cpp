@@ -5,6 +5,7 @@
 #include "app/commands.h"
 #include "app/image_control.h"
 #include "app/language.h"
+#include "app/mnemonics.h"
 #include "app/recent_schemes.h"
 #include "app/settings.h"
 #include "app/status_strip.h"
@@ -290,6 +291,11 @@ void MainWindow::buildMenus() {
         QAction *popupItem = item(canvasMenu_, c.popup.name, c.popup.text);
         connect(popupItem, &QAction::triggered, commands_->action(c.name), &QAction::trigger);
     }
+    // Every menu and item gets an access key, kept when its texts change.
+    keepMnemonics(menuBar());
+    for (QMenu *menu : menuBar()->findChildren<QMenu *>())
+        keepMnemonics(menu);
+    keepMnemonics(canvasMenu_);
 }
 
 // The title, its modified mark and the history's items, shown again after each change of the
