@@ -156,7 +156,13 @@ void MainWindow::changeEvent(QEvent *event) {
     QMainWindow::changeEvent(event);
 }
 
-MainWindow::~MainWindow() = default;
+// The controls outlive the editor while the window is taken down, and the focus moves among
+// them as they go: their hooks into the window go first.
+MainWindow::~MainWindow() {
+    palette_->keys = {};
+    palette_->focusMarks = nullptr;
+    canvas_->keys = {};
+}
 
 void MainWindow::buildControls(QWidget *client) {
     const GrowingPlaces places = growingPlaces({ClientWidth, ClientHeight});
