@@ -652,16 +652,12 @@ Settings: %6</translation>
     <message numerus="yes">
         <source>%n element(s)</source>
         <translation>
-            <numerusform>%n element</numerusform>
-            <numerusform>%n elements</numerusform>
-        </translation>
+            <numerusform>%n element</numerusform><numerusform>%n elements</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n link(s)</source>
         <translation>
-            <numerusform>%n link</numerusform>
-            <numerusform>%n links</numerusform>
-        </translation>
+            <numerusform>%n link</numerusform><numerusform>%n links</numerusform></translation>
     </message>
     <message>
         <source>New scheme</source>
@@ -948,22 +944,6 @@ Settings: %6</translation>
         <source>vertical first, middle segment at y %1</source>
         <translation>vertical first, middle segment at y %1</translation>
     </message>
-    <message>
-        <source>1 element</source>
-        <translation>1 element</translation>
-    </message>
-    <message>
-        <source>%1 elements</source>
-        <translation>%1 elements</translation>
-    </message>
-    <message>
-        <source>1 link</source>
-        <translation>1 link</translation>
-    </message>
-    <message>
-        <source>%1 links</source>
-        <translation>%1 links</translation>
-    </message>
 </context>
 <context>
     <name>app::OpenPreview</name>
@@ -982,6 +962,22 @@ Settings: %6</translation>
     <message>
         <source>Does not open:</source>
         <translation>Does not open:</translation>
+    </message>
+    <message>
+        <source>1 element</source>
+        <translation>1 element</translation>
+    </message>
+    <message>
+        <source>%1 elements</source>
+        <translation>%1 elements</translation>
+    </message>
+    <message>
+        <source>1 link</source>
+        <translation>1 link</translation>
+    </message>
+    <message>
+        <source>%1 links</source>
+        <translation>%1 links</translation>
     </message>
 </context>
 </TS>

@@ -652,18 +652,12 @@ Settings: %6</source>
     <message numerus="yes">
         <source>%n element(s)</source>
         <translation>
-            <numerusform>%n элемент</numerusform>
-            <numerusform>%n элемента</numerusform>
-            <numerusform>%n элементов</numerusform>
-        </translation>
+            <numerusform>%n элемент</numerusform><numerusform>%n элемента</numerusform><numerusform>%n элементов</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n link(s)</source>
         <translation>
-            <numerusform>%n линия</numerusform>
-            <numerusform>%n линии</numerusform>
-            <numerusform>%n линий</numerusform>
-        </translation>
+            <numerusform>%n линия</numerusform><numerusform>%n линии</numerusform><numerusform>%n линий</numerusform></translation>
     </message>
     <message>
         <source>New scheme</source>
@@ -950,22 +944,6 @@ Settings: %6</source>
         <source>vertical first, middle segment at y %1</source>
         <translation>сначала вертикально, средний отрезок при y %1</translation>
     </message>
-    <message>
-        <source>1 element</source>
-        <translation>1 элемент</translation>
-    </message>
-    <message>
-        <source>%1 elements</source>
-        <translation>элементов: %1</translation>
-    </message>
-    <message>
-        <source>1 link</source>
-        <translation>1 линия</translation>
-    </message>
-    <message>
-        <source>%1 links</source>
-        <translation>линий: %1</translation>
-    </message>
 </context>
 <context>
     <name>app::OpenPreview</name>
@@ -984,6 +962,22 @@ Settings: %6</source>
     <message>
         <source>Does not open:</source>
         <translation>Не открывается:</translation>
+    </message>
+    <message>
+        <source>1 element</source>
+        <translation>1 элемент</translation>
+    </message>
+    <message>
+        <source>%1 elements</source>
+        <translation>элементов: %1</translation>
+    </message>
+    <message>
+        <source>1 link</source>
+        <translation>1 линия</translation>
+    </message>
+    <message>
+        <source>%1 links</source>
+        <translation>линий: %1</translation>
     </message>
 </context>
 </TS>
