@@ -91,6 +91,17 @@ QString links(int count) {
                    "%n link(s)", count, "link", "links");
 }
 
+QString selected(int elementCount, int linkCount) {
+    if (elementCount > 0 && linkCount > 0)
+        return QCoreApplication::translate("Phrases", "%1, %2 selected")
+            .arg(elements(elementCount), links(linkCount));
+    if (elementCount > 0)
+        return QCoreApplication::translate("Phrases", "%1 selected").arg(elements(elementCount));
+    if (linkCount > 0)
+        return QCoreApplication::translate("Phrases", "%1 selected").arg(links(linkCount));
+    return {};
+}
+
 QString newScheme() {
     return QCoreApplication::translate("Phrases", "New scheme");
 }

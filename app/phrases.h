@@ -18,6 +18,10 @@ QString redo(std::optional<edit::StepKind> kind);
 QString elements(int count);
 QString links(int count);
 
+// What the status strip says is selected: "2 elements, 1 link selected", "1 link selected";
+// empty when nothing is.
+QString selected(int elementCount, int linkCount);
+
 // The status strip's results of the file commands.
 QString newScheme();
 QString opened(const QString &file, int elementCount, int linkCount);

@@ -1,5 +1,6 @@
 #include "app/status_strip.h"
 
+#include "app/phrases.h"
 #include "platform/shown_text.h"
 
 #include <QCoreApplication>
@@ -34,9 +35,8 @@ QLabel *label(QWidget *parent, const char *name) {
 
 } // namespace
 
-// TODO: the selection's words in the window's language; they are English for now.
 QString selectionText(const edit::Selection &selection) {
-    return QString::fromStdString(edit::describeSelection(selection));
+    return phrases::selected(selection.elementCount(), selection.linkCount());
 }
 
 QString modeHint(edit::Mode mode) {

@@ -649,6 +649,14 @@ Settings: %6</translation>
         <source>Redo duplicate</source>
         <translation>Redo duplicate</translation>
     </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 selected</translation>
+    </message>
+    <message>
+        <source>%1, %2 selected</source>
+        <translation>%1, %2 selected</translation>
+    </message>
     <message numerus="yes">
         <source>%n element(s)</source>
         <translation>

@@ -649,6 +649,14 @@ Settings: %6</source>
         <source>Redo duplicate</source>
         <translation>Повторить дублирование</translation>
     </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>Выделено: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 selected</source>
+        <translation>Выделено: %1, %2</translation>
+    </message>
     <message numerus="yes">
         <source>%n element(s)</source>
         <translation>

@@ -203,6 +203,8 @@ TEST_F(LanguageTest, RussianHasNoEnglishWord) {
     EXPECT_EQ(window.findChild<QAction *>("deleteAction")->text(), QString::fromUtf8("&удалить"));
     EXPECT_EQ(QCoreApplication::translate("Messages", edit::DeleteQuestion),
               QString::fromUtf8("Удаляем?"));
+    EXPECT_EQ(app::phrases::selected(2, 1), QString::fromUtf8("Выделено: 2 элемента, 1 линия"));
+    EXPECT_EQ(app::phrases::selected(0, 5), QString::fromUtf8("Выделено: 5 линий"));
 }
 
 // Each control's text as the program has always written it, whatever was spoken before.

@@ -185,4 +185,22 @@ TEST_F(StatusStripTest, TheCanvasCursorTellsTheModeAndWhatIsUnderIt) {
     EXPECT_EQ(canvas()->cursor().shape(), Qt::CrossCursor);
 }
 
+// The strip names the selection as a press, a Shift press and Ctrl+A choose it, and nothing
+// when nothing is selected.
+TEST_F(StatusStripTest, NamesTheSelection) {
+    auto *shown = window.findChild<QLabel *>("selectionStatus");
+    EXPECT_TRUE(shown->isHidden());
+    window.editor().canvasPressed(edit::MouseButton::Left, {100, 100});
+    window.editor().canvasReleased(edit::MouseButton::Left, {100, 100});
+    EXPECT_EQ(text("selectionStatus"), "1 element selected");
+    window.editor().canvasPressed(edit::MouseButton::Left, {150, 100}, true);
+    window.editor().canvasReleased(edit::MouseButton::Left, {150, 100});
+    EXPECT_EQ(text("selectionStatus"), "1 element, 1 link selected");
+    window.editor().run("selectAllAction");
+    EXPECT_EQ(text("selectionStatus"), "2 elements, 1 link selected");
+    EXPECT_FALSE(shown->isHidden());
+    window.editor().run("cancelGestureAction");
+    EXPECT_TRUE(shown->isHidden());
+}
+
 } // namespace
