@@ -144,11 +144,7 @@ TEST_F(Commands, UndoRedoAndQuitByTheirKeys) {
     EXPECT_FALSE(action("undoAction")->isEnabled());
     EXPECT_FALSE(action("redoAction")->isEnabled());
 
-    model::Scheme scheme;
-    scheme.ElementCount = 1;
-    scheme.Elements[1].X = scheme.Elements[1].Y = 100;
-    scheme.Elements[1].FileName = "p0.bmp";
-    app::EditorProbe(editor).replaceScheme(scheme);
+    app::EditorProbe(editor).replaceScheme(testing_support::makeScheme({{100, 100, "p0.bmp"}}));
     editor.canvasPressed(app::MouseButton::Left, {100, 100});
     editor.canvasMoved({200, 200});
     editor.canvasReleased(app::MouseButton::Left, {200, 200});

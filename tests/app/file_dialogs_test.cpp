@@ -3,6 +3,7 @@
 #include "support/editor_probe.h"
 #include "support/pixels.h"
 #include "support/record_bytes.h"
+#include "support/scheme_building.h"
 
 #include <QApplication>
 #include <QDir>
@@ -105,16 +106,8 @@ TEST_F(FileDialogs, CancelledGiveNoName) {
 TEST_F(FileDialogs, SaveAsNewAndOpenThroughTheWindow) {
     std::string picture = folder.file("p.bmp");
     testing_support::writeBmp(picture, 32, 32, 0x0000FF);
-    model::Scheme scheme;
-    scheme.Elements[1].X = 64;
-    scheme.Elements[1].Y = 72;
-    scheme.Elements[1].FileName = picture;
-    scheme.ElementCount = 1;
-    scheme.Links[1].FromElement = 1;
-    scheme.Links[1].ToElement = 1;
-    scheme.Links[1].Kind = 2;
-    scheme.LinkCount = 1;
-    app::EditorProbe(window.editor()).replaceScheme(scheme);
+    app::EditorProbe(window.editor())
+        .replaceScheme(testing_support::makeScheme({{64, 72, picture.c_str()}}, {{1, 1, 2, 0}}));
     const model::Scheme &shown = window.editor().session().scheme();
     std::string elements = testing_support::RecordBytes().element(64, 72, picture);
     answerNextDialog(here, "drawing"); // a name without a dot names the pair DRAWING
