@@ -25,6 +25,49 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Edits schemes: bitmap pictures from a library joined by three-segment links.</source>
+        <translation>Edits schemes: bitmap pictures from a library joined by three-segment links.</translation>
+    </message>
+    <message>
+        <source>Works in DIR: the library file Bmp.txt, its pictures and a Save with no location are looked up there, as if the editor were started in DIR.</source>
+        <translation>Works in DIR: the library file Bmp.txt, its pictures and a Save with no location are looked up there, as if the editor were started in DIR.</translation>
+    </message>
+    <message>
+        <source>Works in the user's own library, $XDG_DATA_HOME/scheme-editor/library (by default ~/.local/share/scheme-editor/library); made from the sample library when it is missing.</source>
+        <translation>Works in the user's own library, $XDG_DATA_HOME/scheme-editor/library (by default ~/.local/share/scheme-editor/library); made from the sample library when it is missing.</translation>
+    </message>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Shows this help and exits.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Shows the version and exits.</translation>
+    </message>
+    <message>
+        <source>Opens the pair of FILE, its .ob or .lin file, as Open does.</source>
+        <translation>Opens the pair of FILE, its .ob or .lin file, as Open does.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [FILE]</source>
+        <translation>Usage: %1 [options] [FILE]</translation>
+    </message>
+    <message>
+        <source>unexpected argument '%1'.</source>
+        <translation>unexpected argument '%1'.</translation>
+    </message>
+    <message>
+        <source>--library and --user-library name two folders; give one.</source>
+        <translation>--library and --user-library name two folders; give one.</translation>
+    </message>
+    <message>
+        <source>--library is given more than once.</source>
+        <translation>--library is given more than once.</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>View Grid</source>

@@ -25,6 +25,49 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Edits schemes: bitmap pictures from a library joined by three-segment links.</source>
+        <translation>Редактирует схемы: растровые картинки из библиотеки, соединённые линиями из трёх отрезков.</translation>
+    </message>
+    <message>
+        <source>Works in DIR: the library file Bmp.txt, its pictures and a Save with no location are looked up there, as if the editor were started in DIR.</source>
+        <translation>Работать в DIR: файл библиотеки Bmp.txt, его картинки и «Сохранить» без места ищутся там, как если бы редактор был запущен в DIR.</translation>
+    </message>
+    <message>
+        <source>Works in the user's own library, $XDG_DATA_HOME/scheme-editor/library (by default ~/.local/share/scheme-editor/library); made from the sample library when it is missing.</source>
+        <translation>Работать в собственной библиотеке пользователя, $XDG_DATA_HOME/scheme-editor/library (по умолчанию ~/.local/share/scheme-editor/library); если её нет, она создаётся из библиотеки-образца.</translation>
+    </message>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Показать эту справку и выйти.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Показать версию и выйти.</translation>
+    </message>
+    <message>
+        <source>Opens the pair of FILE, its .ob or .lin file, as Open does.</source>
+        <translation>Открыть пару файла FILE (его файл .ob или .lin), как это делает «Открыть».</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [FILE]</source>
+        <translation>Использование: %1 [параметры] [FILE]</translation>
+    </message>
+    <message>
+        <source>unexpected argument '%1'.</source>
+        <translation>лишний аргумент «%1».</translation>
+    </message>
+    <message>
+        <source>--library and --user-library name two folders; give one.</source>
+        <translation>--library и --user-library называют две папки; укажите одну.</translation>
+    </message>
+    <message>
+        <source>--library is given more than once.</source>
+        <translation>--library указан больше одного раза.</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>View Grid</source>
