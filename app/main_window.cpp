@@ -5,6 +5,7 @@
 #include "app/commands.h"
 #include "app/image_control.h"
 #include "app/language.h"
+#include "app/mnemonics.h"
 #include "app/recent_schemes.h"
 #include "app/settings.h"
 #include "app/status_strip.h"
@@ -155,7 +156,13 @@ void MainWindow::changeEvent(QEvent *event) {
     QMainWindow::changeEvent(event);
 }
 
-MainWindow::~MainWindow() = default;
+// The controls outlive the editor while the window is taken down, and the focus moves among
+// them as they go: their hooks into the window go first.
+MainWindow::~MainWindow() {
+    palette_->keys = {};
+    palette_->focusMarks = nullptr;
+    canvas_->keys = {};
+}
 
 void MainWindow::buildControls(QWidget *client) {
     const GrowingPlaces places = growingPlaces({ClientWidth, ClientHeight});
@@ -203,6 +210,7 @@ void MainWindow::showChanges(const Changes &changes) {
         showDocument();
     status_->showMode(editor_->canvas().state().Mode);
     status_->showResult(editor_->session().lastResult());
+    status_->showWarning(editor_->session().warning());
     showSelection();
     showPointerShape();
     showKeyboardFocus();
@@ -289,6 +297,11 @@ void MainWindow::buildMenus() {
         QAction *popupItem = item(canvasMenu_, c.popup.name, c.popup.text);
         connect(popupItem, &QAction::triggered, commands_->action(c.name), &QAction::trigger);
     }
+    // Every menu and item gets an access key, kept when its texts change.
+    keepMnemonics(menuBar());
+    for (QMenu *menu : menuBar()->findChildren<QMenu *>())
+        keepMnemonics(menu);
+    keepMnemonics(canvasMenu_);
 }
 
 // The title, its modified mark and the history's items, shown again after each change of the

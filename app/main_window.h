@@ -40,8 +40,8 @@ public:
 
     Editor &editor() { return *editor_; }
 
-    std::optional<QString> openFileName() override;
-    std::optional<QString> saveFileName() override;
+    std::optional<QString> openFileName(const QString &folder) override;
+    std::optional<QString> saveFileName(const QString &folder) override;
     bool confirm(const QString &question) override;
     platform::SaveChoice askSaveChanges(const QString &question) override;
     bool askYesNo(const QString &question) override;
@@ -70,7 +70,8 @@ protected:
     // While modified, asks whether to save first; stays open on Cancel or a failed save.
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    // The window manager tells the frame's size late, with a move: the least size follows.
+    // The window manager tells the frame's size late: once it is known, the window is fitted to
+    // the screen again.
     void moveEvent(QMoveEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     // A pair's file dropped from a file manager, anywhere on the window, opens it; a drag that
@@ -139,8 +140,9 @@ private:
     std::unique_ptr<CommandActions> commands_;
     bool started_ = false;
     bool shownBefore_ = false;
-    // The frame's size when the window was last fitted to the screen.
-    QSize fittedFrame_;
+    // The window was last fitted to the screen with its frame known: later moves, such as a
+    // maximised window's return, leave its size to the window manager.
+    bool fittedToFrame_ = false;
     std::optional<QString> startFile_;
     // The editor's revision of the document that the title and the history's items show.
     std::uint64_t shownRevision_ = 0;

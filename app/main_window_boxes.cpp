@@ -22,16 +22,27 @@ namespace app {
 
 namespace {
 
-std::optional<QString> chooseFile(QWidget *parent, QFileDialog::AcceptMode mode) {
+// The open and save dialogs' filters: schemes, by their elements file in any case, or every
+// file.
+QStringList schemeFilters() {
+    return {QCoreApplication::translate("Boxes", "Schemes (*.ob *.OB *.Ob *.oB)"),
+            QCoreApplication::translate("Boxes", "All files (*)")};
+}
+
+std::optional<QString> chooseFile(QWidget *parent, QFileDialog::AcceptMode mode,
+                                  const QString &startFolder) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // Save as asks itself before it replaces another pair.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilters(schemeFilters());
     if (mode == QFileDialog::AcceptOpen)
         addOpenPreview(dialog);
-    // The dialogs start in the folder they last used.
-    if (QString folder = settings::lastFolder(); !folder.isEmpty() && QFileInfo(folder).isDir())
+    // The dialogs start in the scheme's folder, or else in the one they last used.
+    QString folder = startFolder.isEmpty() ? settings::lastFolder() : startFolder;
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
         dialog.setDirectory(folder);
     bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     // Without a window manager nothing gives the window back its keys.
@@ -45,12 +56,12 @@ std::optional<QString> chooseFile(QWidget *parent, QFileDialog::AcceptMode mode)
 
 } // namespace
 
-std::optional<QString> MainWindow::openFileName() {
-    return chooseFile(this, QFileDialog::AcceptOpen);
+std::optional<QString> MainWindow::openFileName(const QString &folder) {
+    return chooseFile(this, QFileDialog::AcceptOpen, folder);
 }
 
-std::optional<QString> MainWindow::saveFileName() {
-    return chooseFile(this, QFileDialog::AcceptSave);
+std::optional<QString> MainWindow::saveFileName(const QString &folder) {
+    return chooseFile(this, QFileDialog::AcceptSave, folder);
 }
 
 bool MainWindow::confirm(const QString &question) {

@@ -31,7 +31,9 @@ QList<QRect> screenAreas() {
 constexpr QPoint DefaultPlace(208, 108);
 // How often and how long the window looks for the frame the window manager gives it.
 constexpr int FrameLookMs = 50;
-constexpr int FrameLooks = 40;
+constexpr int FrameLooks = 100;
+// The borders left and right of a frame not yet known, together.
+constexpr int AssumedBorders = 8;
 
 } // namespace
 
@@ -59,7 +61,7 @@ void MainWindow::keepPlace() {
 void MainWindow::fitScreen() {
     if (!screen())
         return;
-    fittedFrame_ = frameGeometry().size() - geometry().size();
+    fittedToFrame_ = frameKnown();
     const QSize frame = frameSize();
     QSize around = frame + QSize(0, menuBar()->sizeHint().height());
     QSize screenSize = screen()->availableSize();
@@ -75,7 +77,7 @@ void MainWindow::fitScreen() {
 
 void MainWindow::moveEvent(QMoveEvent *event) {
     QMainWindow::moveEvent(event);
-    if (isVisible() && frameKnown() && frameGeometry().size() - size() != fittedFrame_)
+    if (isVisible() && frameKnown() && !fittedToFrame_)
         fitScreen();
 }
 
@@ -90,7 +92,7 @@ void MainWindow::awaitFrame() {
     auto *look = new QTimer(this);
     look->setInterval(FrameLookMs);
     connect(look, &QTimer::timeout, this, [this, look, left = FrameLooks]() mutable {
-        if (frameKnown() && frameGeometry().size() - size() != fittedFrame_)
+        if (frameKnown() && !fittedToFrame_)
             fitScreen();
         if (frameKnown() || --left == 0)
             look->deleteLater();
@@ -99,10 +101,10 @@ void MainWindow::awaitFrame() {
 }
 
 // Before the window manager tells it, the frame is taken to be a title bar about twice as high
-// as the menu bar.
+// as the menu bar, with thin borders.
 QSize MainWindow::frameSize() const {
     QSize frame = frameGeometry().size() - geometry().size();
-    return frame.isEmpty() ? QSize(0, 2 * menuBar()->sizeHint().height()) : frame;
+    return frame.isEmpty() ? QSize(AssumedBorders, 2 * menuBar()->sizeHint().height()) : frame;
 }
 
 // The window keeps its place unless that would run it off the screen.
@@ -111,12 +113,19 @@ void MainWindow::keepOnScreen() {
         return;
     QRect screenArea = screen()->availableGeometry();
     QSize outer = size() + frameSize();
-    QPoint place = frameGeometry().topLeft();
+    // Until the frame is known, where it is is not either: the client area stands for it.
+    const QPoint now = frameKnown() ? frameGeometry().topLeft() : geometry().topLeft();
+    QPoint place = now;
     place.setX(
         std::max(screenArea.left(), std::min(place.x(), screenArea.right() + 1 - outer.width())));
     place.setY(
         std::max(screenArea.top(), std::min(place.y(), screenArea.bottom() + 1 - outer.height())));
-    if (place != frameGeometry().topLeft())
+    // The window system then puts the client area there: it goes half the taken frame lower,
+    // room for a title bar above it, still on the screen below it. The frame once known
+    // places the window exactly.
+    if (!frameKnown() && place != now)
+        place += QPoint(AssumedBorders / 2, frameSize().height() / 2);
+    if (place != now)
         move(place);
 }
 

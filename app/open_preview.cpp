@@ -24,9 +24,14 @@ QString tr(const char *text) {
 }
 
 QString countsText(const render::PairPreview &preview) {
-    QString elements =
-        preview.elementCount == 1 ? tr("1 element") : tr("%1 elements").arg(preview.elementCount);
-    QString links = preview.linkCount == 1 ? tr("1 link") : tr("%1 links").arg(preview.linkCount);
+    QString elements = preview.elementCount == 1
+                           ? QCoreApplication::translate("app::OpenPreview", "1 element")
+                           : QCoreApplication::translate("app::OpenPreview", "%1 elements")
+                                 .arg(preview.elementCount);
+    QString links =
+        preview.linkCount == 1
+            ? QCoreApplication::translate("app::OpenPreview", "1 link")
+            : QCoreApplication::translate("app::OpenPreview", "%1 links").arg(preview.linkCount);
     return elements + ", " + links;
 }
 

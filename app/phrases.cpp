@@ -91,6 +91,17 @@ QString links(int count) {
                    "%n link(s)", count, "link", "links");
 }
 
+QString selected(int elementCount, int linkCount) {
+    if (elementCount > 0 && linkCount > 0)
+        return QCoreApplication::translate("Phrases", "%1, %2 selected")
+            .arg(elements(elementCount), links(linkCount));
+    if (elementCount > 0)
+        return QCoreApplication::translate("Phrases", "%1 selected").arg(elements(elementCount));
+    if (linkCount > 0)
+        return QCoreApplication::translate("Phrases", "%1 selected").arg(links(linkCount));
+    return {};
+}
+
 QString newScheme() {
     return QCoreApplication::translate("Phrases", "New scheme");
 }
@@ -158,6 +169,16 @@ QString redone(std::optional<edit::StepKind> kind) {
 QString saveChanges(const QString &name) {
     return name.isEmpty() ? QCoreApplication::translate("Phrases", "Save changes?")
                           : QCoreApplication::translate("Phrases", "Save changes to %1?").arg(name);
+}
+
+QString recoveryFailed(const QString &folder, const QString &cause) {
+    return QCoreApplication::translate("Phrases",
+                                       "Unsaved changes cannot be kept for recovery: %1: %2")
+        .arg(folder, cause);
+}
+
+QString replacePair(const QString &name) {
+    return QCoreApplication::translate("Phrases", "Replace %1.ob and %1.lin?").arg(name);
 }
 
 QString restoreUnsaved(const QString &time) {

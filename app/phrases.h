@@ -18,6 +18,10 @@ QString redo(std::optional<edit::StepKind> kind);
 QString elements(int count);
 QString links(int count);
 
+// What the status strip says is selected: "2 elements, 1 link selected", "1 link selected";
+// empty when nothing is.
+QString selected(int elementCount, int linkCount);
+
 // The status strip's results of the file commands.
 QString newScheme();
 QString opened(const QString &file, int elementCount, int linkCount);
@@ -33,5 +37,9 @@ QString redone(std::optional<edit::StepKind> kind);
 // The questions about unsaved changes and a scheme kept from a crash.
 QString saveChanges(const QString &name);
 QString restoreUnsaved(const QString &time);
+// "Unsaved changes cannot be kept for recovery: FOLDER: cause".
+QString recoveryFailed(const QString &folder, const QString &cause);
+// "Replace NAME.ob and NAME.lin?": Save as onto another pair that is there.
+QString replacePair(const QString &name);
 
 } // namespace app::phrases

@@ -8,6 +8,8 @@
 #include "edit/transaction.h"
 #include "model/scheme_location.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace app {
@@ -26,7 +28,7 @@ void Session::newScheme() {
 void Session::openScheme() {
     if (!settleChanges())
         return;
-    std::optional<QString> chosen = window_.dialogs.openFileName();
+    std::optional<QString> chosen = window_.dialogs.openFileName(schemeFolder());
     if (chosen)
         openFile(*chosen);
 }
@@ -51,8 +53,13 @@ void Session::openFile(const QString &chosen) {
         stored_(QFileInfo(elementsFilePath()).absoluteFilePath());
 }
 
-// Save: no question, no repaint.
+// Save: no question, no repaint; a scheme that has no location yet is named first, as Save as
+// names it.
 void Session::saveScheme() {
+    if (!document_.located) {
+        saveSchemeAs();
+        return;
+    }
     lastResult_.clear();
     noteErrorScene({ErrorScene::Doing::Saving, elementsFilePath()});
     document_.save();
@@ -60,12 +67,43 @@ void Session::saveScheme() {
 }
 
 void Session::saveSchemeAs() {
-    std::optional<QString> chosen = window_.dialogs.saveFileName();
+    std::optional<QString> chosen = window_.dialogs.saveFileName(schemeFolder());
     if (chosen)
         saveAs(*chosen);
 }
 
-void Session::saveAs(const QString &chosen) {
+// A name typed without a dot names the pair NAME.ob and NAME.lin, not "ob" and "lin"; a name
+// with a dot is taken as it is.
+QString Session::withEnding(const QString &chosen) {
+    return QFileInfo(chosen).fileName().contains('.') ? chosen : chosen + QStringLiteral(".ob");
+}
+
+// Whether saving under the chosen name would replace a pair other than the scheme's own.
+bool Session::replacesAnotherPair(const model::SchemeLocation &target) const {
+    auto path = [](const model::SchemeLocation &location, const char *ending) {
+        QString name = QFile::decodeName(model::pairFileName(location, ending).c_str());
+        return QDir::current().absoluteFilePath(location.SchemePath + name);
+    };
+    if (document_.located && path(target, "ob") == path(document_.location, "ob"))
+        return false;
+    return QFileInfo::exists(path(target, "ob")) || QFileInfo::exists(path(target, "lin"));
+}
+
+QString Session::schemeFolder() const {
+    if (!document_.located)
+        return {};
+    return QDir::cleanPath(QDir::current().absoluteFilePath(document_.location.SchemePath));
+}
+
+void Session::saveAs(const QString &typed) {
+    const QString chosen = withEnding(typed);
+    model::SchemeLocation target;
+    target.SetSchemeName(chosen);
+    if (replacesAnotherPair(target)) {
+        const QString name = target.SchemeName.chopped(target.SchemeName.endsWith('.') ? 1 : 0);
+        if (!window_.dialogs.confirm(phrases::replacePair(name)))
+            return;
+    }
     lastResult_.clear();
     noteErrorScene({ErrorScene::Doing::Saving, chosen});
     // The new location holds nothing of this scheme until the save succeeds.
@@ -101,9 +139,9 @@ bool Session::settleChanges() {
             saveScheme();
             return true;
         }
-        if (std::optional<QString> chosen = window_.dialogs.saveFileName()) {
+        if (std::optional<QString> chosen = window_.dialogs.saveFileName(schemeFolder())) {
             saveAs(*chosen);
-            return true;
+            return document_.located && !isModified();
         }
         return false;
     case platform::SaveChoice::Discard:

@@ -9,5 +9,6 @@ int runBareWindow(int argc, char **argv);
 int runWidgetsWindow(int argc, char **argv);
 int runMakeSchemes(int argc, char **argv);
 int runRenderFloor(int argc, char **argv);
+int runZoomPaint(int argc, char **argv);
 
 } // namespace bench

@@ -31,9 +31,11 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
 
-    // The open and save file dialogs; no value when cancelled.
-    virtual std::optional<QString> openFileName() = 0;
-    virtual std::optional<QString> saveFileName() = 0;
+    // The open and save file dialogs, showing schemes (files ending in ".ob", in any case)
+    // or all files, and starting in folder, or where they were last used when it is empty; no
+    // value when cancelled.
+    virtual std::optional<QString> openFileName(const QString &folder) = 0;
+    virtual std::optional<QString> saveFileName(const QString &folder) = 0;
     // The question box with OK and Cancel, OK the default, no icon and an empty title;
     // true for OK.
     virtual bool confirm(const QString &question) = 0;

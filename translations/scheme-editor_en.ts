@@ -4,6 +4,14 @@
 <context>
     <name>Boxes</name>
     <message>
+        <source>Schemes (*.ob *.OB *.Ob *.oB)</source>
+        <translation>Schemes (*.ob *.OB *.Ob *.oB)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
         <source>&amp;Save</source>
         <translation>&amp;Save</translation>
     </message>
@@ -14,6 +22,49 @@
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Edits schemes: bitmap pictures from a library joined by three-segment links.</source>
+        <translation>Edits schemes: bitmap pictures from a library joined by three-segment links.</translation>
+    </message>
+    <message>
+        <source>Works in DIR: the library file Bmp.txt, its pictures and a Save with no location are looked up there, as if the editor were started in DIR.</source>
+        <translation>Works in DIR: the library file Bmp.txt, its pictures and a Save with no location are looked up there, as if the editor were started in DIR.</translation>
+    </message>
+    <message>
+        <source>Works in the user's own library, $XDG_DATA_HOME/scheme-editor/library (by default ~/.local/share/scheme-editor/library); made from the sample library when it is missing.</source>
+        <translation>Works in the user's own library, $XDG_DATA_HOME/scheme-editor/library (by default ~/.local/share/scheme-editor/library); made from the sample library when it is missing.</translation>
+    </message>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Shows this help and exits.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Shows the version and exits.</translation>
+    </message>
+    <message>
+        <source>Opens the pair of FILE, its .ob or .lin file, as Open does.</source>
+        <translation>Opens the pair of FILE, its .ob or .lin file, as Open does.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [FILE]</source>
+        <translation>Usage: %1 [options] [FILE]</translation>
+    </message>
+    <message>
+        <source>unexpected argument '%1'.</source>
+        <translation>unexpected argument '%1'.</translation>
+    </message>
+    <message>
+        <source>--library and --user-library name two folders; give one.</source>
+        <translation>--library and --user-library name two folders; give one.</translation>
+    </message>
+    <message>
+        <source>--library is given more than once.</source>
+        <translation>--library is given more than once.</translation>
     </message>
 </context>
 <context>
@@ -641,19 +692,23 @@ Settings: %6</translation>
         <source>Redo duplicate</source>
         <translation>Redo duplicate</translation>
     </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 selected</translation>
+    </message>
+    <message>
+        <source>%1, %2 selected</source>
+        <translation>%1, %2 selected</translation>
+    </message>
     <message numerus="yes">
         <source>%n element(s)</source>
         <translation>
-            <numerusform>%n element</numerusform>
-            <numerusform>%n elements</numerusform>
-        </translation>
+            <numerusform>%n element</numerusform><numerusform>%n elements</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n link(s)</source>
         <translation>
-            <numerusform>%n link</numerusform>
-            <numerusform>%n links</numerusform>
-        </translation>
+            <numerusform>%n link</numerusform><numerusform>%n links</numerusform></translation>
     </message>
     <message>
         <source>New scheme</source>
@@ -674,6 +729,14 @@ Settings: %6</translation>
     <message>
         <source>Save changes to %1?</source>
         <translation>Save changes to %1?</translation>
+    </message>
+    <message>
+        <source>Replace %1.ob and %1.lin?</source>
+        <translation>Replace %1.ob and %1.lin?</translation>
+    </message>
+    <message>
+        <source>Unsaved changes cannot be kept for recovery: %1: %2</source>
+        <translation>Unsaved changes cannot be kept for recovery: %1: %2</translation>
     </message>
     <message>
         <source>Restore the unsaved scheme from %1?</source>
@@ -932,22 +995,6 @@ Settings: %6</translation>
         <source>vertical first, middle segment at y %1</source>
         <translation>vertical first, middle segment at y %1</translation>
     </message>
-    <message>
-        <source>1 element</source>
-        <translation>1 element</translation>
-    </message>
-    <message>
-        <source>%1 elements</source>
-        <translation>%1 elements</translation>
-    </message>
-    <message>
-        <source>1 link</source>
-        <translation>1 link</translation>
-    </message>
-    <message>
-        <source>%1 links</source>
-        <translation>%1 links</translation>
-    </message>
 </context>
 <context>
     <name>app::OpenPreview</name>
@@ -966,6 +1013,22 @@ Settings: %6</translation>
     <message>
         <source>Does not open:</source>
         <translation>Does not open:</translation>
+    </message>
+    <message>
+        <source>1 element</source>
+        <translation>1 element</translation>
+    </message>
+    <message>
+        <source>%1 elements</source>
+        <translation>%1 elements</translation>
+    </message>
+    <message>
+        <source>1 link</source>
+        <translation>1 link</translation>
+    </message>
+    <message>
+        <source>%1 links</source>
+        <translation>%1 links</translation>
     </message>
 </context>
 </TS>

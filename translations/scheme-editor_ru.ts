@@ -4,6 +4,14 @@
 <context>
     <name>Boxes</name>
     <message>
+        <source>Schemes (*.ob *.OB *.Ob *.oB)</source>
+        <translation>Схемы (*.ob *.OB *.Ob *.oB)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
         <source>&amp;Save</source>
         <translation>&amp;Сохранить</translation>
     </message>
@@ -14,6 +22,49 @@
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Edits schemes: bitmap pictures from a library joined by three-segment links.</source>
+        <translation>Редактирует схемы: растровые картинки из библиотеки, соединённые линиями из трёх отрезков.</translation>
+    </message>
+    <message>
+        <source>Works in DIR: the library file Bmp.txt, its pictures and a Save with no location are looked up there, as if the editor were started in DIR.</source>
+        <translation>Работать в DIR: файл библиотеки Bmp.txt, его картинки и «Сохранить» без места ищутся там, как если бы редактор был запущен в DIR.</translation>
+    </message>
+    <message>
+        <source>Works in the user's own library, $XDG_DATA_HOME/scheme-editor/library (by default ~/.local/share/scheme-editor/library); made from the sample library when it is missing.</source>
+        <translation>Работать в собственной библиотеке пользователя, $XDG_DATA_HOME/scheme-editor/library (по умолчанию ~/.local/share/scheme-editor/library); если её нет, она создаётся из библиотеки-образца.</translation>
+    </message>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Показать эту справку и выйти.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Показать версию и выйти.</translation>
+    </message>
+    <message>
+        <source>Opens the pair of FILE, its .ob or .lin file, as Open does.</source>
+        <translation>Открыть пару файла FILE (его файл .ob или .lin), как это делает «Открыть».</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [FILE]</source>
+        <translation>Использование: %1 [параметры] [FILE]</translation>
+    </message>
+    <message>
+        <source>unexpected argument '%1'.</source>
+        <translation>лишний аргумент «%1».</translation>
+    </message>
+    <message>
+        <source>--library and --user-library name two folders; give one.</source>
+        <translation>--library и --user-library называют две папки; укажите одну.</translation>
+    </message>
+    <message>
+        <source>--library is given more than once.</source>
+        <translation>--library указан больше одного раза.</translation>
     </message>
 </context>
 <context>
@@ -641,21 +692,23 @@ Settings: %6</source>
         <source>Redo duplicate</source>
         <translation>Повторить дублирование</translation>
     </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>Выделено: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 selected</source>
+        <translation>Выделено: %1, %2</translation>
+    </message>
     <message numerus="yes">
         <source>%n element(s)</source>
         <translation>
-            <numerusform>%n элемент</numerusform>
-            <numerusform>%n элемента</numerusform>
-            <numerusform>%n элементов</numerusform>
-        </translation>
+            <numerusform>%n элемент</numerusform><numerusform>%n элемента</numerusform><numerusform>%n элементов</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n link(s)</source>
         <translation>
-            <numerusform>%n линия</numerusform>
-            <numerusform>%n линии</numerusform>
-            <numerusform>%n линий</numerusform>
-        </translation>
+            <numerusform>%n линия</numerusform><numerusform>%n линии</numerusform><numerusform>%n линий</numerusform></translation>
     </message>
     <message>
         <source>New scheme</source>
@@ -676,6 +729,14 @@ Settings: %6</source>
     <message>
         <source>Save changes to %1?</source>
         <translation>Сохранить изменения в %1?</translation>
+    </message>
+    <message>
+        <source>Replace %1.ob and %1.lin?</source>
+        <translation>Заменить %1.ob и %1.lin?</translation>
+    </message>
+    <message>
+        <source>Unsaved changes cannot be kept for recovery: %1: %2</source>
+        <translation>Несохранённые изменения нельзя сохранить для восстановления: %1: %2</translation>
     </message>
     <message>
         <source>Restore the unsaved scheme from %1?</source>
@@ -934,22 +995,6 @@ Settings: %6</source>
         <source>vertical first, middle segment at y %1</source>
         <translation>сначала вертикально, средний отрезок при y %1</translation>
     </message>
-    <message>
-        <source>1 element</source>
-        <translation>1 элемент</translation>
-    </message>
-    <message>
-        <source>%1 elements</source>
-        <translation>элементов: %1</translation>
-    </message>
-    <message>
-        <source>1 link</source>
-        <translation>1 линия</translation>
-    </message>
-    <message>
-        <source>%1 links</source>
-        <translation>линий: %1</translation>
-    </message>
 </context>
 <context>
     <name>app::OpenPreview</name>
@@ -968,6 +1013,22 @@ Settings: %6</source>
     <message>
         <source>Does not open:</source>
         <translation>Не открывается:</translation>
+    </message>
+    <message>
+        <source>1 element</source>
+        <translation>1 элемент</translation>
+    </message>
+    <message>
+        <source>%1 elements</source>
+        <translation>элементов: %1</translation>
+    </message>
+    <message>
+        <source>1 link</source>
+        <translation>1 линия</translation>
+    </message>
+    <message>
+        <source>%1 links</source>
+        <translation>линий: %1</translation>
     </message>
 </context>
 </TS>

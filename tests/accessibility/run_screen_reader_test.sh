@@ -5,7 +5,16 @@
 set -euo pipefail
 editor=$1 library=$2 script=$3
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# A virtual screen of its own, on a display number the server picks itself, so that tests
+# starting screens at the same moment never race for one.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work.display" 2>/dev/null &
+screen=$!
+trap 'kill $screen 2>/dev/null; rm -rf "$work" "$work.display"' EXIT
+for _ in $(seq 100); do
+    [ -s "$work.display" ] && break
+    sleep 0.1
+done
+export DISPLAY=":$(head -n 1 "$work.display")"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
 export XDG_CACHE_HOME=$work/home/.cache XDG_STATE_HOME=$work/home/.local/state
 export XDG_RUNTIME_DIR=$work/runtime
@@ -18,4 +27,4 @@ export LANG=C LC_ALL=C.UTF-8
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 export SCHEME_EDITOR="$editor" SCHEME_LIBRARY="$work/library"
 # The Python of Debian, whose gi and Atspi modules the packages installed.
-exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- /usr/bin/python3 "$script"
+dbus-run-session -- /usr/bin/python3 "$script"

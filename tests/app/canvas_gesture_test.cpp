@@ -40,17 +40,14 @@ protected:
 
     void build(std::initializer_list<std::pair<int, int>> centres) {
         model::Scheme scheme = window.editor().session().scheme();
-        for (auto [x, y] : centres) {
-            scheme.ElementCount = scheme.ElementCount + 1;
-            scheme.Elements[scheme.ElementCount] = testing_support::makeElement({x, y, "el.bmp"});
-        }
+        for (auto [x, y] : centres)
+            testing_support::addElement(scheme, {x, y, "el.bmp"});
         app::EditorProbe(window.editor()).replaceScheme(scheme);
         window.setSaveEnabled(false);
     }
     void link(int from, int to, int kind, std::int32_t mid) {
         model::Scheme scheme = window.editor().session().scheme();
-        scheme.LinkCount = scheme.LinkCount + 1;
-        scheme.Links[scheme.LinkCount] = testing_support::makeLink({from, to, kind, mid});
+        testing_support::addLink(scheme, {from, to, kind, mid});
         app::EditorProbe(window.editor()).replaceScheme(scheme);
     }
 

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 // The shown window over a library of one picture with one element centred at (100, 100):
@@ -30,7 +32,8 @@ protected:
         library.writeLibrary(1);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QTRY_COMPARE(window.editor().palette().library().LibraryCount, 1);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return window.editor().palette().library().LibraryCount == 1; }, 5000));
         model::Scheme scheme;
         scheme.ElementCount = 1;
         scheme.Elements[1].X = scheme.Elements[1].Y = 100;
@@ -183,6 +186,19 @@ TEST_F(CanvasViewScreen, ADropAtAZoomPlacesOnThePixelUnderThePointer) {
 }
 
 struct Zoomed : CanvasViewScreen {};
+
+// What is drawn and stored is the canvas's own: the bitmap, from which export, print and the
+// thumbnails draw, and the scheme stay byte for byte as they were at every zoom.
+TEST_F(Zoomed, TheCanvasAndTheSchemeDoNotDependOnTheZoom) {
+    const platform::Bitmap before = window.editor().canvas().bitmap();
+    const model::Scheme scheme = window.editor().session().scheme();
+    for (int factor : {8, 3, 1}) {
+        zoomTo(factor);
+        canvas->setScrollOffset({1000, 1000});
+        EXPECT_TRUE(window.editor().canvas().bitmap() == before) << factor;
+        EXPECT_EQ(std::memcmp(&window.editor().session().scheme(), &scheme, sizeof scheme), 0);
+    }
+}
 
 // The keys of the zoom commands, the zoom in the status strip, and the zoom remembered.
 TEST_F(Zoomed, TheKeysZoomAndTheStatusStripAndTheNextRunShowIt) {

@@ -7,6 +7,7 @@
 #include "support/editor_probe.h"
 #include "support/fake_window.h"
 #include "support/scheme_slots.h"
+#include "support/selection_building.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -17,17 +18,10 @@
 
 namespace {
 
+using testing_support::selectionOf;
+
 using testing_support::makeScheme;
 using testing_support::TempFolder;
-
-edit::Selection selectionOf(std::vector<int> elements, std::vector<int> links = {}) {
-    edit::Selection selection;
-    for (int i : elements)
-        selection.setElement(i, true);
-    for (int i : links)
-        selection.setLink(i, true);
-    return selection;
-}
 
 class Clipboard : public ::testing::Test {
 protected:

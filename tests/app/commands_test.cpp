@@ -115,12 +115,11 @@ TEST_F(Commands, TheKeysRunTheirHandlers) {
     key(Qt::CTRL | Qt::Key_G);
     EXPECT_TRUE(window.gridChecked());
     EXPECT_EQ(window.editor().canvas().bitmap().pixel(8, 8), platform::Black) << "the grid shows";
-    key(Qt::CTRL | Qt::Key_S);
-    EXPECT_TRUE(QFile::exists(QString::fromStdString(library.file("ob"))));
-    EXPECT_TRUE(QFile::exists(QString::fromStdString(library.file("lin"))));
+    key(Qt::CTRL | Qt::Key_S); // an untitled scheme: Save asks for a name first
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(library.file("ob"))));
     key(Qt::CTRL | Qt::Key_O);
     key(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
-    EXPECT_EQ(boxes.seen, (QStringList{"Open", "Save As"})) << "each dialog, cancelled";
+    EXPECT_EQ(boxes.seen, (QStringList{"Save As", "Open", "Save As"})) << "each dialog, cancelled";
 }
 
 TEST_F(Commands, ADisabledSaveIgnoresItsKeyAndItsButton) {
@@ -145,11 +144,7 @@ TEST_F(Commands, UndoRedoAndQuitByTheirKeys) {
     EXPECT_FALSE(action("undoAction")->isEnabled());
     EXPECT_FALSE(action("redoAction")->isEnabled());
 
-    model::Scheme scheme;
-    scheme.ElementCount = 1;
-    scheme.Elements[1].X = scheme.Elements[1].Y = 100;
-    scheme.Elements[1].FileName = "p0.bmp";
-    app::EditorProbe(editor).replaceScheme(scheme);
+    app::EditorProbe(editor).replaceScheme(testing_support::makeScheme({{100, 100, "p0.bmp"}}));
     editor.canvasPressed(app::MouseButton::Left, {100, 100});
     editor.canvasMoved({200, 200});
     editor.canvasReleased(app::MouseButton::Left, {200, 200});

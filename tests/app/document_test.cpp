@@ -82,7 +82,7 @@ TEST_F(Document, TheModifiedMarkAndTitleFollowTheHistory) {
     std::filesystem::create_directory(library.file("sub"));
     saveAs("ob");
     EXPECT_FALSE(editor.session().isModified());
-    EXPECT_EQ(editor.session().windowTitle(), titled("ob"));
+    EXPECT_EQ(editor.session().windowTitle(), titled("OB.ob")) << "a name without a dot";
 }
 
 // Save as to a place where it fails keeps the new location, and nothing there is saved.

@@ -2,6 +2,7 @@
 #include "support/editor_probe.h"
 #include "support/fake_window.h"
 #include "support/pixels.h"
+#include "support/scheme_building.h"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +24,7 @@ protected:
     }
 
     void addElement(std::int32_t x, std::int32_t y) {
-        model::Scheme &scheme = probe.scheme();
-        scheme.ElementCount = scheme.ElementCount + 1;
-        scheme.Elements[scheme.ElementCount].X = x;
-        scheme.Elements[scheme.ElementCount].Y = y;
-        scheme.Elements[scheme.ElementCount].FileName = picture;
+        testing_support::addElement(probe.scheme(), {x, y, picture.c_str()});
     }
 
     TempFolder folder;
@@ -74,12 +71,7 @@ TEST_F(EditorCanvas, ARefusedLinkShowsTheErrorBoxAndEndsTheGesture) {
 
 // Any button selects what it pressed: a right press on a link's middle segment grabs it there.
 TEST_F(EditorCanvas, APressSelectsTheLinkSegmentItHit) {
-    model::TSchemeLink &link = probe.scheme().Links[1];
-    link.FromElement = 1;
-    link.ToElement = 2;
-    link.Kind = 1;
-    link.MidCoord = 200;
-    probe.scheme().LinkCount = 1;
+    testing_support::addLink(probe.scheme(), {1, 2, 1, 200});
     probe.DrawScheme();
     platform::Bitmap before = editor.canvas().bitmap();
     editor.canvasPressed(MouseButton::Right, {204, 150});

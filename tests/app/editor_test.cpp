@@ -4,6 +4,7 @@
 #include "support/fake_window.h"
 #include "support/library_folder.h"
 #include "support/pixels.h"
+#include "support/scheme_building.h"
 
 #include <gtest/gtest.h>
 
@@ -91,13 +92,9 @@ TEST(Editor, APictureThatFailsIsReportedAfterTheRepaintOnce) {
     app::EditorProbe probe(editor);
     testing_support::TempFolder folder;
     testing_support::writeBmp(folder.file("ok.bmp"), 32, 32, platform::Red);
-    probe.scheme().ElementCount = 2;
-    probe.scheme().Elements[1].X = 100;
-    probe.scheme().Elements[1].Y = 100;
-    probe.scheme().Elements[1].FileName = folder.file("gone.bmp");
-    probe.scheme().Elements[2].X = 200;
-    probe.scheme().Elements[2].Y = 200;
-    probe.scheme().Elements[2].FileName = folder.file("ok.bmp");
+    std::string gone = folder.file("gone.bmp"), ok = folder.file("ok.bmp");
+    probe.scheme() =
+        testing_support::makeScheme({{100, 100, gone.c_str()}, {200, 200, ok.c_str()}});
     probe.DrawScheme();
     probe.DrawScheme();
     ASSERT_EQ(windowSystem.errors.size(), 1);
@@ -130,10 +127,7 @@ TEST(Editor, APictureErrorNamesThePictureOnOneLine) {
         FakeWindow windowSystem;
         app::Editor editor(windowSystem);
         app::EditorProbe probe(editor);
-        probe.scheme().ElementCount = 1;
-        probe.scheme().Elements[1].X = 100;
-        probe.scheme().Elements[1].Y = 100;
-        probe.scheme().Elements[1].FileName = c.fileName;
+        probe.scheme() = testing_support::makeScheme({{100, 100, c.fileName.c_str()}});
         probe.DrawScheme();
         EXPECT_EQ(windowSystem.errors, QStringList{c.shown});
     }

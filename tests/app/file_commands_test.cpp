@@ -153,16 +153,51 @@ TEST_F(FileCommands, NewEmptiesTheSchemeAndKeepsTheLocation) {
     EXPECT_TRUE(window.errors.isEmpty());
 }
 
-// Before any Open or Save as the files are "ob" and "lin" in the working directory.
-TEST_F(FileCommands, SaveWithoutALocationWritesInTheWorkingDirectory) {
+// Before any Open or Save as, Save asks for a name as Save as does; cancelled, it writes
+// nothing, not even files called "ob" and "lin".
+TEST_F(FileCommands, SaveOfAnUntitledSchemeAsksForAName) {
     std::filesystem::path started = std::filesystem::current_path();
     std::filesystem::current_path(folder.path());
     probe.scheme() = sample(1, 1);
+    window.saveAnswers.push_back(std::nullopt);
+    save();
+    EXPECT_EQ(folderContents(), (std::map<std::string, std::string>{}));
+    EXPECT_FALSE(editor.session().document().located);
+    window.saveAnswers.push_back(chosen("mycircuit"));
     save();
     std::filesystem::current_path(started);
-    EXPECT_EQ(fileBytes(folder.file("ob")), std::string(RecordBytes().element(40, 51, picture())));
-    EXPECT_EQ(fileBytes(folder.file("lin")), std::string(RecordBytes().link(30, -1, 1, 1, 1, 2)));
+    EXPECT_EQ(window.saveFolders, (QStringList{QString(), QString()})) << "where it was used last";
+    EXPECT_EQ(fileBytes(folder.file("MYCIRCUIT.ob")),
+              std::string(RecordBytes().element(40, 51, picture())));
+    EXPECT_EQ(fileBytes(folder.file("MYCIRCUIT.lin")),
+              std::string(RecordBytes().link(30, -1, 1, 1, 1, 2)));
+    EXPECT_TRUE(editor.session().windowTitle().endsWith("MYCIRCUIT.ob[*]"));
     EXPECT_TRUE(window.errors.isEmpty());
+}
+
+// Save as onto another pair that is there asks first; Cancel keeps both pairs and the
+// location. The scheme's own pair is saved over without a question.
+TEST_F(FileCommands, SaveAsOntoAnotherPairAsksFirst) {
+    for (bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "replaced" : "kept");
+        writeFileBytes(folder.file("OTHER.ob"), "other elements");
+        writeFileBytes(folder.file("OTHER.lin"), "other links");
+        probe.scheme() = sample(1, 0);
+        saveAs("mine.ob");
+        window.questions.clear();
+        saveAs("mine.ob");
+        EXPECT_TRUE(window.questions.isEmpty()) << "its own pair";
+        window.confirmAnswers.push_back(replace);
+        saveAs("other");
+        EXPECT_EQ(window.questions, QStringList{"Replace OTHER.ob and OTHER.lin?"});
+        EXPECT_EQ(fileBytes(folder.file("OTHER.ob")) == "other elements", !replace);
+        EXPECT_EQ(fileBytes(folder.file("OTHER.lin")) == "other links", !replace);
+        EXPECT_EQ(fileBytes(folder.file("MINE.ob")),
+                  std::string(RecordBytes().element(40, 51, picture())));
+        EXPECT_EQ(editor.session().location().SchemeName, replace ? "OTHER." : "MINE.");
+        EXPECT_EQ(window.saveFolders.last(), QString::fromStdString(folder.path()))
+            << "the dialog starts in the scheme's folder";
+    }
 }
 
 struct Creation {
@@ -199,9 +234,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SaveAsCreates,
     testing::Values(
         Creation{"LowerCase", {}, "plan.txt", {"PLAN.lin", "PLAN.ob"}},
-        Creation{"NoDot", {}, "plan", {"lin", "ob"}},
+        Creation{"NoDot", {}, "plan", {"PLAN.lin", "PLAN.ob"}},
         Creation{"ExistingLowerCase", {"plan.ob", "plan.lin"}, "plan.ob", {"plan.lin", "plan.ob"}},
-        Creation{"OneOfTheTwo", {"Plan.lin"}, "PLAN", {"Plan.lin", "lin", "ob"}},
+        Creation{"OneOfTheTwo", {"Plan.lin"}, "PLAN", {"PLAN.ob", "Plan.lin"}},
         Creation{"OneOfTheTwoWithDot", {"Plan.lin"}, "plan.", {"PLAN.ob", "Plan.lin"}}),
     [](const testing::TestParamInfo<Creation> &info) { return info.param.what; });
 

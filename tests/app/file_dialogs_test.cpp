@@ -3,6 +3,7 @@
 #include "support/editor_probe.h"
 #include "support/pixels.h"
 #include "support/record_bytes.h"
+#include "support/scheme_building.h"
 
 #include <QApplication>
 #include <QDir>
@@ -86,44 +87,36 @@ protected:
 // working directory, against which relative picture names resolve.
 TEST_F(FileDialogs, TakeATypedNameAndLeaveTheWorkingDirectory) {
     answerNextDialog(here, "new.ob");
-    EXPECT_EQ(window.openFileName(), at("new.ob"));
+    EXPECT_EQ(window.openFileName({}), at("new.ob"));
     EXPECT_EQ(QDir::currentPath(), started);
     testing_support::writeFileBytes(folder.file("old.ob"), "x");
     answerNextDialog(here, "old.ob"); // no question before overwriting
-    EXPECT_EQ(window.saveFileName(), at("old.ob"));
+    EXPECT_EQ(window.saveFileName({}), at("old.ob"));
     EXPECT_EQ(QDir::currentPath(), started);
 }
 
 TEST_F(FileDialogs, CancelledGiveNoName) {
     answerNextDialog(here);
-    EXPECT_EQ(window.openFileName(), std::nullopt);
+    EXPECT_EQ(window.openFileName({}), std::nullopt);
     answerNextDialog(here);
-    EXPECT_EQ(window.saveFileName(), std::nullopt);
+    EXPECT_EQ(window.saveFileName({}), std::nullopt);
 }
 
 // Save as, New and Open through the buttons and the real dialogs bring the scheme back.
 TEST_F(FileDialogs, SaveAsNewAndOpenThroughTheWindow) {
     std::string picture = folder.file("p.bmp");
     testing_support::writeBmp(picture, 32, 32, 0x0000FF);
-    model::Scheme scheme;
-    scheme.Elements[1].X = 64;
-    scheme.Elements[1].Y = 72;
-    scheme.Elements[1].FileName = picture;
-    scheme.ElementCount = 1;
-    scheme.Links[1].FromElement = 1;
-    scheme.Links[1].ToElement = 1;
-    scheme.Links[1].Kind = 2;
-    scheme.LinkCount = 1;
-    app::EditorProbe(window.editor()).replaceScheme(scheme);
+    app::EditorProbe(window.editor())
+        .replaceScheme(testing_support::makeScheme({{64, 72, picture.c_str()}}, {{1, 1, 2, 0}}));
     const model::Scheme &shown = window.editor().session().scheme();
     std::string elements = testing_support::RecordBytes().element(64, 72, picture);
-    answerNextDialog(here, "drawing");
+    answerNextDialog(here, "drawing"); // a name without a dot names the pair DRAWING
     click("saveAsButton");
-    EXPECT_EQ(testing_support::fileBytes(folder.file("ob")), elements);
-    EXPECT_EQ(testing_support::fileBytes(folder.file("lin")).size(), 16u);
+    EXPECT_EQ(testing_support::fileBytes(folder.file("DRAWING.ob")), elements);
+    EXPECT_EQ(testing_support::fileBytes(folder.file("DRAWING.lin")).size(), 16u);
     click("newButton");
     EXPECT_EQ(shown.ElementCount, 0);
-    answerNextDialog(here, "ob", Qt::Key_D); // Discard the emptied scheme
+    answerNextDialog(here, "DRAWING.ob", Qt::Key_D); // Discard the emptied scheme
     click("openButton");
     EXPECT_EQ(shown.ElementCount, 1);
     EXPECT_EQ(shown.Elements[1].X, 64);

@@ -152,6 +152,8 @@ const QStringList LatinNames = {
 
 // The English words left in a Russian text, paths and file names aside.
 QStringList englishWords(QString text) {
+    // The text as shown: the mark of an access key is no part of a word.
+    text.replace("&&", "\x01").remove('&').replace("\x01", "&");
     text.remove(QRegularExpression("\\S*[/.]\\S*"));
     text.remove(QRegularExpression("--[a-z-]+"));
     // Keys ("Ctrl+Shift+S", "F1") and names with digits ("n1").
@@ -198,9 +200,11 @@ TEST_F(LanguageTest, RussianHasNoEnglishWord) {
             << shown.where.toStdString() << ": " << shown.text.toStdString();
     // The program's own Russian texts stay exactly as they are.
     EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Тарвил"));
-    EXPECT_EQ(window.findChild<QAction *>("deleteAction")->text(), QString::fromUtf8("удалить"));
+    EXPECT_EQ(window.findChild<QAction *>("deleteAction")->text(), QString::fromUtf8("&удалить"));
     EXPECT_EQ(QCoreApplication::translate("Messages", edit::DeleteQuestion),
               QString::fromUtf8("Удаляем?"));
+    EXPECT_EQ(app::phrases::selected(2, 1), QString::fromUtf8("Выделено: 2 элемента, 1 линия"));
+    EXPECT_EQ(app::phrases::selected(0, 5), QString::fromUtf8("Выделено: 5 линий"));
 }
 
 // Each control's text as the program has always written it, whatever was spoken before.
@@ -233,13 +237,15 @@ TEST_F(LanguageTest, AnotherLanguageTakesEffectAtOnce) {
     app::MainWindow window;
     ASSERT_TRUE(app::runTranslations().use(Language::Russian));
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return window.findChild<QMenu *>("fileMenu")->title() == QString::fromUtf8("Файл"); },
+        [&] {
+            return window.findChild<QMenu *>("fileMenu")->title() == QString::fromUtf8("&Файл");
+        },
         2000));
     EXPECT_EQ(window.findChild<QAbstractButton *>("saveAsButton")->text(),
               QString::fromUtf8("Сохранить как"));
     ASSERT_TRUE(app::runTranslations().use(Language::English));
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.windowTitle() == "Scheme Editor"; }, 2000));
-    EXPECT_EQ(window.findChild<QAction *>("undoAction")->text(), "Undo");
+    EXPECT_EQ(window.findChild<QAction *>("undoAction")->text(), "&Undo");
 }
 
 struct LocaleCase {

@@ -77,11 +77,11 @@ TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder) {
     app::MainWindow window;
     QList<QAction *> top = window.menuBar()->actions();
     ASSERT_EQ(top.size(), 5);
-    EXPECT_EQ(top[0]->text(), "File");
-    EXPECT_EQ(top[1]->text(), "Edit");
-    EXPECT_EQ(top[2]->text(), "Scheme");
-    EXPECT_EQ(top[3]->text(), "View");
-    EXPECT_EQ(top[4]->text(), "Help");
+    EXPECT_EQ(top[0]->text(), "&File");
+    EXPECT_EQ(top[1]->text(), "&Edit");
+    EXPECT_EQ(top[2]->text(), "&Scheme");
+    EXPECT_EQ(top[3]->text(), "&View");
+    EXPECT_EQ(top[4]->text(), "&Help");
     auto texts = [](QMenu *menu) {
         QStringList items;
         for (QAction *action : menu->actions())
@@ -89,36 +89,36 @@ TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder) {
         return items;
     };
     // File begins with its own items in their order; the file commands follow.
-    EXPECT_EQ(
-        texts(top[0]->menu()),
-        QStringList({"View Grid", "n1", "n2", "n3", "n5", "", "New", "Open…", "Save", "Save as…",
-                     "Recent schemes", "", "Export…", "Print…", "Print Preview…", "", "Quit"}));
-    EXPECT_EQ(texts(top[2]->menu()), QStringList({"Move",
-                                                  "Add",
-                                                  "Delete",
-                                                  "Link from here",
-                                                  "Cancel drag",
+    EXPECT_EQ(texts(top[0]->menu()),
+              QStringList({"&View Grid", "&n1", "n&2", "n&3", "n&5", "", "N&ew", "&Open…", "&Save",
+                           "S&ave as…", "&Recent schemes", "", "E&xport…", "&Print…",
+                           "Pr&int Preview…", "", "&Quit"}));
+    EXPECT_EQ(texts(top[2]->menu()), QStringList({"&Move",
+                                                  "&Add",
+                                                  "&Delete",
+                                                  "&Link from here",
+                                                  "&Cancel drag",
                                                   "",
-                                                  "Nudge left",
-                                                  "Nudge right",
-                                                  "Nudge up",
-                                                  "Nudge down",
+                                                  "&Nudge left",
+                                                  "N&udge right",
+                                                  "Nud&ge up",
+                                                  "Nudg&e down",
                                                   "",
-                                                  "Align left",
-                                                  "Align centre",
-                                                  "Align right",
-                                                  "Align top",
+                                                  "Al&ign left",
+                                                  "Align cen&tre",
+                                                  "Align &right",
+                                                  "Align t&op",
                                                   "Align middle",
-                                                  "Align bottom",
+                                                  "Align &bottom",
                                                   "",
-                                                  "Distribute horizontally",
-                                                  "Distribute vertically"}));
+                                                  "Di&stribute horizontally",
+                                                  "Distribute &vertically"}));
     EXPECT_EQ(texts(top[1]->menu()),
-              QStringList({"Undo", "Redo", "", "Cut", "Copy", "Paste", "Duplicate", "Select all",
-                           "Copy as Picture", "", "Preferences…"}));
+              QStringList({"&Undo", "&Redo", "", "&Cut", "C&opy", "&Paste", "&Duplicate",
+                           "&Select all", "Cop&y as Picture", "", "Pr&eferences…"}));
     for (const char *name : {"undoAction", "redoAction"})
         EXPECT_FALSE(window.findChild<QAction *>(name)->isEnabled()) << name;
-    EXPECT_EQ(texts(top[4]->menu()), QStringList({"Manual", "Keyboard shortcuts", "", "About"}));
+    EXPECT_EQ(texts(top[4]->menu()), QStringList({"&Manual", "&Keyboard shortcuts", "", "&About"}));
     struct Key {
         const char *action;
         const char *key;
@@ -133,8 +133,8 @@ TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder) {
     EXPECT_FALSE(grid->isChecked());
     auto *popup = window.findChild<QMenu *>("canvasMenu");
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(texts(popup), QStringList({"Cut", "Copy", "Paste", "Duplicate", "Select all",
-                                         QString::fromUtf8("удалить")}));
+    EXPECT_EQ(texts(popup), QStringList({"&Cut", "C&opy", "&Paste", "&Duplicate", "&Select all",
+                                         QString::fromUtf8("&удалить")}));
 }
 
 TEST_F(MainWindowTest, TheModeButtonsSetTheMode) {
@@ -208,14 +208,14 @@ TEST_F(MainWindowTest, TheTitleAndTheEditItemsShowTheHistory) {
     changeScheme(window);
     EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Тарвил — AMP.ob[*]"));
     EXPECT_TRUE(window.isWindowModified());
-    EXPECT_EQ(undo->text(), "Undo new");
+    EXPECT_EQ(undo->text(), "&Undo new");
     EXPECT_TRUE(undo->isEnabled());
     EXPECT_FALSE(redo->isEnabled());
     undo->trigger();
     undo->trigger();
     EXPECT_FALSE(window.isWindowModified());
     EXPECT_FALSE(undo->isEnabled());
-    EXPECT_EQ(redo->text(), "Redo new");
+    EXPECT_EQ(redo->text(), "&Redo new");
     EXPECT_EQ(window.editor().session().scheme().ElementCount, 1);
     EXPECT_EQ(undo->shortcut(), QKeySequence("Ctrl+Z"));
     // Qt's standard keys for Redo on this platform, these two among them.

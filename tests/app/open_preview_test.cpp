@@ -98,7 +98,7 @@ protected:
             act(*dialog);
             dialog->reject();
         });
-        window.openFileName();
+        window.openFileName({});
     }
 
     TempFolder folder;

@@ -343,7 +343,8 @@ private:
         for (const QString &question : window_.questions)
             if (question != QString::fromUtf8(edit::DeleteQuestion) &&
                 question != "Save changes?" &&
-                question != "Save changes to " + editor_.session().documentName() + "?")
+                question != "Save changes to " + editor_.session().documentName() + "?" &&
+                question != "Replace PAIR.ob and PAIR.lin?") // a sequence's first Save as
                 return "question " + question.toStdString();
         window_.errors.clear();
         window_.messages.clear();

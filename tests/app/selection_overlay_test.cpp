@@ -3,6 +3,7 @@
 #include "edit/band_select.h"
 #include "support/fake_window_system.h"
 #include "support/scheme_building.h"
+#include "support/selection_building.h"
 
 #include <QImage>
 #include <QPainter>
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using testing_support::selectionOf;
 
 using testing_support::makeScheme;
 
@@ -28,15 +31,6 @@ QImage painted(const app::Overlay &overlay, int zoom) {
 
 bool marked(const QImage &image, int zoom, int x, int y) {
     return QColor(image.pixel(x * zoom, y * zoom)) == Highlight;
-}
-
-edit::Selection selectionOf(std::vector<int> elements, std::vector<int> links) {
-    edit::Selection selection;
-    for (int i : elements)
-        selection.setElement(i, true);
-    for (int i : links)
-        selection.setLink(i, true);
-    return selection;
 }
 
 // The frame of an element centred at (100, 100) covers 83..116 both ways: the mark is the two

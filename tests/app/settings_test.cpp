@@ -23,8 +23,9 @@ protected:
     QString file(const std::string &name) { return QString::fromStdString(library.file(name)); }
     QStringList recentItems(app::MainWindow &window) {
         QStringList items;
+        // The file as shown, without the mark of its access key.
         for (QAction *item : window.findChild<QMenu *>("recentMenu")->actions())
-            items << item->text();
+            items << item->text().replace("&&", "\x01").remove('&').replace("\x01", "&");
         return items;
     }
     // Saves an empty scheme as the pair of name, in the library folder.

@@ -26,6 +26,8 @@ protected:
         app::EditorProbe(window.editor())
             .replaceScheme(testing_support::makeScheme({{100, 100, "p0.bmp"}, {300, 200, "p0.bmp"}},
                                                        {{1, 2, 1, 200}}));
+        // The pair named "ob" in the working directory, so that Save asks for no name.
+        app::EditorProbe(window.editor()).located() = true;
     }
     QString text(const char *label) { return window.findChild<QLabel *>(label)->text(); }
     QWidget *canvas() { return window.findChild<QWidget *>("canvas"); }
@@ -47,7 +49,9 @@ TEST_F(StatusStripTest, LiesInTheFreeStripUnderTheCanvas) {
 TEST_F(StatusStripTest, ShowsThePointerAndTheModesHint) {
     EXPECT_EQ(text("modeStatus"), "Move: drag an element or a link segment");
     hover(123, 456);
-    QTRY_COMPARE_WITH_TIMEOUT(text("pointerStatus"), QString("123, 456"), 1000);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return text("pointerStatus") == QString("123, 456"); }, 1000));
+    EXPECT_EQ(text("pointerStatus"), QString("123, 456"));
     window.editor().run("addAction");
     EXPECT_EQ(text("modeStatus"), "Add: press on an element, release on another");
 }
@@ -70,6 +74,21 @@ TEST_F(StatusStripTest, ShowsWhatTheLastFileCommandDid) {
     window.editor().openSchemeFile("a\nb.ob");
     EXPECT_EQ(text("resultStatus"), "Opened A\\nB.ob: 0 elements, 0 links");
     EXPECT_TRUE(window.windowTitle().contains("A\\nB.ob")) << window.windowTitle().toStdString();
+}
+
+// A warning stands in the hint's place for as long as it holds.
+TEST_F(StatusStripTest, AWarningStaysInTheHintsPlaceWhileItHolds) {
+    auto *strip = window.findChild<app::StatusStrip *>("statusStrip");
+    ASSERT_NE(strip, nullptr);
+    auto shown = [&](const char *label) { return window.findChild<QLabel *>(label)->isVisible(); };
+    strip->showWarning("Unsaved changes cannot be kept for recovery: /state: Disk full");
+    EXPECT_TRUE(shown("warningStatus"));
+    EXPECT_FALSE(shown("modeStatus"));
+    EXPECT_EQ(text("warningStatus"),
+              "Unsaved changes cannot be kept for recovery: /state: Disk full");
+    strip->showWarning({});
+    EXPECT_FALSE(shown("warningStatus"));
+    EXPECT_TRUE(shown("modeStatus"));
 }
 
 // A result stands in the hint's place, and gives it back after a while.
@@ -108,7 +127,8 @@ protected:
 // and at most a paint of each frame's position, not one for each move.
 TEST_F(StatusStripTest, ManyMovesInAFrameCostOnePaint) {
     hover(10, 10);
-    QTRY_COMPARE_WITH_TIMEOUT(text("pointerStatus"), QString("10, 10"), 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text("pointerStatus") == QString("10, 10"); }, 1000));
+    EXPECT_EQ(text("pointerStatus"), QString("10, 10"));
     // The frames are counted from the burst's start: the frame of that move is over first. The
     // time itself is what the throttle waits on, so here the test waits for time to pass.
     QTest::qWait(2 * app::PointerFrameMs);
@@ -120,7 +140,8 @@ TEST_F(StatusStripTest, ManyMovesInAFrameCostOnePaint) {
     for (int i = 1; i <= 40; ++i)
         hover(10 + i, 20);
     qint64 frames = burst.elapsed() / app::PointerFrameMs + 2;
-    QTRY_COMPARE_WITH_TIMEOUT(text("pointerStatus"), QString("50, 20"), 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text("pointerStatus") == QString("50, 20"); }, 1000));
+    EXPECT_EQ(text("pointerStatus"), QString("50, 20"));
     testing_support::handleQueuedEvents();
     EXPECT_EQ(strip.layouts, 0);
     EXPECT_GE(field.paints, 1);
@@ -132,7 +153,8 @@ TEST_F(StatusStripTest, LeavingTheCanvasEmptiesTheField) {
     hover(30, 40);
     hover(31, 40);
     QTest::mouseMove(window.windowHandle(), QPoint(5, 5));
-    QTRY_COMPARE_WITH_TIMEOUT(text("pointerStatus"), QString(), 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text("pointerStatus") == QString(); }, 1000));
+    EXPECT_EQ(text("pointerStatus"), QString());
 }
 
 struct CursorCase {
@@ -161,6 +183,24 @@ TEST_F(StatusStripTest, TheCanvasCursorTellsTheModeAndWhatIsUnderIt) {
     hover(400, 400);
     window.editor().run("addAction");
     EXPECT_EQ(canvas()->cursor().shape(), Qt::CrossCursor);
+}
+
+// The strip names the selection as a press, a Shift press and Ctrl+A choose it, and nothing
+// when nothing is selected.
+TEST_F(StatusStripTest, NamesTheSelection) {
+    auto *shown = window.findChild<QLabel *>("selectionStatus");
+    EXPECT_TRUE(shown->isHidden());
+    window.editor().canvasPressed(edit::MouseButton::Left, {100, 100});
+    window.editor().canvasReleased(edit::MouseButton::Left, {100, 100});
+    EXPECT_EQ(text("selectionStatus"), "1 element selected");
+    window.editor().canvasPressed(edit::MouseButton::Left, {150, 100}, true);
+    window.editor().canvasReleased(edit::MouseButton::Left, {150, 100});
+    EXPECT_EQ(text("selectionStatus"), "1 element, 1 link selected");
+    window.editor().run("selectAllAction");
+    EXPECT_EQ(text("selectionStatus"), "2 elements, 1 link selected");
+    EXPECT_FALSE(shown->isHidden());
+    window.editor().run("cancelGestureAction");
+    EXPECT_TRUE(shown->isHidden());
 }
 
 } // namespace

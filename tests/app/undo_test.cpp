@@ -4,6 +4,7 @@
 #include "support/fake_window.h"
 #include "support/library_folder.h"
 #include "support/pixels.h"
+#include "support/scheme_building.h"
 #include "support/scheme_slots.h"
 
 #include <gtest/gtest.h>
@@ -22,20 +23,10 @@ class Undo : public ::testing::Test {
 public:
     Undo() {
         library.writeLibrary(1);
-        model::Scheme scheme;
-        const std::pair<int, int> centres[] = {{96, 96}, {304, 200}, {200, 400}};
-        for (auto [x, y] : centres) {
-            scheme.ElementCount = scheme.ElementCount + 1;
-            scheme.Elements[scheme.ElementCount].X = x;
-            scheme.Elements[scheme.ElementCount].Y = y;
-            scheme.Elements[scheme.ElementCount].FileName = picture;
-        }
-        scheme.Elements[9].X = 1234;
-        scheme.Links[1].FromElement = 1;
-        scheme.Links[1].ToElement = 2;
-        scheme.Links[1].Kind = 1;
-        scheme.Links[1].MidCoord = 200;
-        scheme.LinkCount = 1;
+        model::Scheme scheme = testing_support::makeScheme(
+            {{96, 96, picture.c_str()}, {304, 200, picture.c_str()}, {200, 400, picture.c_str()}},
+            {{1, 2, 1, 200}});
+        scheme.Elements[9].X = 1234; // slots past the counts
         scheme.Links[5].MidCoord = 4321;
         editor.startUp();
         probe.scheme() = scheme;

@@ -1,11 +1,14 @@
 #include "edit/arranging.h"
 #include "edit/canvas_mouse.h"
 #include "editing_fixture.h"
+#include "support/selection_building.h"
 
 #include <limits>
 #include <vector>
 
 namespace {
+
+using testing_support::selectionOf;
 
 using edit::Alignment;
 using edit::MouseButton;
@@ -14,15 +17,6 @@ using edit::Spread;
 using testing_support::EditingTest;
 using testing_support::makeScheme;
 using testing_support::sameLink;
-
-Selection selectionOf(std::vector<int> elements, std::vector<int> links = {}) {
-    Selection selection;
-    for (int i : elements)
-        selection.setElement(i, true);
-    for (int i : links)
-        selection.setLink(i, true);
-    return selection;
-}
 
 std::vector<model::Point> centres(const model::Scheme &scheme) {
     std::vector<model::Point> result;

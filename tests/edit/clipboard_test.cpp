@@ -4,6 +4,7 @@
 #include "model/record_text.h"
 #include "support/scheme_building.h"
 #include "support/scheme_slots.h"
+#include "support/selection_building.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +13,10 @@
 
 namespace {
 
+using testing_support::selectionOf;
+
 using edit::Selection;
 using testing_support::makeScheme;
-
-Selection selectionOf(std::vector<int> elements, std::vector<int> links = {}) {
-    Selection selection;
-    for (int i : elements)
-        selection.setElement(i, true);
-    for (int i : links)
-        selection.setLink(i, true);
-    return selection;
-}
 
 // Five elements; links 1-3, 3-5, 2-4 and 5-5.
 model::Scheme fiveLinked() {

@@ -1,11 +1,14 @@
 #include "edit/canvas_mouse.h"
 #include "edit/deleting.h"
 #include "editing_fixture.h"
+#include "support/selection_building.h"
 
 #include <utility>
 #include <vector>
 
 namespace {
+
+using testing_support::selectionOf;
 
 using edit::MouseButton;
 using edit::SelectionDeleted;
@@ -32,15 +35,6 @@ std::vector<Ends> linkEnds(const model::Scheme &scheme) {
 // Elements 1 to 4 centred at x = 100, 200, 300, 400, joined by the given links of kind 1.
 model::Scheme fourElements(std::initializer_list<LinkFields> links) {
     return makeScheme({{100, 50}, {200, 50}, {300, 50}, {400, 50}}, links);
-}
-
-edit::Selection selectionOf(std::vector<int> elements, std::vector<int> links) {
-    edit::Selection selection;
-    for (int i : elements)
-        selection.setElement(i, true);
-    for (int i : links)
-        selection.setLink(i, true);
-    return selection;
 }
 
 struct DeleteCase {

@@ -24,13 +24,7 @@ struct FreePointCase {
 };
 
 model::Scheme schemeOf(const std::vector<Centre> &centres) {
-    model::Scheme scheme;
-    for (Centre c : centres) {
-        scheme.ElementCount = scheme.ElementCount + 1;
-        scheme.Elements[scheme.ElementCount].X = c.x;
-        scheme.Elements[scheme.ElementCount].Y = c.y;
-    }
-    return scheme;
+    return testing_support::makeScheme(centres);
 }
 
 // The first grid point of the visible part, row by row, whose square fits and touches no other.
@@ -68,9 +62,7 @@ TEST(FreeGridPoint, NeverOverlapsAndEndsWhenTheViewIsFull) {
                          std::abs(scheme.Elements[i].Y - at->y) > 32;
             ASSERT_TRUE(apart) << at->x << "," << at->y;
         }
-        scheme.ElementCount = scheme.ElementCount + 1;
-        scheme.Elements[scheme.ElementCount].X = at->x;
-        scheme.Elements[scheme.ElementCount].Y = at->y;
+        testing_support::addElement(scheme, {at->x, at->y});
         ++placed;
         ASSERT_LE(placed, 9);
     }

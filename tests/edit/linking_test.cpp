@@ -99,14 +99,7 @@ class LinkGesture : public Linking, public ::testing::WithParamInterface<Gesture
 
 TEST_P(LinkGesture, AppendsTheLinkAndRepaints) {
     const GestureCase &c = GetParam();
-    model::Scheme start;
-    for (Centre centre : c.centres) {
-        start.ElementCount = start.ElementCount + 1;
-        start.Elements[start.ElementCount].X = centre.x;
-        start.Elements[start.ElementCount].Y = centre.y;
-    }
-    start.LinkCount = 1;
-    start.Links[1] = makeLink({1, 1, 0, 0});
+    model::Scheme start = makeScheme(c.centres, {{1, 1, 0, 0}});
     use(start);
     scheme.Links[2].Align = 0xAB;
 

@@ -1,24 +1,18 @@
 #include "edit/selection_commands.h"
 #include "editing_fixture.h"
+#include "support/selection_building.h"
 
 #include <limits>
 #include <vector>
 
 namespace {
 
+using testing_support::selectionOf;
+
 using edit::Selection;
 using edit::StepKind;
 using testing_support::EditingTest;
 using testing_support::makeScheme;
-
-Selection selectionOf(std::vector<int> elements, std::vector<int> links = {}) {
-    Selection selection;
-    for (int i : elements)
-        selection.setElement(i, true);
-    for (int i : links)
-        selection.setLink(i, true);
-    return selection;
-}
 
 std::vector<model::Point> centres(const model::Scheme &scheme) {
     std::vector<model::Point> result;

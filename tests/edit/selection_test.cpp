@@ -1,25 +1,19 @@
 #include "edit/canvas_mouse.h"
 #include "edit/selection.h"
 #include "editing_fixture.h"
+#include "support/selection_building.h"
 
 #include <limits>
 #include <vector>
 
 namespace {
 
+using testing_support::selectionOf;
+
 using edit::MouseButton;
 using edit::Selection;
 using testing_support::EditingTest;
 using testing_support::makeScheme;
-
-Selection selectionOf(std::vector<int> elements, std::vector<int> links) {
-    Selection selection;
-    for (int i : elements)
-        selection.setElement(i, true);
-    for (int i : links)
-        selection.setLink(i, true);
-    return selection;
-}
 
 // Elements at (100, 100), (300, 200) and (400, 400); a kind-1 link from 1 to 2 with its middle
 // at x = 200, and a kind-2 link from 2 to 3 with its middle at y = 300.

@@ -52,17 +52,10 @@ inline void writeExamplePictures(const TempFolder &folder) {
 
 // The example's scheme, its pictures named by their paths in the folder.
 inline model::Scheme exampleScheme(const DrawingExample &example, const TempFolder &folder) {
-    model::Scheme scheme;
+    model::Scheme scheme = makeScheme({}, example.links);
     for (std::size_t i = 0; i < example.centres.size(); ++i) {
-        scheme.ElementCount = scheme.ElementCount + 1;
-        model::TSchemeElement &element = scheme.Elements[scheme.ElementCount];
-        element.X = example.centres[i].x;
-        element.Y = example.centres[i].y;
-        element.FileName = folder.file(example.pictures[i]);
-    }
-    for (const LinkFields &fields : example.links) {
-        scheme.LinkCount = scheme.LinkCount + 1;
-        scheme.Links[scheme.LinkCount] = makeLink(fields);
+        std::string picture = folder.file(example.pictures[i]);
+        addElement(scheme, {example.centres[i].x, example.centres[i].y, picture.c_str()});
     }
     return scheme;
 }

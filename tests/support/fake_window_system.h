@@ -17,8 +17,14 @@ namespace testing_support {
 // controls.
 class FakeWindowSystem : public platform::Dialogs, public edit::CanvasControls {
 public:
-    std::optional<QString> openFileName() override { return next(openAnswers); }
-    std::optional<QString> saveFileName() override { return next(saveAnswers); }
+    std::optional<QString> openFileName(const QString &folder) override {
+        openFolders << folder;
+        return next(openAnswers);
+    }
+    std::optional<QString> saveFileName(const QString &folder) override {
+        saveFolders << folder;
+        return next(saveAnswers);
+    }
     bool confirm(const QString &question) override {
         questions << question;
         bool answer = confirmAnswers.empty() ? true : confirmAnswers.front();
@@ -93,6 +99,9 @@ public:
     // The informative text of each error box, beside its message in errors.
     QStringList explanations;
 
+    // The folder each open and save dialog was to start in.
+    QStringList openFolders;
+    QStringList saveFolders;
     QStringList questions;
     QStringList messages;
     QStringList errors;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 namespace testing_support {
 
@@ -42,19 +43,33 @@ inline model::TSchemeElement makeElement(const Centre &centre) {
     return element;
 }
 
+// An element or a link after the last one of a scheme.
+inline void addElement(model::Scheme &scheme, const Centre &centre) {
+    scheme.ElementCount = scheme.ElementCount + 1;
+    scheme.Elements[scheme.ElementCount] = makeElement(centre);
+}
+inline void addLink(model::Scheme &scheme, const LinkFields &fields) {
+    scheme.LinkCount = scheme.LinkCount + 1;
+    scheme.Links[scheme.LinkCount] = makeLink(fields);
+}
+
 // A scheme of elements with the given centres and the given links.
+template <typename Centres, typename Links>
+model::Scheme schemeOf(const Centres &centres, const Links &links) {
+    model::Scheme scheme;
+    for (const Centre &centre : centres)
+        addElement(scheme, centre);
+    for (const LinkFields &fields : links)
+        addLink(scheme, fields);
+    return scheme;
+}
 inline model::Scheme makeScheme(std::initializer_list<Centre> centres,
                                 std::initializer_list<LinkFields> links = {}) {
-    model::Scheme scheme;
-    for (Centre c : centres) {
-        scheme.ElementCount = scheme.ElementCount + 1;
-        scheme.Elements[scheme.ElementCount] = makeElement(c);
-    }
-    for (const LinkFields &fields : links) {
-        scheme.LinkCount = scheme.LinkCount + 1;
-        scheme.Links[scheme.LinkCount] = makeLink(fields);
-    }
-    return scheme;
+    return schemeOf(centres, links);
+}
+inline model::Scheme makeScheme(const std::vector<Centre> &centres,
+                                const std::vector<LinkFields> &links = {}) {
+    return schemeOf(centres, links);
 }
 
 } // namespace testing_support

@@ -21,10 +21,13 @@ struct Ran {
     QString err;
 };
 
-Ran run(const QString &program, const QStringList &arguments) {
+Ran run(const QString &program, const QStringList &arguments, const QString &locale = {}) {
     TempFolder home;
     QProcess process;
-    process.setProcessEnvironment(testing_support::ownHomeEnvironment(home));
+    QProcessEnvironment environment = testing_support::ownHomeEnvironment(home);
+    if (!locale.isEmpty())
+        environment.insert("LC_ALL", locale);
+    process.setProcessEnvironment(environment);
     process.setWorkingDirectory(QString::fromStdString(home.path()));
     process.start(program, arguments);
     process.waitForFinished(20000);
@@ -117,6 +120,20 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ToolUnknownOption", "scheme-tool", {"info", "--bogus", "A.ob"}, Kind::UsageError},
         Case{"ToolNoCommand", "scheme-tool", {}, Kind::UsageError}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The editor's help and usage errors speak the locale's language; the options keep their names.
+TEST(EditorCommandLine, SpeaksTheLocalesLanguage) {
+    Ran help = run(SCHEME_EDITOR_BINARY, {"--help"}, "ru_RU.UTF-8");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.startsWith(QString::fromUtf8("Использование: scheme-editor")))
+        << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("--user-library"));
+    Ran wrong = run(SCHEME_EDITOR_BINARY, {"a.ob", "b.ob"}, "ru_RU.UTF-8");
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_TRUE(wrong.err.startsWith(QString::fromUtf8("scheme-editor: лишний аргумент «b.ob».")))
+        << wrong.err.toStdString();
+    EXPECT_TRUE(run(SCHEME_EDITOR_BINARY, {"--help"}, "en_US.UTF-8").out.startsWith("Usage: "));
+}
 
 // The long options a text names: "--library", "--user-library", …
 QSet<QString> longOptions(QString text) {

@@ -30,9 +30,9 @@ struct Spoken {
 };
 
 const Spoken Languages[] = {
-    {Language::English, "english", "File", "Save as"},
-    {Language::Russian, "russian", "Файл", "Сохранить как"},
-    {Language::AsWritten, "as-written", "File", "Save as"},
+    {Language::English, "english", "&File", "Save as"},
+    {Language::Russian, "russian", "&Файл", "Сохранить как"},
+    {Language::AsWritten, "as-written", "&File", "Save as"},
 };
 
 const char *const Buttons[] = {"newButton",  "openButton", "saveButton",  "saveAsButton",

@@ -8,9 +8,12 @@
 #include "support/editor_probe.h"
 
 #include <QLabel>
+#include <QProcess>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -18,6 +21,13 @@ using namespace testing_support;
 
 class ManagedWindow : public RealWindowTest {
 protected:
+    // The manager frames the window a while after it shows.
+    void SetUp() override {
+        RealWindowTest::SetUp();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return window.geometry().top() > window.frameGeometry().top();
+        })) << "framed by the manager";
+    }
     app::CanvasView *canvas() { return window.findChild<app::CanvasView *>("canvas"); }
     // The view point at the centre of a canvas pixel.
     QPoint viewPointOf(int x, int y) { return canvas()->viewBox(QRect(x, y, 1, 1)).center(); }
@@ -31,12 +41,31 @@ protected:
         return QTest::qWaitFor([&] { return canvas()->zoom().factor == factor; }, 3000);
     }
     void doubleClickTitle() {
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return window.geometry().top() > window.frameGeometry().top();
+        })) << "framed by the manager";
         QRect frame = window.frameGeometry();
         QPoint title(frame.center().x(), (frame.top() + window.geometry().top()) / 2);
-        ASSERT_GT(window.geometry().top(), frame.top()) << "framed by the manager";
         ASSERT_TRUE(
             xdotool({"mousemove", "--sync", QString::number(title.x()), QString::number(title.y()),
                      "click", "--repeat", "2", "--delay", "80", "1"}));
+    }
+    // The window's frame as the window manager tells the X server (_NET_FRAME_EXTENTS, in
+    // device pixels), around the client area, in the screen's logical units; none while it
+    // has not told.
+    QRect frameOnX() {
+        QProcess xprop;
+        xprop.start("xprop", {"-id", QString::number(window.winId()), "_NET_FRAME_EXTENTS"});
+        xprop.waitForFinished(3000);
+        QString said = QString::fromLatin1(xprop.readAllStandardOutput());
+        QStringList sides = said.section('=', 1).split(',', Qt::SkipEmptyParts);
+        if (sides.size() != 4)
+            return {};
+        const double ratio = window.devicePixelRatioF();
+        auto side = [&](int i) {
+            return static_cast<int>(std::ceil(sides[i].trimmed().toInt() / ratio));
+        };
+        return window.geometry().adjusted(-side(0), -side(2), side(1), side(3));
     }
     // The screen shows the canvas bitmap's pixel at a canvas pixel under the pointer's place.
     bool showsPixel(int x, int y) {
@@ -47,7 +76,7 @@ protected:
 
 TEST_F(ManagedWindow, TheTitleBarMaximisesTheWindowAndTheCanvasViewTakesTheRoom) {
     doubleClickTitle();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isMaximized(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isMaximized(); }, 5000));
     QRect screen = window.screen()->availableGeometry();
     // The frame's borders may go when maximised; the client area takes the rest.
     ASSERT_TRUE(
@@ -61,8 +90,11 @@ TEST_F(ManagedWindow, TheTitleBarMaximisesTheWindowAndTheCanvasViewTakesTheRoom)
     EXPECT_EQ(bar->maximum(), 0);
     EXPECT_TRUE(window.screen()->availableGeometry().contains(
         control("statusStrip")->mapToGlobal(control("statusStrip")->rect().bottomRight())));
+    // The title bar has moved to the top of the screen.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry().top() <= screen.top(); }));
+    QTest::qWait(200);
     doubleClickTitle();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isMaximized(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isMaximized(); }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return canvas()->width() == 457; }, 3000));
     EXPECT_EQ(window.editor().palette().cells(), 16);
 }
@@ -121,11 +153,11 @@ TEST_F(ManagedWindow, AtAScaleFactorOfTwoTheWholeWindowIsOnTheScreen) {
     app::EditorProbe(window.editor()).replaceScheme(scheme);
     QTest::qWait(200);
     QRect screen = window.screen()->availableGeometry();
-    // The manager places the frame after the window has asked for its place.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return screen.contains(window.frameGeometry()); }, 3000))
-        << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
-        << window.frameGeometry().width() << "x" << window.frameGeometry().height() << " in "
-        << screen.width() << "x" << screen.height();
+    // The manager places the frame after the window has asked for its place. Qt may report a
+    // frame of no size for a while at this scale, so the frame is read from the X server.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen.contains(frameOnX()); }, 3000))
+        << frameOnX().x() << "," << frameOnX().y() << " " << frameOnX().width() << "x"
+        << frameOnX().height() << " in " << screen.width() << "x" << screen.height();
     QWidget *strip = control("statusStrip");
     EXPECT_TRUE(screen.contains(QRect(strip->mapToGlobal(QPoint()), strip->size())));
     QImage shot = window.screen()->grabWindow(0).toImage();
