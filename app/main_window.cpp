@@ -210,6 +210,7 @@ void MainWindow::showChanges(const Changes &changes) {
         showDocument();
     status_->showMode(editor_->canvas().state().Mode);
     status_->showResult(editor_->session().lastResult());
+    status_->showWarning(editor_->session().warning());
     showSelection();
     showPointerShape();
     showKeyboardFocus();

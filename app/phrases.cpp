@@ -171,6 +171,12 @@ QString saveChanges(const QString &name) {
                           : QCoreApplication::translate("Phrases", "Save changes to %1?").arg(name);
 }
 
+QString recoveryFailed(const QString &folder, const QString &cause) {
+    return QCoreApplication::translate("Phrases",
+                                       "Unsaved changes cannot be kept for recovery: %1: %2")
+        .arg(folder, cause);
+}
+
 QString replacePair(const QString &name) {
     return QCoreApplication::translate("Phrases", "Replace %1.ob and %1.lin?").arg(name);
 }

@@ -37,6 +37,8 @@ QString redone(std::optional<edit::StepKind> kind);
 // The questions about unsaved changes and a scheme kept from a crash.
 QString saveChanges(const QString &name);
 QString restoreUnsaved(const QString &time);
+// "Unsaved changes cannot be kept for recovery: FOLDER: cause".
+QString recoveryFailed(const QString &folder, const QString &cause);
 // "Replace NAME.ob and NAME.lin?": Save as onto another pair that is there.
 QString replacePair(const QString &name);
 

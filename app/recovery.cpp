@@ -207,8 +207,10 @@ void RecoveryWriter::perform(const Request &request) {
     } catch (const std::exception &failure) {
         error = QString::fromStdString(platform::exceptionMessage(failure));
     }
+    // Only a copy that cannot be written leaves work unprotected; a removal that fails
+    // leaves an old copy, which the next start offers.
     std::lock_guard lock(mutex_);
-    lastError_ = error;
+    lastError_ = request.document ? error : QString();
 }
 
 void RecoveryWriter::writeFiles(const model::Document &document) {

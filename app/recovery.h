@@ -62,7 +62,7 @@ public:
     void remove();
     // Waits until the requests so far are done.
     void flush();
-    // What went wrong with the last request; empty when it succeeded.
+    // What went wrong with the last request, a write; empty when it succeeded.
     QString lastError() const;
 
 private:

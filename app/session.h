@@ -80,6 +80,9 @@ public:
     void keepRecovery();
     // Waits until the recovery copy on disk is up to date.
     void flushRecovery();
+    // What the status strip keeps saying while it holds: a recovery copy that cannot be
+    // written; empty when all is well.
+    const QString &warning() const { return recoveryWarning_; }
     // The window closes cleanly: whether saved or discarded, nothing is left to recover.
     void closed();
 
@@ -118,6 +121,7 @@ private:
     QString elementsFilePath() const;
     QString elementsFileName() const;
     void moveInHistory(bool back);
+    void noteRecoveryOutcome();
 
     EditorWindow window_;
     CanvasInput &canvas_;
@@ -128,6 +132,8 @@ private:
     QString recoveryFolder_;
     std::unique_ptr<RecoveryWriter> recovery_;
     std::uint64_t recoveredRevision_ = 0;
+    QString recoveryWarning_;
+    bool recoveryFailureTold_ = false; // the box comes once in a run
 };
 
 } // namespace app

@@ -15,9 +15,29 @@ void Session::enableRecovery(const QString &folder, std::int64_t pid) {
     recoveredRevision_ = revision();
 }
 
+// A copy that could not be written is told once in a box, and in the status strip until a
+// later write succeeds; each change tries again.
+void Session::noteRecoveryOutcome() {
+    const QString error = recovery_->lastError();
+    if (error.isEmpty()) {
+        recoveryWarning_.clear();
+        return;
+    }
+    if (!recoveryWarning_.isEmpty())
+        return;
+    recoveryWarning_ = phrases::recoveryFailed(recoveryFolder_, error);
+    if (!recoveryFailureTold_) {
+        recoveryFailureTold_ = true;
+        window_.dialogs.showMessage(recoveryWarning_);
+    }
+}
+
 // Only a copy is made here; the writer thread does the rest.
 void Session::keepRecovery() {
-    if (!recovery_ || recoveredRevision_ == revision())
+    if (!recovery_)
+        return;
+    noteRecoveryOutcome();
+    if (recoveredRevision_ == revision())
         return;
     recoveredRevision_ = revision();
     if (isModified())

@@ -47,10 +47,11 @@ QString modeHint(edit::Mode mode) {
 }
 
 StatusStrip::StatusStrip(QWidget *parent)
-    : QWidget(parent), pointer_(label(this, "pointerStatus")),
-      selection_(label(this, "selectionStatus")), hint_(label(this, "modeStatus")),
-      result_(label(this, "resultStatus")), zoom_(label(this, "zoomStatus")),
-      resultTimer_(new QTimer(this)), pointerTimer_(new QTimer(this)) {
+    : QWidget(parent), warning_(label(this, "warningStatus")),
+      pointer_(label(this, "pointerStatus")), selection_(label(this, "selectionStatus")),
+      hint_(label(this, "modeStatus")), result_(label(this, "resultStatus")),
+      zoom_(label(this, "zoomStatus")), resultTimer_(new QTimer(this)),
+      pointerTimer_(new QTimer(this)) {
     resultTimer_->setSingleShot(true);
     resultTimer_->setInterval(ResultShownMs);
     connect(resultTimer_, &QTimer::timeout, this, [this] { showResultText(QString()); });
@@ -72,6 +73,10 @@ StatusStrip::StatusStrip(QWidget *parent)
     row->addWidget(selection_);
     selection_->hide();
     row->addWidget(hint_, 1);
+    row->addWidget(warning_, 1);
+    warning_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    warning_->setStyleSheet(QStringLiteral("color: #b00000"));
+    warning_->hide();
     row->addWidget(result_, 1);
     // The zoom's field is as wide as its widest text, so that a new zoom relayouts nothing.
     zoom_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -135,12 +140,28 @@ void StatusStrip::showResultText(const QString &result) {
     result_->setText(result);
     result_->setToolTip(result);
     // While a result is shown it takes the hint's place, so that both read whole.
-    hint_->setVisible(result.isEmpty());
     result_->setVisible(!result.isEmpty());
+    showHintOrWarning();
     if (result.isEmpty())
         resultTimer_->stop();
     else
         resultTimer_->start();
+}
+
+void StatusStrip::showWarning(const QString &warning) {
+    const QString shown = platform::shownText(warning);
+    if (shown == warning_->text())
+        return;
+    warning_->setText(shown);
+    warning_->setToolTip(shown);
+    showHintOrWarning();
+}
+
+// The hint, or the warning in its place, unless a result stands there for a while.
+void StatusStrip::showHintOrWarning() {
+    const bool free = result_->text().isEmpty();
+    warning_->setVisible(free && !warning_->text().isEmpty());
+    hint_->setVisible(free && warning_->text().isEmpty());
 }
 
 } // namespace app

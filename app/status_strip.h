@@ -28,6 +28,8 @@ public:
     // "2 elements, 1 link selected"; nothing when nothing is.
     void showSelection(const edit::Selection &selection);
     void showResult(const QString &result);
+    // A warning that stays while it holds, in the hint's place; empty when there is none.
+    void showWarning(const QString &warning);
     // The canvas zoom, at the strip's right end.
     void showZoom(const QString &zoom);
     // How long a result stays, ResultShownMs unless set.
@@ -36,7 +38,9 @@ public:
 private:
     void showPendingPointer();
     void showResultText(const QString &result);
+    void showHintOrWarning();
 
+    QLabel *warning_;
     QLabel *pointer_;
     QLabel *selection_;
     QLabel *hint_;

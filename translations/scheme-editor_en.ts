@@ -767,6 +767,10 @@ Settings: %6</translation>
         <translation>Replace %1.ob and %1.lin?</translation>
     </message>
     <message>
+        <source>Unsaved changes cannot be kept for recovery: %1: %2</source>
+        <translation>Unsaved changes cannot be kept for recovery: %1: %2</translation>
+    </message>
+    <message>
         <source>Restore the unsaved scheme from %1?</source>
         <translation>Restore the unsaved scheme from %1?</translation>
     </message>

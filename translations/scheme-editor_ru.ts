@@ -767,6 +767,10 @@ Settings: %6</source>
         <translation>Заменить %1.ob и %1.lin?</translation>
     </message>
     <message>
+        <source>Unsaved changes cannot be kept for recovery: %1: %2</source>
+        <translation>Несохранённые изменения нельзя сохранить для восстановления: %1: %2</translation>
+    </message>
+    <message>
         <source>Restore the unsaved scheme from %1?</source>
         <translation>Восстановить несохранённую схему от %1?</translation>
     </message>

@@ -214,6 +214,35 @@ TEST_F(Recovery, TwoLiveEditorsKeepApart) {
     EXPECT_TRUE(has(::getppid()));
 }
 
+// A copy that cannot be written (here its folder's name is a file, as for a read-only disk)
+// is told once in a box, and stays in the status strip until a later write succeeds; each
+// change tries again.
+TEST_F(Recovery, ACopyThatCannotBeWrittenIsToldOnceAndUntilAWriteSucceeds) {
+    testing_support::writeFileBytes(folder().toStdString(), "not a folder");
+    auto session = start(::getpid());
+    const QString &warning = session->editor.session().warning();
+    auto change = [&](int x) {
+        session->probe.paletteState().DragIndex = 0;
+        session->editor.canvasDropped({x, 96});
+        session->editor.session().flushRecovery();
+        session->editor.run("moveAction"); // the next handler hears how the write went
+    };
+    change(96);
+    ASSERT_EQ(session->windows.messages.size(), 1);
+    EXPECT_TRUE(
+        warning.startsWith("Unsaved changes cannot be kept for recovery: " + folder() + ": "))
+        << warning.toStdString();
+    EXPECT_EQ(session->windows.messages[0], warning);
+    change(200);
+    EXPECT_EQ(session->windows.messages.size(), 1) << "told once";
+    EXPECT_FALSE(warning.isEmpty()) << "until a write succeeds";
+    std::filesystem::remove(folder().toStdString());
+    change(300);
+    EXPECT_TRUE(warning.isEmpty());
+    EXPECT_TRUE(has(::getpid()));
+    EXPECT_EQ(session->windows.messages.size(), 1);
+}
+
 // A note is offered as abandoned unless the process that wrote it still runs: the same process
 // id with another start time is another process that was given the id since.
 TEST(RecoveryNotes, AreAbandonedUnlessTheirProcessRunsSinceItsStart) {

@@ -76,6 +76,21 @@ TEST_F(StatusStripTest, ShowsWhatTheLastFileCommandDid) {
     EXPECT_TRUE(window.windowTitle().contains("A\\nB.ob")) << window.windowTitle().toStdString();
 }
 
+// A warning stands in the hint's place for as long as it holds.
+TEST_F(StatusStripTest, AWarningStaysInTheHintsPlaceWhileItHolds) {
+    auto *strip = window.findChild<app::StatusStrip *>("statusStrip");
+    ASSERT_NE(strip, nullptr);
+    auto shown = [&](const char *label) { return window.findChild<QLabel *>(label)->isVisible(); };
+    strip->showWarning("Unsaved changes cannot be kept for recovery: /state: Disk full");
+    EXPECT_TRUE(shown("warningStatus"));
+    EXPECT_FALSE(shown("modeStatus"));
+    EXPECT_EQ(text("warningStatus"),
+              "Unsaved changes cannot be kept for recovery: /state: Disk full");
+    strip->showWarning({});
+    EXPECT_FALSE(shown("warningStatus"));
+    EXPECT_TRUE(shown("modeStatus"));
+}
+
 // A result stands in the hint's place, and gives it back after a while.
 TEST_F(StatusStripTest, AResultGoesAfterAWhile) {
     auto *strip = window.findChild<app::StatusStrip *>("statusStrip");

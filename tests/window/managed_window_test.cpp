@@ -21,6 +21,13 @@ using namespace testing_support;
 
 class ManagedWindow : public RealWindowTest {
 protected:
+    // The manager frames the window a while after it shows.
+    void SetUp() override {
+        RealWindowTest::SetUp();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return window.geometry().top() > window.frameGeometry().top();
+        })) << "framed by the manager";
+    }
     app::CanvasView *canvas() { return window.findChild<app::CanvasView *>("canvas"); }
     // The view point at the centre of a canvas pixel.
     QPoint viewPointOf(int x, int y) { return canvas()->viewBox(QRect(x, y, 1, 1)).center(); }
