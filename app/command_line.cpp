@@ -30,11 +30,19 @@ const QTranslator *localeTranslator() {
     return translator;
 }
 
-QString said(const char *source) {
+} // namespace
+
+QString commandLineText(const char *source) {
     if (const QTranslator *translator = localeTranslator())
         if (QString text = translator->translate("CommandLine", source); !text.isEmpty())
             return text;
     return QString::fromUtf8(source);
+}
+
+namespace {
+
+QString said(const char *source) {
+    return commandLineText(source);
 }
 
 void describe(QCommandLineParser &parser) {

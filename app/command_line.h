@@ -32,6 +32,10 @@ inline constexpr int UsageExitCode = 2;
 // an unknown option or a second file with the usage on standard error and 2.
 CommandLine readCommandLine(const QStringList &arguments);
 
+// A text of the command line and the start before the window, in the locale's language: the
+// translation of context "CommandLine", read before the application exists.
+QString commandLineText(const char *source);
+
 // The program's version, as the build sets it.
 QString programVersion();
 

@@ -1,5 +1,6 @@
 #include "app/library_start.h"
 
+#include "app/command_line.h"
 #include "model/library_folder.h"
 
 #include <QDir>
@@ -49,21 +50,28 @@ bool useCaptions(const QString &copy, const QString &captions) {
 QString makeUserLibrary(const QString &folder, const LibraryPlaces &places) {
     const QString samples = places.sampleLibrary;
     if (!QFileInfo(samples + "/Bmp.txt").isFile())
-        return QString("the sample library is not installed at %1").arg(samples);
+        return commandLineText(
+                   QT_TRANSLATE_NOOP("CommandLine", "the sample library is not installed at %1"))
+            .arg(samples);
     const QString parent = QFileInfo(folder).absolutePath();
     if (!QDir().mkpath(parent))
-        return QString("cannot make the folder %1").arg(parent);
+        return commandLineText(QT_TRANSLATE_NOOP("CommandLine", "cannot make the folder %1"))
+            .arg(parent);
     const QString copy = QString("%1.new-%2").arg(folder).arg(::getpid());
     removeFolder(copy);
     if (!copyFiles(samples, copy) || !useCaptions(copy, places.captions)) {
         removeFolder(copy);
-        return QString("cannot copy the sample library %1 into %2").arg(samples, parent);
+        return commandLineText(
+                   QT_TRANSLATE_NOOP("CommandLine", "cannot copy the sample library %1 into %2"))
+            .arg(samples, parent);
     }
     if (!QDir().rename(copy, folder)) {
         removeFolder(copy);
         // Another editor may have made it in the meantime; that one serves as well.
         if (!QFileInfo(folder).isDir())
-            return QString("cannot make the library folder %1").arg(folder);
+            return commandLineText(
+                       QT_TRANSLATE_NOOP("CommandLine", "cannot make the library folder %1"))
+                .arg(folder);
     }
     return {};
 }
@@ -92,7 +100,7 @@ LibraryPlaces libraryPlaces(Language language) {
 
 QString enterLibrary(const QString &folder, const LibraryPlaces &places) {
     if (folder.isEmpty())
-        return "no library folder is given";
+        return commandLineText(QT_TRANSLATE_NOOP("CommandLine", "no library folder is given"));
     const bool userOwn =
         !places.userLibrary.isEmpty() && absoluteClean(folder) == absoluteClean(places.userLibrary);
     if (userOwn && !QFileInfo::exists(folder)) {
@@ -101,11 +109,15 @@ QString enterLibrary(const QString &folder, const LibraryPlaces &places) {
     }
     const QFileInfo info(folder);
     if (!info.exists())
-        return QString("the library folder %1 does not exist").arg(folder);
+        return commandLineText(
+                   QT_TRANSLATE_NOOP("CommandLine", "the library folder %1 does not exist"))
+            .arg(folder);
     if (!info.isDir())
-        return QString("%1 is not a folder").arg(folder);
+        return commandLineText(QT_TRANSLATE_NOOP("CommandLine", "%1 is not a folder")).arg(folder);
     if (!QDir::setCurrent(folder))
-        return QString("cannot enter the library folder %1").arg(folder);
+        return commandLineText(
+                   QT_TRANSLATE_NOOP("CommandLine", "cannot enter the library folder %1"))
+            .arg(folder);
     return {};
 }
 

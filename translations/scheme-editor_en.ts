@@ -66,6 +66,38 @@
         <source>--library is given more than once.</source>
         <translation>--library is given more than once.</translation>
     </message>
+    <message>
+        <source>the sample library is not installed at %1</source>
+        <translation>the sample library is not installed at %1</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>cannot make the folder %1</translation>
+    </message>
+    <message>
+        <source>cannot copy the sample library %1 into %2</source>
+        <translation>cannot copy the sample library %1 into %2</translation>
+    </message>
+    <message>
+        <source>cannot make the library folder %1</source>
+        <translation>cannot make the library folder %1</translation>
+    </message>
+    <message>
+        <source>no library folder is given</source>
+        <translation>no library folder is given</translation>
+    </message>
+    <message>
+        <source>the library folder %1 does not exist</source>
+        <translation>the library folder %1 does not exist</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 is not a folder</translation>
+    </message>
+    <message>
+        <source>cannot enter the library folder %1</source>
+        <translation>cannot enter the library folder %1</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>

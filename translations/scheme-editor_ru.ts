@@ -66,6 +66,38 @@
         <source>--library is given more than once.</source>
         <translation>--library указан больше одного раза.</translation>
     </message>
+    <message>
+        <source>the sample library is not installed at %1</source>
+        <translation>библиотека-образец не установлена в %1</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>не удаётся создать папку %1</translation>
+    </message>
+    <message>
+        <source>cannot copy the sample library %1 into %2</source>
+        <translation>не удаётся скопировать библиотеку-образец %1 в %2</translation>
+    </message>
+    <message>
+        <source>cannot make the library folder %1</source>
+        <translation>не удаётся создать папку библиотеки %1</translation>
+    </message>
+    <message>
+        <source>no library folder is given</source>
+        <translation>папка библиотеки не указана</translation>
+    </message>
+    <message>
+        <source>the library folder %1 does not exist</source>
+        <translation>папки библиотеки %1 нет</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 — не папка</translation>
+    </message>
+    <message>
+        <source>cannot enter the library folder %1</source>
+        <translation>не удаётся войти в папку библиотеки %1</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>

@@ -133,6 +133,9 @@ TEST(EditorCommandLine, SpeaksTheLocalesLanguage) {
     EXPECT_TRUE(wrong.err.startsWith(QString::fromUtf8("scheme-editor: лишний аргумент «b.ob».")))
         << wrong.err.toStdString();
     EXPECT_TRUE(run(SCHEME_EDITOR_BINARY, {"--help"}, "en_US.UTF-8").out.startsWith("Usage: "));
+    Ran missing = run(SCHEME_EDITOR_BINARY, {"--library", "/nonexistent"}, "ru_RU.UTF-8");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, QString::fromUtf8("scheme-editor: папки библиотеки /nonexistent нет\n"));
 }
 
 // The long options a text names: "--library", "--user-library", …
