@@ -1,6 +1,7 @@
 #include "app/commands.h"
 
 #include "app/editor.h"
+#include "app/settings.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -336,6 +337,15 @@ const Command &command(const char *name) {
 }
 
 QList<QKeySequence> commandKeys(const Command &command) {
+    if (std::optional<QString> chosen = settings::shortcut(QString::fromLatin1(command.name))) {
+        if (chosen->isEmpty())
+            return {};
+        return QKeySequence::listFromString(*chosen, QKeySequence::PortableText);
+    }
+    return defaultCommandKeys(command);
+}
+
+QList<QKeySequence> defaultCommandKeys(const Command &command) {
     QList<QKeySequence> keys = QKeySequence::keyBindings(command.standardKey);
     if (command.keys)
         for (const QKeySequence &key : QKeySequence::listFromString(

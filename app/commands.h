@@ -52,8 +52,10 @@ std::span<const Command> commandTable();
 
 const Command &command(const char *name);
 
-// The command's keys: Qt's standard ones on this platform, and its own keys, each once.
+// The command's keys in use: the ones the user gave it in the preferences, else its own.
 QList<QKeySequence> commandKeys(const Command &command);
+// The command's own keys: Qt's standard ones on this platform, and its own keys, each once.
+QList<QKeySequence> defaultCommandKeys(const Command &command);
 
 // The menu item's text and what the command does, in the window's language.
 QString commandText(const Command &command);

@@ -2,6 +2,7 @@
 
 #include "app/language.h"
 #include "app/settings.h"
+#include "app/shortcut_editor.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -41,12 +42,15 @@ class PreferencesDialog : public QDialog {
 public:
     explicit PreferencesDialog(QWidget *parent)
         : QDialog(parent), language_(new QComboBox(this)), label_(new QLabel(this)),
+          shortcuts_(new ShortcutEditor(parent, this)), shortcutsLabel_(new QLabel(this)),
           buttons_(new QDialogButtonBox(QDialogButtonBox::Close, this)) {
         setObjectName("preferencesDialog");
         language_->setObjectName("languageChoice");
         label_->setBuddy(language_);
         auto *form = new QFormLayout(this);
         form->addRow(label_, language_);
+        form->addRow(shortcutsLabel_);
+        form->addRow(shortcuts_);
         form->addRow(buttons_);
         for (const ChoiceText &c : ChoiceTexts)
             language_->addItem(QString(), int(c.choice));
@@ -70,12 +74,17 @@ private:
         label_->setText(preferencesText(QT_TRANSLATE_NOOP("Preferences", "&Language:")));
         for (int i = 0; i < language_->count(); ++i)
             language_->setItemText(i, preferencesText(ChoiceTexts[i].text));
+        shortcutsLabel_->setText(
+            preferencesText(QT_TRANSLATE_NOOP("Preferences", "Keyboard shortcuts:")));
+        shortcuts_->showTexts();
         buttons_->button(QDialogButtonBox::Close)
             ->setText(preferencesText(QT_TRANSLATE_NOOP("Preferences", "Close")));
     }
 
     QComboBox *language_;
     QLabel *label_;
+    ShortcutEditor *shortcuts_;
+    QLabel *shortcutsLabel_;
     QDialogButtonBox *buttons_;
 };
 

@@ -67,4 +67,19 @@ void setZoom(int factor) {
     store().setValue("view/zoom", factor);
 }
 
+std::optional<QString> shortcut(const QString &command) {
+    const QVariant keys = store().value("shortcuts/" + command);
+    if (!keys.isValid())
+        return std::nullopt;
+    return keys.toString();
+}
+
+void setShortcut(const QString &command, const QString &keys) {
+    store().setValue("shortcuts/" + command, keys);
+}
+
+void resetShortcuts() {
+    store().remove("shortcuts");
+}
+
 } // namespace app::settings

@@ -34,4 +34,11 @@ void setWindowPlace(const WindowPlace &place);
 int zoom();
 void setZoom(int factor);
 
+// The keys the user gave a command (its object name), in portable text with "; " between
+// them, empty for none; nothing when the user has not changed its keys.
+std::optional<QString> shortcut(const QString &command);
+void setShortcut(const QString &command, const QString &keys);
+// Every command back to its own keys.
+void resetShortcuts();
+
 } // namespace app::settings

@@ -735,12 +735,16 @@ Settings: %6</translation>
     <message numerus="yes">
         <source>%n element(s)</source>
         <translation>
-            <numerusform>%n element</numerusform><numerusform>%n elements</numerusform></translation>
+            <numerusform>%n element</numerusform>
+            <numerusform>%n elements</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n link(s)</source>
         <translation>
-            <numerusform>%n link</numerusform><numerusform>%n links</numerusform></translation>
+            <numerusform>%n link</numerusform>
+            <numerusform>%n links</numerusform>
+        </translation>
     </message>
     <message>
         <source>New scheme</source>
@@ -856,6 +860,26 @@ Settings: %6</translation>
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts:</source>
+        <translation>Keyboard shortcuts:</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>&amp;Reset to defaults</source>
+        <translation>&amp;Reset to defaults</translation>
+    </message>
+    <message>
+        <source>%1 is already the key of “%2”: the keys of “%3” stay as they were.</source>
+        <translation>%1 is already the key of “%2”: the keys of “%3” stay as they were.</translation>
     </message>
 </context>
 <context>

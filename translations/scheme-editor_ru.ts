@@ -735,12 +735,18 @@ Settings: %6</source>
     <message numerus="yes">
         <source>%n element(s)</source>
         <translation>
-            <numerusform>%n элемент</numerusform><numerusform>%n элемента</numerusform><numerusform>%n элементов</numerusform></translation>
+            <numerusform>%n элемент</numerusform>
+            <numerusform>%n элемента</numerusform>
+            <numerusform>%n элементов</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n link(s)</source>
         <translation>
-            <numerusform>%n линия</numerusform><numerusform>%n линии</numerusform><numerusform>%n линий</numerusform></translation>
+            <numerusform>%n линия</numerusform>
+            <numerusform>%n линии</numerusform>
+            <numerusform>%n линий</numerusform>
+        </translation>
     </message>
     <message>
         <source>New scheme</source>
@@ -856,6 +862,26 @@ Settings: %6</source>
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts:</source>
+        <translation>Клавиши:</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>&amp;Reset to defaults</source>
+        <translation>&amp;Сбросить к исходным</translation>
+    </message>
+    <message>
+        <source>%1 is already the key of “%2”: the keys of “%3” stay as they were.</source>
+        <translation>%1 — уже клавиша команды «%2»: клавиши команды «%3» не изменились.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,103 @@
+// The preferences' keyboard shortcuts: a key pressed in a command's cell is stored, taken by
+// the window at once and by the next window at start-up; a key another command has is refused
+// with a message naming it; the reset brings back every command's own keys.
+#include "app/commands.h"
+#include "app/main_window.h"
+#include "app/settings.h"
+#include "app/shortcut_editor.h"
+
+#include "support/library_folder.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QKeySequenceEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ShortcutEditorTest : public ::testing::Test {
+protected:
+    ShortcutEditorTest() { library.writeLibrary(3); }
+    testing_support::LibraryFolder library;
+    app::MainWindow window;
+    app::ShortcutEditor editor{&window, nullptr};
+
+    // Presses the key in the command's cell, as typing it and pausing does.
+    void press(const char *command, const char *key) {
+        auto *edit = editor.findChild<QKeySequenceEdit *>(QString(command) + "Keys");
+        ASSERT_NE(edit, nullptr) << command;
+        edit->setKeySequence(QKeySequence(QString(key)));
+        emit edit->editingFinished();
+    }
+    QList<QKeySequence> actionKeys(app::MainWindow &w, const char *command) {
+        return w.findChild<QAction *>(command)->shortcuts();
+    }
+    QString shownKey(const char *command) {
+        return editor.findChild<QKeySequenceEdit *>(QString(command) + "Keys")
+            ->keySequence()
+            .toString(QKeySequence::PortableText);
+    }
+    QString message() { return editor.findChild<QLabel *>("shortcutMessage")->text(); }
+};
+
+TEST_F(ShortcutEditorTest, AChangedKeyIsStoredAndTakenAtOnceAndAtStartUp) {
+    press("saveAsAction", "Ctrl+Alt+S");
+    EXPECT_EQ(app::settings::shortcut("saveAsAction"), QString("Ctrl+Alt+S"));
+    EXPECT_EQ(actionKeys(window, "saveAsAction"), QList<QKeySequence>{QKeySequence("Ctrl+Alt+S")});
+    EXPECT_TRUE(window.findChild<QAbstractButton *>("saveAsButton")
+                    ->toolTip()
+                    .contains(QKeySequence("Ctrl+Alt+S").toString(QKeySequence::NativeText)));
+    EXPECT_EQ(message(), "");
+    // The old key is free again: another command may take it.
+    press("printAction", "Ctrl+Shift+S");
+    EXPECT_EQ(app::settings::shortcut("printAction"), QString("Ctrl+Shift+S"));
+    app::MainWindow next;
+    EXPECT_EQ(actionKeys(next, "saveAsAction"), QList<QKeySequence>{QKeySequence("Ctrl+Alt+S")});
+    EXPECT_EQ(actionKeys(next, "printAction"), QList<QKeySequence>{QKeySequence("Ctrl+Shift+S")});
+}
+
+struct Conflict {
+    const char *command;
+    const char *key;
+    const char *owner; // the text of the command that has the key
+};
+
+TEST_F(ShortcutEditorTest, AKeyOfAnotherCommandIsRefusedNamingIt) {
+    const Conflict conflicts[] = {
+        {"saveAction", "Ctrl+N", "New"},
+        {"moveAction", "A", "Add"},
+        {"undoAction", "Ctrl+Y", "Redo"},
+        {"linkFromHereAction", "Left", "Nudge left"},
+    };
+    for (const Conflict &c : conflicts) {
+        const QList<QKeySequence> before = actionKeys(window, c.command);
+        const QString shown = shownKey(c.command);
+        press(c.command, c.key);
+        EXPECT_TRUE(message().contains(QString("“%1”").arg(c.owner))) << message().toStdString();
+        EXPECT_EQ(app::settings::shortcut(c.command), std::nullopt) << c.command;
+        EXPECT_EQ(actionKeys(window, c.command), before) << c.command;
+        EXPECT_EQ(shownKey(c.command), shown) << c.command;
+    }
+    press("saveAction", "Ctrl+Alt+W");
+    EXPECT_EQ(message(), "") << "an accepted key clears the refusal";
+}
+
+TEST_F(ShortcutEditorTest, TheResetBringsBackEveryCommandsOwnKeys) {
+    press("saveAction", "F5");
+    press("redoAction", "Ctrl+Alt+R");
+    ASSERT_EQ(actionKeys(window, "saveAction"), QList<QKeySequence>{QKeySequence("F5")});
+    editor.findChild<QPushButton *>("resetShortcutsButton")->click();
+    for (const char *command : {"saveAction", "redoAction"}) {
+        EXPECT_EQ(app::settings::shortcut(command), std::nullopt) << command;
+        const QList<QKeySequence> own = app::defaultCommandKeys(app::command(command));
+        EXPECT_EQ(actionKeys(window, command), own) << command;
+        EXPECT_EQ(shownKey(command), own.first().toString(QKeySequence::PortableText)) << command;
+    }
+    EXPECT_TRUE(actionKeys(window, "redoAction").contains(QKeySequence("Ctrl+Y")));
+}
+
+} // namespace
