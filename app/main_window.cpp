@@ -9,6 +9,7 @@
 #include "app/recent_schemes.h"
 #include "app/settings.h"
 #include "app/status_strip.h"
+#include "app/theme_colours.h"
 #include "platform/shown_text.h"
 
 #include <QAction>
@@ -192,7 +193,7 @@ void MainWindow::buildControls(QWidget *client) {
     canvas_->setObjectName("canvas");
     canvas_->setGeometry(places.canvas);
     canvas_->paintOver = [this](QPainter &painter) {
-        paintOverlay(painter, shownOverlay_, palette().color(QPalette::Highlight));
+        paintOverlay(painter, shownOverlay_, markColour(palette(), platform::White));
     };
     status_ = new StatusStrip(client);
     status_->setObjectName("statusStrip");

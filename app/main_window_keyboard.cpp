@@ -6,6 +6,7 @@
 #include "app/accessible_views.h"
 #include "app/canvas_view.h"
 #include "app/image_control.h"
+#include "app/theme_colours.h"
 #include "render/palette_painter.h"
 
 #include <QCoreApplication>
@@ -119,7 +120,7 @@ void MainWindow::wireKeyboard() {
     palette_->paintOver = [this](QPainter &painter) {
         if (palette_->hasFocus())
             for (const QRect &band : focusCellRing())
-                painter.fillRect(band, palette().color(QPalette::Highlight));
+                painter.fillRect(band, markColour(palette(), render::PaletteYellow));
     };
     canvas_->keys.takesKey = [this](const QKeyEvent &key) {
         bool linking = editor_->canvas().keyboardLinking();

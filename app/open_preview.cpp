@@ -1,5 +1,6 @@
 #include "app/open_preview.h"
 
+#include "app/theme_colours.h"
 #include "model/scheme_location.h"
 #include "render/pair_preview.h"
 
@@ -82,7 +83,9 @@ void OpenPreview::showFile(const QString &path) {
     }
     QString heading = preview.opensCleanly ? tr("Opens, but:") : tr("Does not open:");
     verdict_->setText(heading + "\n" + preview.problems.join("\n"));
-    verdict_->setStyleSheet(preview.opensCleanly ? QString() : QString("color: #b00000"));
+    verdict_->setStyleSheet(preview.opensCleanly
+                                ? QString()
+                                : QString("color: %1").arg(warningColour(palette()).name()));
 }
 
 OpenPreview *addOpenPreview(QFileDialog &dialog) {

@@ -1,6 +1,7 @@
 #include "app/status_strip.h"
 
 #include "app/phrases.h"
+#include "app/theme_colours.h"
 #include "platform/shown_text.h"
 
 #include <QCoreApplication>
@@ -75,7 +76,7 @@ StatusStrip::StatusStrip(QWidget *parent)
     row->addWidget(hint_, 1);
     row->addWidget(warning_, 1);
     warning_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    warning_->setStyleSheet(QStringLiteral("color: #b00000"));
+    warning_->setStyleSheet(QStringLiteral("color: %1").arg(warningColour(palette()).name()));
     warning_->hide();
     row->addWidget(result_, 1);
     // The zoom's field is as wide as its widest text, so that a new zoom relayouts nothing.

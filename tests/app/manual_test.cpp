@@ -59,13 +59,6 @@ QTextBrowser *openedManual(app::MainWindow &window, bool byKey = true) {
 class ManualTest : public ::testing::Test {
 protected:
     ManualTest() { library.writeLibrary(4); }
-    // The sanitizer build lays out no share/ folder (no packaging), so there is no manual
-    // beside the program to show.
-    void SetUp() override {
-#if defined(SCHEME_SANITIZED)
-        GTEST_SKIP() << "no manual is laid out in the sanitizer build";
-#endif
-    }
     ~ManualTest() override {
         app::runTranslations().use(app::Language::AsWritten);
     }

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using namespace testing_support;
@@ -115,6 +117,49 @@ TEST_F(RealWindowTest, ASchemeSavedAsANewFileComesBackWithOpen) {
     EXPECT_EQ(editor.session().scheme().Elements[2].X, 320);
     EXPECT_EQ(editor.session().scheme().Elements[2].Y, 260);
     EXPECT_EQ(onScreen(canvas, {320 - 17, 260}), QColor(Qt::black)) << "drawn again";
+}
+
+// Save on an untitled scheme asks for its name; a name typed without a dot names the pair
+// MYCIRCUIT; Save as onto another pair asks first, and Cancel keeps it, OK replaces it.
+TEST_F(RealWindowTest, SaveNamesAnUntitledSchemeAndAsksBeforeReplacingAnotherPair) {
+    app::Editor &editor = window.editor();
+    ASSERT_TRUE(drag(control("palette"), {26, 26}, control("canvas"), {120, 140}));
+    TempFolder folder;
+    writeFileBytes(folder.file("OTHER.ob"), "other");
+    writeFileBytes(folder.file("OTHER.lin"), "links");
+    // Clicks the button, types the name into the dialog and confirms, then answers the
+    // question that may follow with the key given ("" when none is expected).
+    int commands = 0;
+    auto command = [&](const char *button, const std::string &name, const char *answer) {
+        // A point of the button the pointer is not on yet, so that the synchronous move ends.
+        QPoint at = control(button)->mapToGlobal(QPoint(12 + 2 * ++commands, 12));
+        QString script = QString("xdotool mousemove --sync %1 %2 click 1 && "
+                                 "xdotool search --sync --onlyvisible --name '^Save As$' && "
+                                 "sleep 0.3 && xdotool type --delay 5 '%3' && sleep 0.3 && "
+                                 "xdotool key Return")
+                             .arg(at.x())
+                             .arg(at.y())
+                             .arg(QString::fromStdString(name));
+        if (*answer)
+            script += QString(" && sleep 0.6 && xdotool key %1").arg(answer);
+        return xdotoolScript(script);
+    };
+    ASSERT_TRUE(command("saveButton", folder.file("mycircuit"), ""));
+    waitUntil([&] { return !editor.session().isModified(); });
+    EXPECT_EQ(fileBytes(folder.file("MYCIRCUIT.ob")).size(), 60u);
+    EXPECT_TRUE(std::filesystem::exists(folder.file("MYCIRCUIT.lin")));
+
+    ASSERT_TRUE(command("saveAsButton", folder.file("other"), "Escape"));
+    waitUntil([&] { return QApplication::activeModalWidget() == nullptr; });
+    EXPECT_EQ(fileBytes(folder.file("OTHER.ob")), "other") << "Cancel keeps the other pair";
+    EXPECT_EQ(fileBytes(folder.file("OTHER.lin")), "links");
+    EXPECT_EQ(editor.session().location().SchemeName, "MYCIRCUIT.");
+
+    ASSERT_TRUE(command("saveAsButton", folder.file("other"), "Return"));
+    waitUntil([&] { return fileBytes(folder.file("OTHER.ob")).size() == 60u; });
+    EXPECT_EQ(fileBytes(folder.file("OTHER.ob")).size(), 60u) << "OK replaces it";
+    EXPECT_EQ(fileBytes(folder.file("OTHER.lin")), "");
+    EXPECT_EQ(editor.session().location().SchemeName, "OTHER.");
 }
 
 // Ctrl+E opens the export dialog on the scheme's name; a name typed with its ending gives the
