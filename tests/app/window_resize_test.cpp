@@ -6,6 +6,7 @@
 #include "app/window_place.h"
 
 #include "support/library_folder.h"
+#include "support/waiting.h"
 
 #include <QAction>
 #include <QScreen>
@@ -97,7 +98,7 @@ TEST_F(WindowResize, TheWindowOpensAtTheLayoutsSizeAndGrowsNoSmaller) {
     EXPECT_EQ(control("canvas")->geometry(), QRect(280, 72, 457, 481));
     EXPECT_EQ(editor().palette().bitmap().height(), 481);
     window->resize(300, 200);
-    QTest::qWait(20);
+    testing_support::handleQueuedEvents();
     EXPECT_EQ(control("client")->size(), QSize(app::ClientWidth, app::ClientHeight));
     EXPECT_NE(window->maximumSize(), window->minimumSize()) << "it can grow";
 }

@@ -45,15 +45,27 @@ TEST(ClipboardProcess, AFragmentCopiedInOneEditorPastesInAnotherAsTheSameRecords
     EditorProcess other(home, QString::fromStdString(libraryFolder.path()),
                         {QString::fromStdString(libraryFolder.file("PAIR.ob"))});
     ASSERT_TRUE(other.waitForWindows(1));
-    QTest::qWait(500);
     // Without a window manager a click gives the window the keys: on free canvas, which
-    // selects nothing.
-    const QString window = testing_support::xdotoolOutput(
-                               {"search", "--onlyvisible", "--pid", QString::number(other.pid())})
-                               .section('\n', 0, 0);
-    testing_support::xdotoolOutput({"mousemove", "--window", window, "500", "300", "click", "1"});
-    testing_support::xdotoolOutput({"key", "ctrl+a", "ctrl+c"});
-    ASSERT_TRUE(QTest::qWaitFor(hasFragment, 5000)) << "the other editor's copy";
+    // selects nothing. The window takes them once it is mapped and has painted its scheme.
+    QString window;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            window = testing_support::xdotoolOutput(
+                         {"search", "--onlyvisible", "--pid", QString::number(other.pid())})
+                         .section('\n', 0, 0);
+            return !window.isEmpty();
+        },
+        5000));
+    // Until the other editor has opened its pair, Ctrl+A finds nothing to copy: asked again.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            testing_support::xdotoolOutput(
+                {"mousemove", "--window", window, "500", "300", "click", "1"});
+            testing_support::xdotoolOutput({"key", "ctrl+a", "ctrl+c"});
+            return QTest::qWaitFor(hasFragment, 1000);
+        },
+        10000))
+        << "the other editor's copy";
 
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     model::Fragment fragment = model::decodeFragment(data->data(model::FragmentMimeType));

@@ -6,6 +6,7 @@
 
 #include "app/canvas_view.h"
 #include "support/editor_probe.h"
+#include "support/waiting.h"
 
 #include <QLabel>
 #include <QProcess>
@@ -21,11 +22,13 @@ using namespace testing_support;
 
 class ManagedWindow : public RealWindowTest {
 protected:
-    // The manager frames the window a while after it shows.
+    // The manager frames the window a while after it shows; the X server tells when, which Qt
+    // may learn only later.
     void SetUp() override {
         RealWindowTest::SetUp();
         ASSERT_TRUE(QTest::qWaitFor([&] {
-            return window.geometry().top() > window.frameGeometry().top();
+            QRect frame = frameOnX();
+            return frame.isValid() && frame.top() < window.geometry().top();
         })) << "framed by the manager";
     }
     app::CanvasView *canvas() { return window.findChild<app::CanvasView *>("canvas"); }
@@ -34,8 +37,9 @@ protected:
     QPoint canvasPixelUnderPointer() {
         return canvas()->mapping().canvasPixel(canvas()->mapFromGlobal(QCursor::pos()));
     }
+    // A key returns once the application has been handed it.
     bool keys(const char *combination) {
-        return xdotool({"key", combination}) && (QTest::qWait(100), true);
+        return xdotool({"key", combination}) && testing_support::inputArrived();
     }
     bool waitForZoom(int factor) {
         return QTest::qWaitFor([&] { return canvas()->zoom().factor == factor; }, 3000);
@@ -92,7 +96,9 @@ TEST_F(ManagedWindow, TheTitleBarMaximisesTheWindowAndTheCanvasViewTakesTheRoom)
         control("statusStrip")->mapToGlobal(control("statusStrip")->rect().bottomRight())));
     // The title bar has moved to the top of the screen.
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry().top() <= screen.top(); }));
-    QTest::qWait(200);
+    // The manager has framed the maximised window when its frame on the X server is the
+    // screen's width.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frameOnX().width() >= screen.width() - 20; }, 5000));
     doubleClickTitle();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isMaximized(); }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return canvas()->width() == 457; }, 3000));
@@ -108,8 +114,7 @@ TEST_F(ManagedWindow, CtrlWheelZoomsAboutThePointAndFitShowsTheWholeCanvas) {
     ASSERT_TRUE(xdotool({"keydown", "ctrl", "click", "4", "click", "4", "keyup", "ctrl"}));
     ASSERT_TRUE(waitForZoom(3));
     EXPECT_EQ(canvasPixelUnderPointer(), QPoint(290, 195));
-    QTest::qWait(100);
-    EXPECT_TRUE(showsPixel(290, 195));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return showsPixel(290, 195); }, 3000));
     EXPECT_EQ(window.findChild<QLabel *>("zoomStatus")->text(), "Zoom 3×");
     EXPECT_TRUE(window.findChild<QScrollBar *>("canvasVerticalScrollBar")->isVisible());
 
@@ -127,7 +132,7 @@ TEST_F(ManagedWindow, ADragAndADropAtThreeTimesLandWhereThePointerIs) {
     ASSERT_TRUE(keys("ctrl+plus") && keys("ctrl+equal"));
     ASSERT_TRUE(waitForZoom(3));
     canvas()->setScrollOffset({450, 300});
-    QTest::qWait(50);
+    testing_support::handleQueuedEvents();
     ASSERT_TRUE(drag(control("palette"), {90, 26}, canvas(), viewPointOf(250, 180)));
     ASSERT_EQ(window.editor().session().scheme().ElementCount, 1);
     EXPECT_EQ(window.editor().session().scheme().Elements[1].X, 250);
@@ -135,8 +140,8 @@ TEST_F(ManagedWindow, ADragAndADropAtThreeTimesLandWhereThePointerIs) {
     ASSERT_TRUE(drag(canvas(), viewPointOf(250, 180), canvas(), viewPointOf(301, 229)));
     EXPECT_EQ(window.editor().session().scheme().Elements[1].X, 304);
     EXPECT_EQ(window.editor().session().scheme().Elements[1].Y, 232);
-    QTest::qWait(100);
-    EXPECT_TRUE(showsPixel(304 - 17, 232)) << "the frame drawn where the element went";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return showsPixel(304 - 17, 232); }, 3000))
+        << "the frame drawn where the element went";
 }
 
 // At a scale factor of 2 on a 1600 x 1000 screen the whole window is on the screen, the
@@ -151,7 +156,7 @@ TEST_F(ManagedWindow, AtAScaleFactorOfTwoTheWholeWindowIsOnTheScreen) {
     scheme.Elements[1].FileName =
         window.editor().palette().library().LibraryTable[3].FileName.view();
     app::EditorProbe(window.editor()).replaceScheme(scheme);
-    QTest::qWait(200);
+    testing_support::handleQueuedEvents();
     QRect screen = window.screen()->availableGeometry();
     // The manager places the frame after the window has asked for its place. Qt may report a
     // frame of no size for a while at this scale, so the frame is read from the X server.
