@@ -5,6 +5,7 @@
 #include "platform/shown_text.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -87,6 +88,20 @@ StatusStrip::StatusStrip(QWidget *parent)
 
 void StatusStrip::showZoom(const QString &zoom) {
     zoom_->setText(zoom);
+    // A language's zoom text may be longer than the English one the field was sized for.
+    const int needed = zoom_->fontMetrics().horizontalAdvance(zoom) + 4;
+    if (needed > zoom_->minimumWidth())
+        zoom_->setFixedWidth(needed);
+}
+
+// In another language the hint of the same mode reads differently.
+void StatusStrip::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange && shownMode_) {
+        const edit::Mode mode = *shownMode_;
+        shownMode_.reset();
+        showMode(mode);
+    }
+    QWidget::changeEvent(event);
 }
 
 // The first change after a quiet frame shows at once; the changes within a frame wait for its

@@ -35,6 +35,9 @@ public:
     // How long a result stays, ResultShownMs unless set.
     void setResultShownFor(int milliseconds);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void showPendingPointer();
     void showResultText(const QString &result);

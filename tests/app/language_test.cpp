@@ -243,6 +243,14 @@ TEST_F(LanguageTest, AnotherLanguageTakesEffectAtOnce) {
         2000));
     EXPECT_EQ(window.findChild<QAbstractButton *>("saveAsButton")->text(),
               QString::fromUtf8("Сохранить как"));
+    // The status strip's hint of the same mode too, and the zoom whole in its field.
+    auto *hint = window.findChild<QLabel *>("modeStatus");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->text().startsWith(QString::fromUtf8("Двигать")))
+        << hint->text().toStdString();
+    auto *zoom = window.findChild<QLabel *>("zoomStatus");
+    ASSERT_NE(zoom, nullptr);
+    EXPECT_LE(zoom->fontMetrics().horizontalAdvance(zoom->text()), zoom->width());
     ASSERT_TRUE(app::runTranslations().use(Language::English));
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.windowTitle() == "Scheme Editor"; }, 2000));
     EXPECT_EQ(window.findChild<QAction *>("undoAction")->text(), "&Undo");

@@ -5,6 +5,7 @@
 #include "x_input.h"
 
 #include "app/language.h"
+#include "support/waiting.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -62,7 +63,8 @@ TEST_F(LanguageWindowTest, EachLanguageFitsItsCaptionsOnTheRealScreen) {
                 << spoken.name << " " << name << ": the caption fits";
             right = place.right();
         }
-        QTest::qWait(0);
+        // The window has painted what the checks above looked at before it is photographed.
+        testing_support::handleQueuedEvents();
         QGuiApplication::primaryScreen()->grabWindow(0).save(
             QString(SCHEME_BUILD_DIR "/language-window-%1.png").arg(spoken.name));
         // A click on the grown Save as button's right end reaches it.
