@@ -10,6 +10,7 @@
 #include "support/fake_window.h"
 #include "support/library_folder.h"
 #include "support/pixels.h"
+#include "support/scheme_slots.h"
 
 #include <gtest/gtest.h>
 
@@ -81,20 +82,6 @@ const char *const ActionNames[] = {"press on element",
                                    "Redo",
                                    "Undo then Redo",
                                    "Quit"};
-
-// The counts and the records in use, byte for byte; the slots past the counts are left as
-// they were before Open.
-bool sameRecords(const model::Scheme &a, const model::Scheme &b) {
-    if (a.ElementCount != b.ElementCount || a.LinkCount != b.LinkCount)
-        return false;
-    for (int i = 1; i <= a.ElementCount; ++i)
-        if (std::memcmp(&a.Elements[i], &b.Elements[i], sizeof(model::TSchemeElement)) != 0)
-            return false;
-    for (int i = 1; i <= a.LinkCount; ++i)
-        if (std::memcmp(&a.Links[i], &b.Links[i], sizeof(model::TSchemeLink)) != 0)
-            return false;
-    return true;
-}
 
 // One sequence: a fresh editor over the library, the actions drawn from one generator.
 class Sequence {
@@ -280,7 +267,7 @@ private:
             savedIfNoError(before);
         if (choice == platform::SaveChoice::Cancel || !window_.errors.isEmpty())
             return;
-        if (!sameRecords(editor_.session().scheme(), *saved_))
+        if (!testing_support::sameSlotsInUse(editor_.session().scheme(), *saved_))
             failure_ = "Open gave other tables than Save wrote";
         else if (editor_.session().isModified())
             failure_ = "modified right after Open";
@@ -294,7 +281,7 @@ private:
         const model::Scheme before = editor_.session().scheme();
         editor_.run("undoAction");
         editor_.run("redoAction");
-        if (!sameRecords(editor_.session().scheme(), before))
+        if (!testing_support::sameSlotsInUse(editor_.session().scheme(), before))
             failure_ = "Undo then Redo changed the tables";
     }
 

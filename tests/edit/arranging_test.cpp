@@ -14,16 +14,10 @@ using edit::Alignment;
 using edit::MouseButton;
 using edit::Selection;
 using edit::Spread;
+using testing_support::centres;
 using testing_support::EditingTest;
 using testing_support::makeScheme;
 using testing_support::sameLink;
-
-std::vector<model::Point> centres(const model::Scheme &scheme) {
-    std::vector<model::Point> result;
-    for (int i = 1; i <= scheme.ElementCount; ++i)
-        result.push_back(model::centreOf(scheme.Elements[i]));
-    return result;
-}
 
 // Elements on the grid; links between 1 and 2, 2 and 3, and 3 and 4.
 model::Scheme fourLinked() {

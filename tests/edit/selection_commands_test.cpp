@@ -11,15 +11,9 @@ using testing_support::selectionOf;
 
 using edit::Selection;
 using edit::StepKind;
+using testing_support::centres;
 using testing_support::EditingTest;
 using testing_support::makeScheme;
-
-std::vector<model::Point> centres(const model::Scheme &scheme) {
-    std::vector<model::Point> result;
-    for (int i = 1; i <= scheme.ElementCount; ++i)
-        result.push_back(model::centreOf(scheme.Elements[i]));
-    return result;
-}
 
 class SelectionCommands : public EditingTest {
 protected:

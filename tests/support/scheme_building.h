@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/geometry.h"
 #include "model/scheme.h"
 
 #include <cstdint>
@@ -70,6 +71,14 @@ inline model::Scheme makeScheme(std::initializer_list<Centre> centres,
 inline model::Scheme makeScheme(const std::vector<Centre> &centres,
                                 const std::vector<LinkFields> &links = {}) {
     return schemeOf(centres, links);
+}
+
+// The centres of the elements in use, in table order.
+inline std::vector<model::Point> centres(const model::Scheme &scheme) {
+    std::vector<model::Point> result;
+    for (int i = 1; i <= scheme.ElementCount; ++i)
+        result.push_back(model::centreOf(scheme.Elements[i]));
+    return result;
 }
 
 } // namespace testing_support
