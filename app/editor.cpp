@@ -38,6 +38,7 @@ void Editor::dispatch(const std::function<void()> &handler) {
     Changes changes{canvas_.takeChanges(), palette_.takeChanges()};
     if (changed_)
         changed_(changes);
+    session_.showLeftOut();
 }
 
 void Editor::run(const char *name) {
