@@ -18,7 +18,8 @@ Scheme OpenScheme(const SchemeLocation &location, const Scheme &scheme);
 void SaveScheme(const SchemeLocation &location, const Scheme &scheme);
 
 // The two files of the scheme at location, as they are found on disk or are to be created, and
-// the journal of a save in progress, named after the scheme.
-platform::FilePair schemePair(const SchemeLocation &location);
+// the journal of a save in progress, named after the scheme. Names are looked up as
+// pairFileName looks them up, in names when given.
+platform::FilePair schemePair(const SchemeLocation &location, const FolderNames *names = nullptr);
 
 } // namespace model
