@@ -16,7 +16,7 @@ platform::FilePair schemePair(const SchemeLocation &location) {
 Scheme OpenScheme(const SchemeLocation &location, const Scheme &scheme) {
     PairFiles pair = readPair(location, scheme);
     if (std::optional<std::string> refusal = refusalOf(pair))
-        throw platform::RunError(*refusal);
+        throw PairRefused(*refusal, std::move(pair));
     return *pair.scheme;
 }
 
