@@ -4,34 +4,6 @@
 <context>
     <name>Programs</name>
     <message>
-        <source>usage: scheme-tool COMMAND ...
-  info    PAIR...                           counts, location and the records as tables
-  check   [--library DIR] PAIR|FOLDER...    every problem found, one line each
-  salvage PAIR -o NEWPAIR [--force]         what can be kept, as a new pair
-  dump    PAIR [--json] [--file]            the pair as stable text, for diffs; with
-                                            --file only the file named
-  load    TEXT -o NEWPAIR [--force]         the reverse of dump, byte for byte
-PAIR is either file of a pair; NEWPAIR is named as Save as names it (x.sch gives X.ob
-and X.lin). TEXT may be - for standard input. Nothing is overwritten without --force.
-COMMAND --help tells one command's use. -h is --help, -V is --version.
-Exit status: 0 all good, 1 some files failed or have problems, 2 a wrong command line.
-</source>
-        <translation>использование: scheme-tool КОМАНДА ...
-  info    ПАРА...                           число записей, место и записи в виде таблиц
-  check   [--library ПАПКА] ПАРА|ПАПКА...   все найденные неполадки, по одной в строке
-  salvage ПАРА -o НОВАЯ [--force]           всё, что можно сохранить, как новая пара
-  dump    ПАРА [--json] [--file]            пара как устойчивый текст для сравнения;
-                                            с --file только названный файл
-  load    ТЕКСТ -o НОВАЯ [--force]          обратное к dump, байт в байт
-ПАРА: любой из двух файлов пары; НОВАЯ называется так, как её назвало бы «Сохранить
-как» (x.sch даёт X.ob и X.lin). ТЕКСТ может быть -, стандартный ввод. Без --force
-ничего не перезаписывается.
-КОМАНДА --help рассказывает об одной команде. -h значит --help, -V значит --version.
-Код выхода: 0 всё в порядке, 1 часть файлов не обработана или с неполадками,
-2 неверная командная строка.
-</translation>
-    </message>
-    <message>
         <source>one file is wanted</source>
         <translation>нужен один файл</translation>
     </message>
@@ -647,6 +619,61 @@ Exit status: 0 every scheme was drawn, 1 some failed (the rest were drawn),
     <message>
         <source>--thumbnail needs one scheme and -o OUTPUT</source>
         <translation>--thumbnail требует одну схему и -o ВЫВОД</translation>
+    </message>
+    <message>
+        <source>usage: scheme-tool COMMAND ...
+  info    PAIR...                           counts, location and the records as tables
+  check   [--library DIR] PAIR|FOLDER...    every problem found, one line each
+  salvage PAIR -o NEWPAIR [--force]         what can be kept, as a new pair
+  dump    PAIR [--json] [--file]            the pair as stable text, for diffs; with
+                                            --file only the file named
+  load    TEXT -o NEWPAIR [--force]         the reverse of dump, byte for byte
+  versions PAIR                             the earlier versions kept of the pair
+PAIR is either file of a pair; NEWPAIR is named as Save as names it (x.sch gives X.ob
+and X.lin). TEXT may be - for standard input. Nothing is overwritten without --force;
+a pair so replaced is kept first as an earlier version.
+COMMAND --help tells one command's use. -h is --help, -V is --version.
+Exit status: 0 all good, 1 some files failed or have problems, 2 a wrong command line.
+</source>
+        <translation>использование: scheme-tool КОМАНДА ...
+  info    ПАРА...                           число записей, место и записи в виде таблиц
+  check   [--library ПАПКА] ПАРА|ПАПКА...   все найденные неполадки, по одной в строке
+  salvage ПАРА -o НОВАЯ [--force]           всё, что можно сохранить, как новая пара
+  dump    ПАРА [--json] [--file]            пара как устойчивый текст для сравнения;
+                                            с --file только названный файл
+  load    ТЕКСТ -o НОВАЯ [--force]          обратное к dump, байт в байт
+  versions ПАРА                             сохранённые прежние версии пары
+ПАРА: любой из двух файлов пары; НОВАЯ называется так, как её назвало бы «Сохранить
+как» (x.sch даёт X.ob и X.lin). ТЕКСТ может быть -, стандартный ввод. Без --force
+ничего не перезаписывается; заменяемая так пара сперва сохраняется как прежняя версия.
+КОМАНДА --help рассказывает об одной команде. -h значит --help, -V значит --version.
+Код выхода: 0 всё в порядке, 1 часть файлов не обработана или с неполадками,
+2 неверная командная строка.
+</translation>
+    </message>
+    <message>
+        <source>earlier version not kept: %1</source>
+        <translation>прежняя версия не сохранена: %1</translation>
+    </message>
+    <message>
+        <source>no state folder: neither XDG_STATE_HOME nor HOME is set</source>
+        <translation>нет папки состояния: не заданы ни XDG_STATE_HOME, ни HOME</translation>
+    </message>
+    <message>
+        <source>no earlier versions of %1</source>
+        <translation>у %1 нет прежних версий</translation>
+    </message>
+    <message>
+        <source>usage: scheme-tool versions PAIR
+Lists the earlier versions of the pair that the editor's Save and the tool's --force
+kept, oldest first: when, the records of each file, the size and the version's file,
+in $XDG_STATE_HOME/scheme-editor/versions (by default ~/.local/state).
+</source>
+        <translation>использование: scheme-tool versions ПАРА
+Перечисляет прежние версии пары, сохранённые командой «Сохранить» редактора и
+параметром --force программы, начиная со старейшей: когда, записи каждого файла, размер
+и файл версии, в $XDG_STATE_HOME/scheme-editor/versions (по умолчанию ~/.local/state).
+</translation>
     </message>
 </context>
 </TS>
