@@ -37,10 +37,14 @@ std::vector<GalleryInput> galleryInputs(const QStringList &inputs, QStringList &
     for (const QString &input : inputs) {
         std::vector<model::SchemeLocation> pairs;
         QString shownFolder;
+        std::shared_ptr<const model::FolderNames> names;
         if (QFileInfo(input).isDir()) {
             shownFolder = withSlash(input);
+            QString folder = QFileInfo(input).absoluteFilePath();
             try {
-                pairs = model::pairsInFolder(QFileInfo(input).absoluteFilePath());
+                pairs = model::pairsInFolder(folder);
+                names = std::make_shared<const model::FolderNames>(
+                    model::fileSystemName(withSlash(folder)));
             } catch (const platform::RunError &error) {
                 failures << input + ": " + QString::fromUtf8(error.what());
             }
@@ -51,7 +55,7 @@ std::vector<GalleryInput> galleryInputs(const QStringList &inputs, QStringList &
             pairs.push_back(location);
         }
         for (const model::SchemeLocation &location : pairs)
-            found.push_back({location, shownFolder, pairName(location), {}});
+            found.push_back({location, shownFolder, pairName(location), {}, names});
     }
     std::set<QString> taken;
     for (GalleryInput &input : found) {

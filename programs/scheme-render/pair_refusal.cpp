@@ -65,8 +65,9 @@ QString refusalMessage(const model::PairFile &file, const QString &shownFolder,
 
 } // namespace
 
-PairParts readPairParts(const model::SchemeLocation &location, const QString &shownFolder) {
-    PairParts parts{model::readPair(location), {}, {}, {}};
+PairParts readPairParts(const model::SchemeLocation &location, const QString &shownFolder,
+                        const model::FolderNames *names) {
+    PairParts parts{model::readPair(location, model::Scheme(), names), {}, {}, {}};
     const model::PairFiles &pair = parts.files;
     if (pair.scheme) {
         parts.scheme = *pair.scheme;
@@ -81,8 +82,9 @@ PairParts readPairParts(const model::SchemeLocation &location, const QString &sh
     return parts;
 }
 
-model::Scheme openedScheme(const model::SchemeLocation &location, const QString &shownFolder) {
-    PairParts parts = readPairParts(location, shownFolder);
+model::Scheme openedScheme(const model::SchemeLocation &location, const QString &shownFolder,
+                           const model::FolderNames *names) {
+    PairParts parts = readPairParts(location, shownFolder, names);
     for (const QString &problem : {parts.elementsProblem, parts.linksProblem})
         if (!problem.isEmpty())
             throw platform::RunError(problem.toStdString());

@@ -102,9 +102,13 @@ void addInput(const QString &input, const Target &target, Plan &plan) {
         plan.failures << QString::fromStdString(cli::reportLine(input.toStdString(), error.what()));
         return;
     }
+    auto names =
+        std::make_shared<const model::FolderNames>(model::fileSystemName(withSlash(input)));
     for (const model::SchemeLocation &pair : pairs) {
-        QString elementsFile = QFile::decodeName(model::pairFileName(pair, "ob").c_str());
+        QString elementsFile =
+            QFile::decodeName(model::pairFileName(pair, "ob", names.get()).c_str());
         plan.jobs.push_back(jobFor(withSlash(input), elementsFile, target));
+        plan.jobs.back().folderNames = names;
     }
 }
 

@@ -59,14 +59,14 @@ private:
 
 } // namespace
 
-Outcome runJob(const Job &job, const Options &options) {
+Outcome runJob(const Job &job, const Options &options, cli::FolderFlushes &folders) {
     Outcome outcome;
     if (!job.refusal.isEmpty()) {
         outcome.messages << job.refusal;
         return outcome;
     }
     try {
-        model::Scheme scheme = openedScheme(job.location, job.shownFolder);
+        model::Scheme scheme = openedScheme(job.location, job.shownFolder, job.folderNames.get());
         platform::Picture picture;
         render::ImageFailures failures;
         render::Reports reports;
@@ -88,7 +88,7 @@ Outcome runJob(const Job &job, const Options &options) {
         try {
             cli::writeOutputFile(QFile::encodeName(job.output).toStdString(),
                                  std::string_view(bytes.constData(), std::size_t(bytes.size())),
-                                 options.force);
+                                 options.force, platform::Staging::Unnamed, &folders);
         } catch (const cli::FileFailure &failure) {
             throw platform::RunError(
                 cli::reportLine(job.shownOutput.toStdString(), failure.cause()));
@@ -118,13 +118,15 @@ Totals runJobs(const std::vector<Job> &jobs, const Options &options, int threads
                bool progress) {
     Console console(err, progress, jobs.size());
     std::atomic<int> drawn = 0, failed = 0, pictures = 0;
+    cli::FolderFlushes folders;
     forEachOnThreads(jobs.size(), threads, [&](std::size_t i) {
-        Outcome outcome = runJob(jobs[i], options);
+        Outcome outcome = runJob(jobs[i], options, folders);
         (outcome.drawn ? drawn : failed)++;
         if (outcome.drawn)
             pictures += static_cast<int>(outcome.messages.size());
         console.finished(jobs[i], outcome);
     });
+    folders.flushAll();
     console.end();
     return {drawn, failed, pictures};
 }
