@@ -19,8 +19,8 @@ std::optional<platform::ExportChoice> chooseExportFile(QWidget *parent, const QS
                                                        const platform::ExportChoice &initial);
 
 // Prints one page on the printer chosen in Qt's print dialog, or shows it in the print
-// preview, from which it can be printed.
-bool printPage(QWidget *parent, const QString &title, const platform::PagePainter &paintPage,
-               bool preview);
+// preview, from which it can be printed. Printing to a file offers fileName.
+bool printPage(QWidget *parent, const QString &title, const QString &fileName,
+               const platform::PagePainter &paintPage, bool preview);
 
 } // namespace app

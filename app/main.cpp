@@ -18,6 +18,7 @@ int main(int argc, char **argv) {
     if (QString folder = app::recoveryFolder(QProcessEnvironment::systemEnvironment());
         !folder.isEmpty())
         window.editor().session().enableRecovery(folder, QCoreApplication::applicationPid());
+    window.editor().watchDisk();
     if (options.schemeFile)
         window.openAtStartUp(*options.schemeFile);
     window.show();

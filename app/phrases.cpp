@@ -45,6 +45,8 @@ QString undo(std::optional<edit::StepKind> kind) {
         return QCoreApplication::translate("Phrases", "Undo cut");
     case edit::StepKind::Duplicate:
         return QCoreApplication::translate("Phrases", "Undo duplicate");
+    case edit::StepKind::Reload:
+        return QCoreApplication::translate("Phrases", "Undo reload");
     }
     return QCoreApplication::translate("Phrases", "Undo");
 }
@@ -77,6 +79,8 @@ QString redo(std::optional<edit::StepKind> kind) {
         return QCoreApplication::translate("Phrases", "Redo cut");
     case edit::StepKind::Duplicate:
         return QCoreApplication::translate("Phrases", "Redo duplicate");
+    case edit::StepKind::Reload:
+        return QCoreApplication::translate("Phrases", "Redo reload");
     }
     return QCoreApplication::translate("Phrases", "Redo");
 }
@@ -142,7 +146,9 @@ QString undone(std::optional<edit::StepKind> kind) {
         return QCoreApplication::translate("Phrases", "Delete undone");
     case edit::StepKind::Reroute:
         return QCoreApplication::translate("Phrases", "Re-route undone");
-    case edit::StepKind::New:
+    case edit::StepKind::Reload:
+        return QCoreApplication::translate("Phrases", "Reload undone");
+    default:
         break;
     }
     return QCoreApplication::translate("Phrases", "New undone");
@@ -160,7 +166,9 @@ QString redone(std::optional<edit::StepKind> kind) {
         return QCoreApplication::translate("Phrases", "Delete redone");
     case edit::StepKind::Reroute:
         return QCoreApplication::translate("Phrases", "Re-route redone");
-    case edit::StepKind::New:
+    case edit::StepKind::Reload:
+        return QCoreApplication::translate("Phrases", "Reload redone");
+    default:
         break;
     }
     return QCoreApplication::translate("Phrases", "New redone");
@@ -179,6 +187,25 @@ QString recoveryFailed(const QString &folder, const QString &cause) {
 
 QString replacePair(const QString &name) {
     return QCoreApplication::translate("Phrases", "Replace %1.ob and %1.lin?").arg(name);
+}
+
+QString reloaded(const QString &file) {
+    return QCoreApplication::translate("Phrases", "Reloaded %1: changed by another program")
+        .arg(file);
+}
+
+QString changedOnDisk(const QString &file) {
+    return QCoreApplication::translate("Phrases", "%1 was changed by another program").arg(file);
+}
+
+QString removedOnDisk(const QString &file) {
+    return QCoreApplication::translate("Phrases", "%1 was removed by another program").arg(file);
+}
+
+QString overwriteChanged(const QString &file) {
+    return QCoreApplication::translate(
+               "Phrases", "%1 was changed by another program. Overwrite it, Save As, or Cancel?")
+        .arg(file);
 }
 
 QString restoreUnsaved(const QString &time) {

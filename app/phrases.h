@@ -42,4 +42,12 @@ QString recoveryFailed(const QString &folder, const QString &cause);
 // "Replace NAME.ob and NAME.lin?": Save as onto another pair that is there.
 QString replacePair(const QString &name);
 
+// Another program changed or removed the scheme's pair: "Reloaded AMP.ob: changed by another
+// program" for an unmodified scheme, the status strip's warnings for a modified one, and the
+// question before Save replaces the other program's pair.
+QString reloaded(const QString &file);
+QString changedOnDisk(const QString &file);
+QString removedOnDisk(const QString &file);
+QString overwriteChanged(const QString &file);
+
 } // namespace app::phrases

@@ -24,10 +24,11 @@ enum class StepKind {
     Paste,
     Cut,
     Duplicate,
+    Reload, // the pair was read again after another program changed it
 };
 
 // "move", "link", "place", "delete", "re-route", "new", "nudge", "align", "distribute",
-// "paste", "cut", "duplicate".
+// "paste", "cut", "duplicate", "reload".
 std::string stepName(StepKind kind);
 
 // Every byte of every slot, past the counts too, and both counts.

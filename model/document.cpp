@@ -1,6 +1,7 @@
 #include "model/document.h"
 
 #include "model/scheme_files.h"
+#include "platform/run_error.h"
 
 namespace model {
 
@@ -12,13 +13,22 @@ void Document::clear() {
 void Document::open(const QString &chosen) {
     SchemeLocation next = location;
     next.SetSchemeName(chosen);
-    scheme = OpenScheme(next, scheme);
+    PairFiles pair = readPair(next, scheme);
+    if (std::optional<std::string> refusal = refusalOf(pair))
+        throw platform::RunError(*refusal);
     location = next;
     located = true;
+    reload(pair);
 }
 
-void Document::save() const {
+void Document::reload(const PairFiles &pair) {
+    scheme = *pair.scheme;
+    onDisk = contentOf(pair);
+}
+
+void Document::save() {
     SaveScheme(location, scheme);
+    onDisk = writtenContent(scheme);
 }
 
 void Document::saveAs(const QString &chosen) {
