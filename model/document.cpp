@@ -1,7 +1,6 @@
 #include "model/document.h"
 
 #include "model/scheme_files.h"
-#include "platform/run_error.h"
 
 namespace model {
 
@@ -13,12 +12,16 @@ void Document::clear() {
 void Document::open(const QString &chosen) {
     SchemeLocation next = location;
     next.SetSchemeName(chosen);
-    PairFiles pair = readPair(next, scheme);
-    if (std::optional<std::string> refusal = refusalOf(pair))
-        throw platform::RunError(*refusal);
+    const PairFiles pair = OpenPair(next, scheme);
     location = next;
     located = true;
     reload(pair);
+}
+
+void Document::openUntitled(const Scheme &untitled) {
+    scheme = untitled;
+    location = SchemeLocation();
+    located = false;
 }
 
 void Document::reload(const PairFiles &pair) {
@@ -26,15 +29,16 @@ void Document::reload(const PairFiles &pair) {
     onDisk = contentOf(pair);
 }
 
-void Document::save() {
-    SaveScheme(location, scheme);
+std::string Document::save(const VersionStore *versions) {
+    std::string notKept = SaveScheme(location, scheme, versions);
     onDisk = writtenContent(scheme);
+    return notKept;
 }
 
-void Document::saveAs(const QString &chosen) {
+std::string Document::saveAs(const QString &chosen, const VersionStore *versions) {
     location.SetSchemeName(chosen);
     located = true;
-    save();
+    return save(versions);
 }
 
 } // namespace model

@@ -14,14 +14,29 @@ platform::FilePair schemePair(const SchemeLocation &location) {
 }
 
 Scheme OpenScheme(const SchemeLocation &location, const Scheme &scheme) {
-    PairFiles pair = readPair(location, scheme);
-    if (std::optional<std::string> refusal = refusalOf(pair))
-        throw platform::RunError(*refusal);
-    return *pair.scheme;
+    return *OpenPair(location, scheme).scheme;
 }
 
-void SaveScheme(const SchemeLocation &location, const Scheme &scheme) {
-    platform::replacePair(schemePair(location), encodeElements(scheme), encodeLinks(scheme));
+PairFiles OpenPair(const SchemeLocation &location, const Scheme &scheme) {
+    PairFiles pair = readPair(location, scheme);
+    if (std::optional<std::string> refusal = refusalOf(pair))
+        throw PairRefused(*refusal, std::move(pair));
+    return pair;
+}
+
+std::string SaveScheme(const SchemeLocation &location, const Scheme &scheme,
+                       const VersionStore *versions) {
+    std::string notKept;
+    auto keepOld = [&] {
+        try {
+            keepCurrentPair(*versions, location);
+        } catch (const std::exception &error) {
+            notKept = platform::exceptionMessage(error);
+        }
+    };
+    platform::replacePair(schemePair(location), encodeElements(scheme), encodeLinks(scheme),
+                          versions ? platform::BeforeReplacing(keepOld) : nullptr);
+    return notKept;
 }
 
 } // namespace model

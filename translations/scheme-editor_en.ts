@@ -846,6 +846,81 @@ Settings: %6</translation>
         <source>New redone</source>
         <translation>New redone</translation>
     </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, record %2: name length %3 cut to 50</source>
+        <translation>%1, record %2: name length %3 cut to 50</translation>
+    </message>
+    <message>
+        <source>%1, record %2: left out, past the 20th element</source>
+        <translation>%1, record %2: left out, past the 20th element</translation>
+    </message>
+    <message>
+        <source>%1, records %2 to %3: left out, past the 20th element</source>
+        <translation>%1, records %2 to %3: left out, past the 20th element</translation>
+    </message>
+    <message>
+        <source>%1: %2 after the last whole record left out</source>
+        <translation>%1: %2 after the last whole record left out</translation>
+    </message>
+    <message>
+        <source>%1: %2; no links kept</source>
+        <translation>%1: %2; no links kept</translation>
+    </message>
+    <message>
+        <source>%1, record %2: left out, it joins elements %3 and %4 of %5</source>
+        <translation>%1, record %2: left out, it joins elements %3 and %4 of %5</translation>
+    </message>
+    <message>
+        <source>%1, record %2: left out, past the 20th link kept</source>
+        <translation>%1, record %2: left out, past the 20th link kept</translation>
+    </message>
+    <message>
+        <source>Open What Can Be Read</source>
+        <translation>Open What Can Be Read</translation>
+    </message>
+    <message>
+        <source>Opened what can be read of %1: %2, %3</source>
+        <translation>Opened what can be read of %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>What could not be read of %1 was left out. The scheme has no name yet: Save asks for one.</source>
+        <translation>What could not be read of %1 was left out. The scheme has no name yet: Save asks for one.</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>Undo restore</source>
+        <translation>Undo restore</translation>
+    </message>
+    <message>
+        <source>Redo restore</source>
+        <translation>Redo restore</translation>
+    </message>
+    <message>
+        <source>Restore undone</source>
+        <translation>Restore undone</translation>
+    </message>
+    <message>
+        <source>Restore redone</source>
+        <translation>Restore redone</translation>
+    </message>
+    <message>
+        <source>Saved %1, but its earlier version was not kept: %2: %3</source>
+        <translation>Saved %1, but its earlier version was not kept: %2: %3</translation>
+    </message>
+    <message>
+        <source>Earlier version of %1 restored</source>
+        <translation>Earlier version of %1 restored</translation>
+    </message>
     <message>
         <source>Undo reload</source>
         <translation>Undo reload</translation>

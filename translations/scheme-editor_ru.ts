@@ -848,6 +848,82 @@ Settings: %6</source>
         <source>New redone</source>
         <translation>Новая схема повторена</translation>
     </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n байт</numerusform>
+            <numerusform>%n байта</numerusform>
+            <numerusform>%n байт</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, record %2: name length %3 cut to 50</source>
+        <translation>%1, запись %2: длина имени %3 сокращена до 50</translation>
+    </message>
+    <message>
+        <source>%1, record %2: left out, past the 20th element</source>
+        <translation>%1, запись %2: отброшена, она после 20-го элемента</translation>
+    </message>
+    <message>
+        <source>%1, records %2 to %3: left out, past the 20th element</source>
+        <translation>%1, записи с %2 по %3: отброшены, они после 20-го элемента</translation>
+    </message>
+    <message>
+        <source>%1: %2 after the last whole record left out</source>
+        <translation>%1: отброшено %2 после последней целой записи</translation>
+    </message>
+    <message>
+        <source>%1: %2; no links kept</source>
+        <translation>%1: %2; линии не взяты</translation>
+    </message>
+    <message>
+        <source>%1, record %2: left out, it joins elements %3 and %4 of %5</source>
+        <translation>%1, запись %2: отброшена, она соединяет элементы %3 и %4 из %5</translation>
+    </message>
+    <message>
+        <source>%1, record %2: left out, past the 20th link kept</source>
+        <translation>%1, запись %2: отброшена, она после 20-й взятой линии</translation>
+    </message>
+    <message>
+        <source>Open What Can Be Read</source>
+        <translation>Открыть то, что читается</translation>
+    </message>
+    <message>
+        <source>Opened what can be read of %1: %2, %3</source>
+        <translation>Открыто то, что читается в %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>What could not be read of %1 was left out. The scheme has no name yet: Save asks for one.</source>
+        <translation>То, что не читается в %1, отброшено. У схемы пока нет имени: при сохранении оно будет запрошено.</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… и ещё %1</translation>
+    </message>
+    <message>
+        <source>Undo restore</source>
+        <translation>Отменить восстановление</translation>
+    </message>
+    <message>
+        <source>Redo restore</source>
+        <translation>Повторить восстановление</translation>
+    </message>
+    <message>
+        <source>Restore undone</source>
+        <translation>Восстановление отменено</translation>
+    </message>
+    <message>
+        <source>Restore redone</source>
+        <translation>Восстановление повторено</translation>
+    </message>
+    <message>
+        <source>Saved %1, but its earlier version was not kept: %2: %3</source>
+        <translation>%1 сохранён, но его прежняя версия не сохранена: %2: %3</translation>
+    </message>
+    <message>
+        <source>Earlier version of %1 restored</source>
+        <translation>Прежняя версия %1 восстановлена</translation>
+    </message>
     <message>
         <source>Undo reload</source>
         <translation>Отменить перечитывание</translation>
