@@ -6,11 +6,11 @@
 
 namespace model {
 
-platform::FilePair schemePair(const SchemeLocation &location) {
+platform::FilePair schemePair(const SchemeLocation &location, const FolderNames *names) {
     return {fileSystemName(location.SchemePath),
             "." + fileSystemName(location.SchemeName) + "saving",
-            pairFileName(location, QStringLiteral("ob")),
-            pairFileName(location, QStringLiteral("lin"))};
+            pairFileName(location, QStringLiteral("ob"), names),
+            pairFileName(location, QStringLiteral("lin"), names)};
 }
 
 Scheme OpenScheme(const SchemeLocation &location, const Scheme &scheme) {
@@ -26,6 +26,11 @@ PairFiles OpenPair(const SchemeLocation &location, const Scheme &scheme) {
 
 std::string SaveScheme(const SchemeLocation &location, const Scheme &scheme,
                        const VersionStore *versions) {
+    return replaceSchemeFiles(location, encodeElements(scheme), encodeLinks(scheme), versions);
+}
+
+std::string replaceSchemeFiles(const SchemeLocation &location, std::string_view elements,
+                               std::string_view links, const VersionStore *versions) {
     std::string notKept;
     auto keepOld = [&] {
         try {
@@ -34,7 +39,7 @@ std::string SaveScheme(const SchemeLocation &location, const Scheme &scheme,
             notKept = platform::exceptionMessage(error);
         }
     };
-    platform::replacePair(schemePair(location), encodeElements(scheme), encodeLinks(scheme),
+    platform::replacePair(schemePair(location), elements, links,
                           versions ? platform::BeforeReplacing(keepOld) : nullptr);
     return notKept;
 }

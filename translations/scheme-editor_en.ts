@@ -43,8 +43,8 @@
         <translation>Works in DIR: the library file Bmp.txt, its pictures and a Save with no location are looked up there, as if the editor were started in DIR.</translation>
     </message>
     <message>
-        <source>Works in the user's own library, $XDG_DATA_HOME/scheme-editor/library (by default ~/.local/share/scheme-editor/library); made from the sample library when it is missing.</source>
-        <translation>Works in the user's own library, $XDG_DATA_HOME/scheme-editor/library (by default ~/.local/share/scheme-editor/library); made from the sample library when it is missing.</translation>
+        <source>Works in the user&apos;s own library, $XDG_DATA_HOME/scheme-editor/library (by default ~/.local/share/scheme-editor/library); made from the sample library when it is missing.</source>
+        <translation>Works in the user&apos;s own library, $XDG_DATA_HOME/scheme-editor/library (by default ~/.local/share/scheme-editor/library); made from the sample library when it is missing.</translation>
     </message>
     <message>
         <source>Shows this help and exits.</source>
@@ -63,8 +63,8 @@
         <translation>Usage: %1 [options] [FILE]</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'.</source>
-        <translation>unexpected argument '%1'.</translation>
+        <source>unexpected argument &apos;%1&apos;.</source>
+        <translation>unexpected argument &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>--library and --user-library name two folders; give one.</source>
@@ -202,8 +202,8 @@
         <translation>Preferences…</translation>
     </message>
     <message>
-        <source>Chooses the window's language</source>
-        <translation>Chooses the window's language</translation>
+        <source>Chooses the window&apos;s language</source>
+        <translation>Chooses the window&apos;s language</translation>
     </message>
     <message>
         <source>Move</source>
@@ -382,8 +382,8 @@
         <translation>Align left</translation>
     </message>
     <message>
-        <source>Puts the selected centres on the leftmost one's grid line</source>
-        <translation>Puts the selected centres on the leftmost one's grid line</translation>
+        <source>Puts the selected centres on the leftmost one&apos;s grid line</source>
+        <translation>Puts the selected centres on the leftmost one&apos;s grid line</translation>
     </message>
     <message>
         <source>Align centre</source>
@@ -398,16 +398,16 @@
         <translation>Align right</translation>
     </message>
     <message>
-        <source>Puts the selected centres on the rightmost one's grid line</source>
-        <translation>Puts the selected centres on the rightmost one's grid line</translation>
+        <source>Puts the selected centres on the rightmost one&apos;s grid line</source>
+        <translation>Puts the selected centres on the rightmost one&apos;s grid line</translation>
     </message>
     <message>
         <source>Align top</source>
         <translation>Align top</translation>
     </message>
     <message>
-        <source>Puts the selected centres on the topmost one's grid line</source>
-        <translation>Puts the selected centres on the topmost one's grid line</translation>
+        <source>Puts the selected centres on the topmost one&apos;s grid line</source>
+        <translation>Puts the selected centres on the topmost one&apos;s grid line</translation>
     </message>
     <message>
         <source>Align middle</source>
@@ -422,8 +422,8 @@
         <translation>Align bottom</translation>
     </message>
     <message>
-        <source>Puts the selected centres on the lowest one's grid line</source>
-        <translation>Puts the selected centres on the lowest one's grid line</translation>
+        <source>Puts the selected centres on the lowest one&apos;s grid line</source>
+        <translation>Puts the selected centres on the lowest one&apos;s grid line</translation>
     </message>
     <message>
         <source>Distribute horizontally</source>

@@ -43,7 +43,7 @@
         <translation>Работать в DIR: файл библиотеки Bmp.txt, его картинки и «Сохранить» без места ищутся там, как если бы редактор был запущен в DIR.</translation>
     </message>
     <message>
-        <source>Works in the user's own library, $XDG_DATA_HOME/scheme-editor/library (by default ~/.local/share/scheme-editor/library); made from the sample library when it is missing.</source>
+        <source>Works in the user&apos;s own library, $XDG_DATA_HOME/scheme-editor/library (by default ~/.local/share/scheme-editor/library); made from the sample library when it is missing.</source>
         <translation>Работать в собственной библиотеке пользователя, $XDG_DATA_HOME/scheme-editor/library (по умолчанию ~/.local/share/scheme-editor/library); если её нет, она создаётся из библиотеки-образца.</translation>
     </message>
     <message>
@@ -63,7 +63,7 @@
         <translation>Использование: %1 [параметры] [FILE]</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'.</source>
+        <source>unexpected argument &apos;%1&apos;.</source>
         <translation>лишний аргумент «%1».</translation>
     </message>
     <message>
@@ -202,7 +202,7 @@
         <translation>Настройки…</translation>
     </message>
     <message>
-        <source>Chooses the window's language</source>
+        <source>Chooses the window&apos;s language</source>
         <translation>Выбирает язык окна</translation>
     </message>
     <message>
@@ -382,7 +382,7 @@
         <translation>Выровнять по левому краю</translation>
     </message>
     <message>
-        <source>Puts the selected centres on the leftmost one's grid line</source>
+        <source>Puts the selected centres on the leftmost one&apos;s grid line</source>
         <translation>Ставит центры выделенных на линию сетки самого левого</translation>
     </message>
     <message>
@@ -398,7 +398,7 @@
         <translation>Выровнять по правому краю</translation>
     </message>
     <message>
-        <source>Puts the selected centres on the rightmost one's grid line</source>
+        <source>Puts the selected centres on the rightmost one&apos;s grid line</source>
         <translation>Ставит центры выделенных на линию сетки самого правого</translation>
     </message>
     <message>
@@ -406,7 +406,7 @@
         <translation>Выровнять по верху</translation>
     </message>
     <message>
-        <source>Puts the selected centres on the topmost one's grid line</source>
+        <source>Puts the selected centres on the topmost one&apos;s grid line</source>
         <translation>Ставит центры выделенных на линию сетки самого верхнего</translation>
     </message>
     <message>
@@ -422,7 +422,7 @@
         <translation>Выровнять по низу</translation>
     </message>
     <message>
-        <source>Puts the selected centres on the lowest one's grid line</source>
+        <source>Puts the selected centres on the lowest one&apos;s grid line</source>
         <translation>Ставит центры выделенных на линию сетки самого нижнего</translation>
     </message>
     <message>
