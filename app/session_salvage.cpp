@@ -35,6 +35,8 @@ void Session::openWhatCanBeRead(const model::PairFiles &pair) {
     document_.openUntitled(scheme);
     history_.reset(scheme);
     history_.forgetSaved();
+    diskChange_ = DiskChange::None;
+    removedAt_.reset();
     canvas_.showSelection({});
     canvas_.DrawScheme();
     const QString file =
