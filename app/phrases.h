@@ -14,9 +14,10 @@ namespace app::phrases {
 QString undo(std::optional<edit::StepKind> kind);
 QString redo(std::optional<edit::StepKind> kind);
 
-// "5 elements", "1 link": a count of a scheme's records.
+// "5 elements", "1 link", "3 bytes": a count of a scheme's records, or of a file's bytes.
 QString elements(int count);
 QString links(int count);
+QString bytes(int count);
 
 // What the status strip says is selected: "2 elements, 1 link selected", "1 link selected";
 // empty when nothing is.
@@ -41,5 +42,10 @@ QString restoreUnsaved(const QString &time);
 QString recoveryFailed(const QString &folder, const QString &cause);
 // "Replace NAME.ob and NAME.lin?": Save as onto another pair that is there.
 QString replacePair(const QString &name);
+
+// "Saved NAME.ob, but its earlier version was not kept: FOLDER: cause".
+QString versionNotKept(const QString &file, const QString &folder, const QString &cause);
+// "Earlier version of NAME.ob restored".
+QString restored(const QString &file);
 
 } // namespace app::phrases

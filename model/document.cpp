@@ -17,14 +17,20 @@ void Document::open(const QString &chosen) {
     located = true;
 }
 
-void Document::save() const {
-    SaveScheme(location, scheme);
+void Document::openUntitled(const Scheme &untitled) {
+    scheme = untitled;
+    location = SchemeLocation();
+    located = false;
 }
 
-void Document::saveAs(const QString &chosen) {
+std::string Document::save(const VersionStore *versions) const {
+    return SaveScheme(location, scheme, versions);
+}
+
+std::string Document::saveAs(const QString &chosen, const VersionStore *versions) {
     location.SetSchemeName(chosen);
     located = true;
-    save();
+    return save(versions);
 }
 
 } // namespace model

@@ -16,12 +16,28 @@ platform::FilePair schemePair(const SchemeLocation &location) {
 Scheme OpenScheme(const SchemeLocation &location, const Scheme &scheme) {
     PairFiles pair = readPair(location, scheme);
     if (std::optional<std::string> refusal = refusalOf(pair))
-        throw platform::RunError(*refusal);
+        throw PairRefused(*refusal, std::move(pair));
     return *pair.scheme;
 }
 
-void SaveScheme(const SchemeLocation &location, const Scheme &scheme) {
-    platform::replacePair(schemePair(location), encodeElements(scheme), encodeLinks(scheme));
+std::string SaveScheme(const SchemeLocation &location, const Scheme &scheme,
+                       const VersionStore *versions) {
+    return replaceSchemeFiles(location, encodeElements(scheme), encodeLinks(scheme), versions);
+}
+
+std::string replaceSchemeFiles(const SchemeLocation &location, std::string_view elements,
+                               std::string_view links, const VersionStore *versions) {
+    std::string notKept;
+    auto keepOld = [&] {
+        try {
+            keepCurrentPair(*versions, location);
+        } catch (const std::exception &error) {
+            notKept = platform::exceptionMessage(error);
+        }
+    };
+    platform::replacePair(schemePair(location), elements, links,
+                          versions ? platform::BeforeReplacing(keepOld) : nullptr);
+    return notKept;
 }
 
 } // namespace model
