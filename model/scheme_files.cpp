@@ -6,11 +6,11 @@
 
 namespace model {
 
-platform::FilePair schemePair(const SchemeLocation &location) {
+platform::FilePair schemePair(const SchemeLocation &location, const FolderNames *names) {
     return {fileSystemName(location.SchemePath),
             "." + fileSystemName(location.SchemeName) + "saving",
-            pairFileName(location, QStringLiteral("ob")),
-            pairFileName(location, QStringLiteral("lin"))};
+            pairFileName(location, QStringLiteral("ob"), names),
+            pairFileName(location, QStringLiteral("lin"), names)};
 }
 
 Scheme OpenScheme(const SchemeLocation &location, const Scheme &scheme) {

@@ -42,7 +42,8 @@ std::string replaceSchemeFiles(const SchemeLocation &location, std::string_view 
                                std::string_view links, const VersionStore *versions = nullptr);
 
 // The two files of the scheme at location, as they are found on disk or are to be created, and
-// the journal of a save in progress, named after the scheme.
-platform::FilePair schemePair(const SchemeLocation &location);
+// the journal of a save in progress, named after the scheme. Names are looked up as
+// pairFileName looks them up, in names when given.
+platform::FilePair schemePair(const SchemeLocation &location, const FolderNames *names = nullptr);
 
 } // namespace model
