@@ -94,6 +94,7 @@ private:
     void zoomOut();
     void showActualSize();
     void fitCanvas();
+    void showEarlierVersions();
     void showPreferences();
     void showManual();
     void showShortcuts();
