@@ -15,6 +15,8 @@
 
 #include <functional>
 
+namespace export_dialogs_test {
+
 namespace {
 
 using platform::ExportChoice;
@@ -120,3 +122,5 @@ TEST_F(ExportDialog, AsksBeforeAnExistingFileAndCancelsOnEscape) {
 }
 
 } // namespace
+
+} // namespace export_dialogs_test

@@ -19,6 +19,8 @@
 #include <filesystem>
 #include <set>
 
+namespace export_test {
+
 namespace {
 
 using platform::Bitmap;
@@ -323,3 +325,5 @@ TEST_F(Export, APrintedPageIsThePdfExport) {
 }
 
 } // namespace
+
+} // namespace export_test

@@ -10,6 +10,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+namespace file_failures_test {
+
 namespace {
 
 using testing_support::fileBytes;
@@ -372,3 +374,5 @@ TEST_F(FileCommandsTest, SaveAfterAFailedOpenWritesThePairStillOpen) {
 }
 
 } // namespace
+
+} // namespace file_failures_test

@@ -16,6 +16,8 @@
 #include <optional>
 #include <sys/stat.h>
 
+namespace file_pair_test {
+
 namespace {
 
 using testing_support::FaultCall;
@@ -334,3 +336,5 @@ TEST_F(FilePairTest, AFolderAsNameIsRefusedBeforeAnythingIsWritten) {
 }
 
 } // namespace
+
+} // namespace file_pair_test

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace conventions_test {
+
 namespace {
 
 using testing_support::TempFolder;
@@ -176,3 +178,5 @@ TEST(ManualPages, NameTheOptionsThatHelpNames) {
 }
 
 } // namespace
+
+} // namespace conventions_test

@@ -9,6 +9,8 @@
 #include <csignal>
 #include <sys/stat.h>
 
+namespace tool_process_test {
+
 namespace {
 
 using testing_support::fileBytes;
@@ -290,3 +292,5 @@ TEST(Tool, KilledBeforeItsInputEndsLeavesNoFile) {
 }
 
 } // namespace
+
+} // namespace tool_process_test

@@ -17,6 +17,8 @@
 
 #include <filesystem>
 
+namespace real_window_test {
+
 namespace {
 
 using namespace testing_support;
@@ -280,3 +282,5 @@ TEST_F(RealWindowTest, QuitWithAChangeAsksFirst) {
 }
 
 } // namespace
+
+} // namespace real_window_test
