@@ -70,14 +70,20 @@ void followFilter(QFileDialog &dialog, const QStringList &filters, QComboBox *sc
     follow(dialog.selectedNameFilter());
 }
 
-void paintWith(QPrinter &printer, const platform::PagePainter &paintPage) {
+// Paints the page on the printer; false when the printer could not be started or reports
+// that the job failed.
+bool paintedOn(QPrinter &printer, const platform::PagePainter &paintPage) {
     QPainter painter;
     if (!painter.begin(&printer))
-        throw platform::RunError(
-            QCoreApplication::translate("Messages", "The printer could not be started")
-                .toStdString());
+        return false;
     paintPage(painter, QRectF(painter.viewport()));
-    painter.end();
+    return painter.end() && printer.printerState() != QPrinter::Error &&
+           printer.printerState() != QPrinter::Aborted;
+}
+
+[[noreturn]] void raisePrintFailure() {
+    throw platform::RunError(
+        QCoreApplication::translate("Messages", "The printer could not be started").toStdString());
 }
 
 } // namespace
@@ -109,20 +115,30 @@ bool printPage(QWidget *parent, const QString &title, const platform::PagePainte
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(title);
     printer.setPageLayout(render::pdfPageLayout());
+    return printPage(parent, printer, paintPage, preview);
+}
+
+bool printPage(QWidget *parent, QPrinter &printer, const platform::PagePainter &paintPage,
+               bool preview) {
     if (preview) {
         QPrintPreviewDialog dialog(&printer, parent);
-        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                         [&paintPage](QPrinter *shown) {
-                             QPainter painter(shown);
-                             paintPage(painter, QRectF(painter.viewport()));
-                         });
-        // The preview accepts when its page was printed.
-        return dialog.exec() == QDialog::Accepted;
+        // The preview paints its pages and, once Print is chosen, the printer's: the last
+        // painting before the dialog accepts is the printed one.
+        bool painted = false;
+        QObject::connect(
+            &dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+            [&paintPage, &painted](QPrinter *shown) { painted = paintedOn(*shown, paintPage); });
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        if (!painted)
+            raisePrintFailure();
+        return true;
     }
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    paintWith(printer, paintPage);
+    if (!paintedOn(printer, paintPage))
+        raisePrintFailure();
     return true;
 }
 

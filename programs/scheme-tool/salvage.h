@@ -15,10 +15,8 @@ struct Salvaged {
     std::vector<std::string> done;
 };
 
-// Keeps the first 20 elements with their name lengths cut to 50, and the first 20 links
-// whose two ends are among the kept elements; every other byte of what is kept stays as it
-// was. A links file that cannot be read gives no links. An elements file that cannot be
-// read raises cli::FileFailure.
+// The pair that model::salvagePair keeps, with its steps told in lines. An elements file that
+// cannot be read raises cli::FileFailure.
 Salvaged salvagePair(const model::PairFiles &pair);
 
 } // namespace scheme_tool

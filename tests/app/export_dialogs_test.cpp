@@ -1,4 +1,5 @@
 #include "app/export_dialogs.h"
+#include "platform/run_error.h"
 
 #include "support/pixels.h"
 #include "support/record_bytes.h"
@@ -6,13 +7,19 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 
 namespace export_dialogs_test {
@@ -119,6 +126,97 @@ TEST_F(ExportDialog, AsksBeforeAnExistingFileAndCancelsOnEscape) {
     EXPECT_TRUE(question.contains("already exists")) << question.toStdString();
     EXPECT_FALSE(choice);
     EXPECT_EQ(testing_support::fileBytes(folder.file("AMP.png")), "old");
+}
+
+// Answers the print preview and the print dialog as they open, with the steps given in order:
+// "print" or "close" for the preview, "accept" or "cancel" for the print dialog.
+class PrintAnswers {
+public:
+    explicit PrintAnswers(std::deque<QString> steps) : steps_(std::move(steps)) {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
+        timer_.start();
+    }
+    bool allTaken() const { return steps_.empty(); }
+
+private:
+    void look() {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (steps_.empty() || !modal || modal == answered_)
+            return;
+        const QString step = steps_.front();
+        steps_.pop_front();
+        answered_ = modal;
+        if (auto *dialog = qobject_cast<QPrintDialog *>(modal)) {
+            // accept() itself: the dialog's OK button would refuse an unwritable file first.
+            step == "accept" ? dialog->accept() : dialog->reject();
+        } else if (auto *preview = qobject_cast<QPrintPreviewDialog *>(modal)) {
+            if (step == "close") {
+                preview->reject();
+                return;
+            }
+            // The preview may be answered again once its print dialog has closed.
+            QTimer::singleShot(0, modal, [this] { answered_ = nullptr; });
+            for (QAction *action : preview->findChildren<QAction *>())
+                if (action->text() == "Print")
+                    QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
+        }
+    }
+
+    std::deque<QString> steps_;
+    QWidget *answered_ = nullptr;
+    QTimer timer_;
+};
+
+enum class Printed { Yes, No, Failed };
+
+struct PrintCase {
+    const char *what;
+    bool preview;
+    std::deque<QString> steps;
+    bool writable;
+    Printed outcome;
+};
+
+const PrintCase PrintCases[] = {
+    {"print dialog cancelled", false, {"cancel"}, true, Printed::No},
+    {"print dialog accepted", false, {"accept"}, true, Printed::Yes},
+    {"printer cannot start", false, {"accept"}, false, Printed::Failed},
+    {"preview closed", true, {"close"}, true, Printed::No},
+    {"print from the preview cancelled", true, {"print", "cancel", "close"}, true, Printed::No},
+    {"printed from the preview", true, {"print", "accept"}, true, Printed::Yes},
+    {"preview's printer cannot start", true, {"print", "accept"}, false, Printed::Failed},
+};
+
+// Printing says it printed only when the page went to the printer.
+TEST_F(ExportDialog, PrintingTellsWhetherThePageWasPrinted) {
+    testing_support::writeFileBytes(folder.file("blocker"), "a file, not a folder");
+    for (const PrintCase &test : PrintCases) {
+        SCOPED_TRACE(test.what);
+        const QString output = test.writable ? at("page.pdf") : at("blocker") + "/page.pdf";
+        QFile::remove(output);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(output);
+        int paintings = 0;
+        auto paint = [&paintings](QPainter &painter, const QRectF &page) {
+            ++paintings;
+            painter.drawRect(page.adjusted(10, 10, -10, -10));
+        };
+        PrintAnswers answers(test.steps);
+        Printed outcome = Printed::No;
+        try {
+            outcome =
+                app::printPage(nullptr, printer, paint, test.preview) ? Printed::Yes : Printed::No;
+        } catch (const platform::RunError &error) {
+            outcome = Printed::Failed;
+            EXPECT_STREQ(error.what(), "The printer could not be started");
+        }
+        EXPECT_EQ(outcome, test.outcome);
+        EXPECT_TRUE(answers.allTaken());
+        EXPECT_EQ(QFileInfo(output).size() > 0, outcome == Printed::Yes);
+        EXPECT_EQ(paintings > 0, test.preview || outcome == Printed::Yes);
+    }
 }
 
 } // namespace
