@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 #include "app/recovery.h"
 #include "app/start.h"
+#include "platform/state_folder.h"
 
 #include <QApplication>
 
@@ -18,6 +19,9 @@ int main(int argc, char **argv) {
     if (QString folder = app::recoveryFolder(QProcessEnvironment::systemEnvironment());
         !folder.isEmpty())
         window.editor().session().enableRecovery(folder, QCoreApplication::applicationPid());
+    if (QString state = platform::stateFolder(QProcessEnvironment::systemEnvironment());
+        !state.isEmpty())
+        window.editor().session().enableVersions(state + QStringLiteral("/versions"));
     if (options.schemeFile)
         window.openAtStartUp(*options.schemeFile);
     window.show();

@@ -45,6 +45,8 @@ QString undo(std::optional<edit::StepKind> kind) {
         return QCoreApplication::translate("Phrases", "Undo cut");
     case edit::StepKind::Duplicate:
         return QCoreApplication::translate("Phrases", "Undo duplicate");
+    case edit::StepKind::Restore:
+        return QCoreApplication::translate("Phrases", "Undo restore");
     }
     return QCoreApplication::translate("Phrases", "Undo");
 }
@@ -77,6 +79,8 @@ QString redo(std::optional<edit::StepKind> kind) {
         return QCoreApplication::translate("Phrases", "Redo cut");
     case edit::StepKind::Duplicate:
         return QCoreApplication::translate("Phrases", "Redo duplicate");
+    case edit::StepKind::Restore:
+        return QCoreApplication::translate("Phrases", "Redo restore");
     }
     return QCoreApplication::translate("Phrases", "Redo");
 }
@@ -142,6 +146,8 @@ QString undone(std::optional<edit::StepKind> kind) {
         return QCoreApplication::translate("Phrases", "Delete undone");
     case edit::StepKind::Reroute:
         return QCoreApplication::translate("Phrases", "Re-route undone");
+    case edit::StepKind::Restore:
+        return QCoreApplication::translate("Phrases", "Restore undone");
     case edit::StepKind::New:
         break;
     }
@@ -160,6 +166,8 @@ QString redone(std::optional<edit::StepKind> kind) {
         return QCoreApplication::translate("Phrases", "Delete redone");
     case edit::StepKind::Reroute:
         return QCoreApplication::translate("Phrases", "Re-route redone");
+    case edit::StepKind::Restore:
+        return QCoreApplication::translate("Phrases", "Restore redone");
     case edit::StepKind::New:
         break;
     }
@@ -175,6 +183,16 @@ QString recoveryFailed(const QString &folder, const QString &cause) {
     return QCoreApplication::translate("Phrases",
                                        "Unsaved changes cannot be kept for recovery: %1: %2")
         .arg(folder, cause);
+}
+
+QString versionNotKept(const QString &file, const QString &folder, const QString &cause) {
+    return QCoreApplication::translate("Phrases",
+                                       "Saved %1, but its earlier version was not kept: %2: %3")
+        .arg(file, folder, cause);
+}
+
+QString restored(const QString &file) {
+    return QCoreApplication::translate("Phrases", "Earlier version of %1 restored").arg(file);
 }
 
 QString replacePair(const QString &name) {

@@ -42,4 +42,9 @@ QString recoveryFailed(const QString &folder, const QString &cause);
 // "Replace NAME.ob and NAME.lin?": Save as onto another pair that is there.
 QString replacePair(const QString &name);
 
+// "Saved NAME.ob, but its earlier version was not kept: FOLDER: cause".
+QString versionNotKept(const QString &file, const QString &folder, const QString &cause);
+// "Earlier version of NAME.ob restored".
+QString restored(const QString &file);
+
 } // namespace app::phrases

@@ -2,6 +2,7 @@
 
 #include "model/scheme_files.h"
 #include "platform/run_error.h"
+#include "platform/state_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,14 +83,8 @@ void writeNote(const QString &folder, const RecoveryNote &note) {
 } // namespace
 
 QString recoveryFolder(const QProcessEnvironment &environment) {
-    QString state = environment.value(QStringLiteral("XDG_STATE_HOME"));
-    if (!QDir::isAbsolutePath(state)) {
-        QString home = environment.value(QStringLiteral("HOME"));
-        if (home.isEmpty())
-            return {};
-        state = home + QStringLiteral("/.local/state");
-    }
-    return QDir::cleanPath(state + QStringLiteral("/scheme-editor/recovery"));
+    QString state = platform::stateFolder(environment);
+    return state.isEmpty() ? state : state + QStringLiteral("/recovery");
 }
 
 model::SchemeLocation recoveryPair(const QString &folder, std::int64_t pid) {

@@ -4,6 +4,7 @@
 #include "edit/history.h"
 #include "model/document.h"
 #include "model/scheme.h"
+#include "model/version_store.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace app {
@@ -83,6 +85,16 @@ public:
     // What the status strip keeps saying while it holds: a recovery copy that cannot be
     // written; empty when all is well.
     const QString &warning() const { return recoveryWarning_; }
+    // Keeps the pair that each Save and Save as replaces in the folder, as an earlier version.
+    void enableVersions(const QString &folder, model::VersionLimits limits = {});
+    // The earlier versions of the scheme's pair, oldest first; none without a location or
+    // without versions.
+    std::vector<model::StoredVersion> earlierVersions() const;
+    // Restore: the kept version's tables take the scheme's place as one step that undo takes
+    // back, modified until a Save writes them; the location stays. A file that is no version,
+    // or records that Open would refuse, raise and change nothing.
+    void restoreVersion(const std::string &path);
+
     // The window closes cleanly: whether saved or discarded, nothing is left to recover.
     void closed();
 
@@ -122,6 +134,9 @@ private:
     QString elementsFileName() const;
     void moveInHistory(bool back);
     void noteRecoveryOutcome();
+    const model::VersionStore *versionStore() const;
+    // After a save: a replaced pair that could not be kept is told with the result.
+    void noteVersionOutcome(const std::string &notKept);
 
     EditorWindow window_;
     CanvasInput &canvas_;
@@ -134,6 +149,7 @@ private:
     std::uint64_t recoveredRevision_ = 0;
     QString recoveryWarning_;
     bool recoveryFailureTold_ = false; // the box comes once in a run
+    std::optional<model::VersionStore> versions_;
 };
 
 } // namespace app

@@ -62,8 +62,9 @@ void Session::saveScheme() {
     }
     lastResult_.clear();
     noteErrorScene({ErrorScene::Doing::Saving, elementsFilePath()});
-    document_.save();
+    const std::string notKept = document_.save(versionStore());
     saved();
+    noteVersionOutcome(notKept);
 }
 
 void Session::saveSchemeAs() {
@@ -108,8 +109,9 @@ void Session::saveAs(const QString &typed) {
     noteErrorScene({ErrorScene::Doing::Saving, chosen});
     // The new location holds nothing of this scheme until the save succeeds.
     history_.forgetSaved();
-    document_.saveAs(chosen);
+    const std::string notKept = document_.saveAs(chosen, versionStore());
     saved();
+    noteVersionOutcome(notKept);
 }
 
 void Session::saved() {

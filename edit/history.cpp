@@ -30,6 +30,8 @@ std::string stepName(StepKind kind) {
         return "cut";
     case StepKind::Duplicate:
         return "duplicate";
+    case StepKind::Restore:
+        return "restore";
     }
     return {};
 }

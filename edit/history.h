@@ -24,10 +24,11 @@ enum class StepKind {
     Paste,
     Cut,
     Duplicate,
+    Restore,
 };
 
 // "move", "link", "place", "delete", "re-route", "new", "nudge", "align", "distribute",
-// "paste", "cut", "duplicate".
+// "paste", "cut", "duplicate", "restore".
 std::string stepName(StepKind kind);
 
 // Every byte of every slot, past the counts too, and both counts.

@@ -17,14 +17,14 @@ void Document::open(const QString &chosen) {
     located = true;
 }
 
-void Document::save() const {
-    SaveScheme(location, scheme);
+std::string Document::save(const VersionStore *versions) const {
+    return SaveScheme(location, scheme, versions);
 }
 
-void Document::saveAs(const QString &chosen) {
+std::string Document::saveAs(const QString &chosen, const VersionStore *versions) {
     location.SetSchemeName(chosen);
     located = true;
-    save();
+    return save(versions);
 }
 
 } // namespace model

@@ -2,6 +2,7 @@
 
 #include "model/scheme.h"
 #include "model/scheme_location.h"
+#include "model/version_store.h"
 
 #include <QString>
 
@@ -23,11 +24,12 @@ struct Document {
     void open(const QString &chosen);
 
     // Save: both files under the current location; before any Open or Save as that is "ob"
-    // and "lin" in the working directory.
-    void save() const;
+    // and "lin" in the working directory. The pair replaced goes to the store, if any; why it
+    // could not is returned ("" when it was kept or there was none).
+    std::string save(const VersionStore *versions = nullptr) const;
 
     // Save as: the chosen location is kept even when the save then fails.
-    void saveAs(const QString &chosen);
+    std::string saveAs(const QString &chosen, const VersionStore *versions = nullptr);
 };
 
 } // namespace model

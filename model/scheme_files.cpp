@@ -20,8 +20,19 @@ Scheme OpenScheme(const SchemeLocation &location, const Scheme &scheme) {
     return *pair.scheme;
 }
 
-void SaveScheme(const SchemeLocation &location, const Scheme &scheme) {
-    platform::replacePair(schemePair(location), encodeElements(scheme), encodeLinks(scheme));
+std::string SaveScheme(const SchemeLocation &location, const Scheme &scheme,
+                       const VersionStore *versions) {
+    std::string notKept;
+    auto keepOld = [&] {
+        try {
+            keepCurrentPair(*versions, location);
+        } catch (const std::exception &error) {
+            notKept = platform::exceptionMessage(error);
+        }
+    };
+    platform::replacePair(schemePair(location), encodeElements(scheme), encodeLinks(scheme),
+                          versions ? platform::BeforeReplacing(keepOld) : nullptr);
+    return notKept;
 }
 
 } // namespace model

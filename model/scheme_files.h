@@ -2,6 +2,7 @@
 
 #include "model/scheme.h"
 #include "model/scheme_location.h"
+#include "model/version_store.h"
 #include "platform/file_pair.h"
 
 namespace model {
@@ -14,8 +15,11 @@ Scheme OpenScheme(const SchemeLocation &location, const Scheme &scheme);
 
 // Writes the scheme's elements and links to the pair at location, replacing both files
 // together: after a failure, or a crash at any moment, the pair on disk is wholly the old one
-// or wholly the new one.
-void SaveScheme(const SchemeLocation &location, const Scheme &scheme);
+// or wholly the new one. With a store, a pair that is there is first kept in it as an earlier
+// version, under the pair's lock; a version that cannot be kept never stops the save, and the
+// reason is returned ("" when it was kept, or there was nothing to keep).
+std::string SaveScheme(const SchemeLocation &location, const Scheme &scheme,
+                       const VersionStore *versions = nullptr);
 
 // The two files of the scheme at location, as they are found on disk or are to be created, and
 // the journal of a save in progress, named after the scheme.

@@ -283,7 +283,8 @@ std::string committedFile(const FilePair &pair, const std::string &name) {
     return pathIn(pair, name);
 }
 
-void replacePair(const FilePair &pair, std::string_view firstBytes, std::string_view secondBytes) {
+void replacePair(const FilePair &pair, std::string_view firstBytes, std::string_view secondBytes,
+                 const BeforeReplacing &beforeReplacing) {
     PairLock lock(pair);
     recover(pair);
     std::array<std::optional<FileOwner>, 2> owners = {checkWritable(pathIn(pair, pair.first)),
@@ -291,6 +292,12 @@ void replacePair(const FilePair &pair, std::string_view firstBytes, std::string_
     Journal journal{
         thisProcess(),
         {Entry{pair.first, owners[0].has_value()}, Entry{pair.second, owners[1].has_value()}}};
+    if (beforeReplacing && (owners[0] || owners[1])) {
+        try {
+            beforeReplacing();
+        } catch (const RunError &) {
+        }
+    }
     try {
         writeReplacement(pair, journal, owners, {firstBytes, secondBytes});
     } catch (const RunError &) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -39,8 +40,14 @@ private:
     int folder_;
 };
 
+// Called with the pair's lock held, when at least one of its files is there and whole on
+// disk, just before they are replaced; what it raises is its own and never stops the
+// replacement.
+using BeforeReplacing = std::function<void()>;
+
 // Replaces both files of the pair with the given bytes, holding the pair's lock.
-void replacePair(const FilePair &pair, std::string_view firstBytes, std::string_view secondBytes);
+void replacePair(const FilePair &pair, std::string_view firstBytes, std::string_view secondBytes,
+                 const BeforeReplacing &beforeReplacing = {});
 
 // The path that holds the pair's current contents of name, one of its two files: while a
 // replacement cut short by a crash is not yet undone, the old file under its second name (or

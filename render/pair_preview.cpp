@@ -16,6 +16,21 @@ QString refusalLine(const model::PairFile &file) {
 
 } // namespace
 
+void drawPreview(PairPreview &preview, const model::Scheme &scheme, int size,
+                 const QStringList &pictureFolders) {
+    preview.elementCount = scheme.ElementCount;
+    preview.linkCount = scheme.LinkCount;
+    platform::Picture picture;
+    picture.setFolders(pictureFolders);
+    ImageFailures failures;
+    Reports reports;
+    PartialDrawing drawing = drawAsFarAsItGoes(scheme, picture, failures, reports);
+    preview.drawing =
+        thumbnailImage(drawing.canvas, size, !preview.opensCleanly || !drawing.complete);
+    for (const std::string &report : reports)
+        preview.problems << QString::fromStdString(report);
+}
+
 PairPreview previewPair(const model::SchemeLocation &location, int size,
                         const QStringList &pictureFolders) {
     PairPreview preview;
@@ -32,17 +47,7 @@ PairPreview previewPair(const model::SchemeLocation &location, int size,
         model::decodeElements(*pair.elements.bytes, scheme);
         preview.problems << refusalLine(pair.links);
     }
-    preview.elementCount = scheme.ElementCount;
-    preview.linkCount = scheme.LinkCount;
-    platform::Picture picture;
-    picture.setFolders(pictureFolders);
-    ImageFailures failures;
-    Reports reports;
-    PartialDrawing drawing = drawAsFarAsItGoes(scheme, picture, failures, reports);
-    preview.drawing =
-        thumbnailImage(drawing.canvas, size, !preview.opensCleanly || !drawing.complete);
-    for (const std::string &report : reports)
-        preview.problems << QString::fromStdString(report);
+    drawPreview(preview, scheme, size, pictureFolders);
     return preview;
 }
 

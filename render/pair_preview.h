@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/scheme.h"
 #include "model/scheme_location.h"
 
 #include <QImage>
@@ -23,5 +24,10 @@ struct PairPreview {
 // in the corner.
 PairPreview previewPair(const model::SchemeLocation &location, int size,
                         const QStringList &pictureFolders = {});
+
+// Draws a scheme into the preview as previewPair does, with its counts and the pictures that
+// cannot be loaded; a preview that does not open cleanly is marked in the corner.
+void drawPreview(PairPreview &preview, const model::Scheme &scheme, int size,
+                 const QStringList &pictureFolders = {});
 
 } // namespace render

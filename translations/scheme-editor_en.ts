@@ -838,6 +838,30 @@ Settings: %6</translation>
         <source>New redone</source>
         <translation>New redone</translation>
     </message>
+    <message>
+        <source>Undo restore</source>
+        <translation>Undo restore</translation>
+    </message>
+    <message>
+        <source>Redo restore</source>
+        <translation>Redo restore</translation>
+    </message>
+    <message>
+        <source>Restore undone</source>
+        <translation>Restore undone</translation>
+    </message>
+    <message>
+        <source>Restore redone</source>
+        <translation>Restore redone</translation>
+    </message>
+    <message>
+        <source>Saved %1, but its earlier version was not kept: %2: %3</source>
+        <translation>Saved %1, but its earlier version was not kept: %2: %3</translation>
+    </message>
+    <message>
+        <source>Earlier version of %1 restored</source>
+        <translation>Earlier version of %1 restored</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>

@@ -840,6 +840,30 @@ Settings: %6</source>
         <source>New redone</source>
         <translation>Новая схема повторена</translation>
     </message>
+    <message>
+        <source>Undo restore</source>
+        <translation>Отменить восстановление</translation>
+    </message>
+    <message>
+        <source>Redo restore</source>
+        <translation>Повторить восстановление</translation>
+    </message>
+    <message>
+        <source>Restore undone</source>
+        <translation>Восстановление отменено</translation>
+    </message>
+    <message>
+        <source>Restore redone</source>
+        <translation>Восстановление повторено</translation>
+    </message>
+    <message>
+        <source>Saved %1, but its earlier version was not kept: %2: %3</source>
+        <translation>%1 сохранён, но его прежняя версия не сохранена: %2: %3</translation>
+    </message>
+    <message>
+        <source>Earlier version of %1 restored</source>
+        <translation>Прежняя версия %1 восстановлена</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>

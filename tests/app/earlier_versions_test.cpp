@@ -1,0 +1,111 @@
+#include "app/files_fixture.h"
+
+#include "model/scheme_codec.h"
+
+namespace {
+
+using testing_support::fileBytes;
+using testing_support::RecordBytes;
+using testing_support::writeFileBytes;
+
+// The editor keeping earlier versions in a state folder of its own, apart from the schemes.
+class EarlierVersions : public testing_support::FileCommandsTest {
+protected:
+    EarlierVersions() { editor.session().enableVersions(versionsFolder()); }
+
+    QString versionsFolder() const { return QString::fromStdString(state.file("versions")); }
+    std::string pairBytes(const std::string &name) const {
+        return fileBytes(folder.file(name + ".ob")) + "|" + fileBytes(folder.file(name + ".lin"));
+    }
+    void writePair(const std::string &name) {
+        writeFileBytes(folder.file(name + ".ob"), RecordBytes()
+                                                      .element(100, 60, picture(), 0x11, '#')
+                                                      .element(-5, 300, picture())
+                                                      .element(200, 400, picture(), 0xFF));
+        writeFileBytes(folder.file(name + ".lin"),
+                       RecordBytes().link(150, -3, 4, 1, 3, 1, 0x22).link(350, 8, -8, 3, 2, 2));
+    }
+    void restore(const std::string &path) {
+        editor.dispatch([&] { editor.session().restoreVersion(path); });
+    }
+
+    testing_support::TempFolder state;
+};
+
+TEST_F(EarlierVersions, NewThenSaveThenRestoreGivesTheOldPairBackByteForByte) {
+    writePair("PLAN");
+    const std::string old = pairBytes("PLAN");
+    open("PLAN.ob");
+    EXPECT_TRUE(editor.session().earlierVersions().empty());
+    clear();
+    save();
+    EXPECT_EQ(pairBytes("PLAN"), "|") << "New then Save empties the pair";
+    std::vector<model::StoredVersion> versions = editor.session().earlierVersions();
+    ASSERT_EQ(versions.size(), 1u);
+
+    restore(versions[0].path);
+    EXPECT_TRUE(window.errors.isEmpty()) << window.errors.join("\n").toStdString();
+    EXPECT_TRUE(editor.session().isModified());
+    EXPECT_EQ(editor.session().lastResult(), "Earlier version of PLAN.ob restored");
+    EXPECT_EQ(pairBytes("PLAN"), "|") << "nothing is written before Save";
+    EXPECT_EQ(editor.session().undoText(), "Undo restore");
+    save();
+    EXPECT_EQ(pairBytes("PLAN"), old);
+    EXPECT_FALSE(editor.session().isModified());
+    EXPECT_EQ(editor.session().earlierVersions().size(), 2u);
+
+    editor.run("undoAction");
+    EXPECT_EQ(editor.session().scheme().ElementCount, 0) << "undo takes the restore back";
+}
+
+TEST_F(EarlierVersions, ThereAreNoneWithoutALocation) {
+    probe.scheme() = sample(2, 1);
+    EXPECT_TRUE(editor.session().earlierVersions().empty());
+}
+
+// A version that cannot be kept is told with the result; the save itself stands.
+TEST_F(EarlierVersions, AVersionThatCannotBeKeptIsToldAndTheSaveStands) {
+    writeFileBytes(state.file("versions"), "a file where the folder should be");
+    writePair("PLAN");
+    open("PLAN.ob");
+    probe.scheme() = sample(2, 1);
+    save();
+    EXPECT_TRUE(window.errors.isEmpty());
+    EXPECT_FALSE(editor.session().isModified());
+    EXPECT_EQ(pairBytes("PLAN"),
+              model::encodeElements(sample(2, 1)) + "|" + model::encodeLinks(sample(2, 1)));
+    EXPECT_EQ(editor.session().lastResult(),
+              "Saved PLAN.ob, but its earlier version was not kept: " + versionsFolder() +
+                  ": Invalid filename");
+}
+
+// A file that is no version, or one whose links name elements it does not have, is refused
+// with the error box and changes nothing.
+TEST_F(EarlierVersions, AVersionThatCannotBeRestoredChangesNothing) {
+    struct Case {
+        const char *what;
+        std::string bytes;
+        const char *error;
+    };
+    const std::string badLink = RecordBytes().link(1, 2, 3, 1, 5, 1);
+    const Case cases[] = {
+        {"not a version", "anything", "Invalid file format."},
+        {"a link to a missing element",
+         "scheme-editor version 1\n1 0 " + std::to_string(badLink.size()) + "\nx" + badLink,
+         "Range check error."},
+    };
+    writePair("PLAN");
+    open("PLAN.ob");
+    for (const Case &c : cases) {
+        window.errors.clear();
+        writeFileBytes(state.file("bad"), c.bytes);
+        const std::uint64_t revision = editor.session().revision();
+        restore(state.file("bad"));
+        ASSERT_EQ(window.errors.size(), 1) << c.what;
+        EXPECT_TRUE(window.errors[0].startsWith(c.error)) << window.errors[0].toStdString();
+        EXPECT_EQ(editor.session().revision(), revision) << c.what;
+        EXPECT_FALSE(editor.session().isModified()) << c.what;
+    }
+}
+
+} // namespace
