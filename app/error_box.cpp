@@ -13,6 +13,14 @@ void showErrorBox(platform::Dialogs &dialogs, const std::string &message) {
                       explainError(QString::fromStdString(message), errorScene()));
 }
 
+bool showErrorBoxOffering(platform::Dialogs &dialogs, const std::string &message,
+                          const QString &offer) {
+    dialogs.releaseMouseCapture();
+    return dialogs.showErrorOffering(QString::fromStdString(platform::errorBoxText(message)),
+                                     explainError(QString::fromStdString(message), errorScene()),
+                                     offer);
+}
+
 void showReports(platform::Dialogs &dialogs, const render::Reports &reports) {
     for (const std::string &message : reports)
         showErrorBox(dialogs, message);

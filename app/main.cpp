@@ -2,9 +2,10 @@
 #include "app/main_window.h"
 #include "app/recovery.h"
 #include "app/start.h"
-#include "platform/state_folder.h"
+#include "model/version_store.h"
 
 #include <QApplication>
+#include <QFile>
 
 int main(int argc, char **argv) {
     // The command line is read before the application object exists, so --help and --version
@@ -19,9 +20,9 @@ int main(int argc, char **argv) {
     if (QString folder = app::recoveryFolder(QProcessEnvironment::systemEnvironment());
         !folder.isEmpty())
         window.editor().session().enableRecovery(folder, QCoreApplication::applicationPid());
-    if (QString state = platform::stateFolder(QProcessEnvironment::systemEnvironment());
-        !state.isEmpty())
-        window.editor().session().enableVersions(state + QStringLiteral("/versions"));
+    if (std::string versions = model::userVersionsFolder(QProcessEnvironment::systemEnvironment());
+        !versions.empty())
+        window.editor().session().enableVersions(QFile::decodeName(versions.c_str()));
     if (options.schemeFile)
         window.openAtStartUp(*options.schemeFile);
     window.show();

@@ -47,6 +47,9 @@ public:
     bool askYesNo(const QString &question) override;
     void showMessage(const QString &text) override;
     void showError(const QString &text, const QString &explanation) override;
+    bool showErrorOffering(const QString &text, const QString &explanation,
+                           const QString &offer) override;
+    void showDetails(const QString &text, const QString &details) override;
     void releaseMouseCapture() override;
     std::optional<platform::ExportChoice>
     exportFileName(const QString &suggested, const QStringList &filters,

@@ -110,6 +110,24 @@ void MainWindow::showError(const QString &text, const QString &explanation) {
     box.exec();
 }
 
+bool MainWindow::showErrorOffering(const QString &text, const QString &explanation,
+                                   const QString &offer) {
+    QMessageBox box(QMessageBox::Critical, appTitle(), text, QMessageBox::Ok, this);
+    box.setInformativeText(explanation);
+    QPushButton *offered = box.addButton(offer, QMessageBox::AcceptRole);
+    offered->setObjectName(QStringLiteral("offeredButton"));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+    return box.clickedButton() == offered;
+}
+
+void MainWindow::showDetails(const QString &text, const QString &details) {
+    QMessageBox box(QMessageBox::Information, appTitle(), text, QMessageBox::Ok, this);
+    box.setDetailedText(details);
+    box.exec();
+}
+
 std::optional<platform::ExportChoice>
 MainWindow::exportFileName(const QString &suggested, const QStringList &filters,
                            const platform::ExportChoice &initial) {

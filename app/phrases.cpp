@@ -95,6 +95,11 @@ QString links(int count) {
                    "%n link(s)", count, "link", "links");
 }
 
+QString bytes(int count) {
+    return counted(QCoreApplication::translate("Phrases", "%n byte(s)", nullptr, count),
+                   "%n byte(s)", count, "byte", "bytes");
+}
+
 QString selected(int elementCount, int linkCount) {
     if (elementCount > 0 && linkCount > 0)
         return QCoreApplication::translate("Phrases", "%1, %2 selected")

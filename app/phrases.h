@@ -14,9 +14,10 @@ namespace app::phrases {
 QString undo(std::optional<edit::StepKind> kind);
 QString redo(std::optional<edit::StepKind> kind);
 
-// "5 elements", "1 link": a count of a scheme's records.
+// "5 elements", "1 link", "3 bytes": a count of a scheme's records, or of a file's bytes.
 QString elements(int count);
 QString links(int count);
+QString bytes(int count);
 
 // What the status strip says is selected: "2 elements, 1 link selected", "1 link selected";
 // empty when nothing is.

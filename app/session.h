@@ -15,6 +15,11 @@
 #include <optional>
 #include <vector>
 
+namespace model {
+class PairRefused;
+struct PairFiles;
+} // namespace model
+
 namespace app {
 
 class CanvasInput;
@@ -123,6 +128,9 @@ private:
     friend class EditorProbe;
 
     void openFile(const QString &chosen);
+    // Open refused the pair: its error box offers to open what the salvage rules keep of it.
+    void offerWhatCanBeRead(const model::PairRefused &refused);
+    void openWhatCanBeRead(const model::PairFiles &pair);
     void saveAs(const QString &typed);
     static QString withEnding(const QString &chosen);
     bool replacesAnotherPair(const model::SchemeLocation &target) const;

@@ -6,6 +6,7 @@
 #include "app/canvas_input.h"
 #include "app/phrases.h"
 #include "edit/transaction.h"
+#include "model/scheme_files.h"
 #include "model/scheme_location.h"
 
 #include <QDir>
@@ -43,7 +44,12 @@ void Session::openFile(const QString &chosen) {
     lastResult_.clear();
     noteErrorScene({ErrorScene::Doing::Opening, chosen});
     canvas_.cancelGesture();
-    document_.open(chosen);
+    try {
+        document_.open(chosen);
+    } catch (const model::PairRefused &refused) {
+        offerWhatCanBeRead(refused);
+        return;
+    }
     history_.reset(document_.scheme);
     canvas_.showSelection({});
     canvas_.DrawScheme();

@@ -17,6 +17,12 @@ void Document::open(const QString &chosen) {
     located = true;
 }
 
+void Document::openUntitled(const Scheme &untitled) {
+    scheme = untitled;
+    location = SchemeLocation();
+    located = false;
+}
+
 std::string Document::save(const VersionStore *versions) const {
     return SaveScheme(location, scheme, versions);
 }

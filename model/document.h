@@ -30,6 +30,10 @@ struct Document {
 
     // Save as: the chosen location is kept even when the save then fails.
     std::string saveAs(const QString &chosen, const VersionStore *versions = nullptr);
+
+    // A scheme that belongs to no pair yet, such as what could be read of a damaged one: no
+    // location, so that Save asks for a name and no other pair is written.
+    void openUntitled(const Scheme &untitled);
 };
 
 } // namespace model

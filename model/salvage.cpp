@@ -10,7 +10,9 @@ namespace model {
 namespace {
 
 SalvageStep stepIn(const PairFile &file, SalvageStep::Kind kind) {
-    SalvageStep step{kind, file.path};
+    SalvageStep step;
+    step.kind = kind;
+    step.path = file.path;
     return step;
 }
 

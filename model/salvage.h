@@ -18,7 +18,7 @@ struct SalvageStep {
         LinkEndMissing,  // record: it joins from and to, not both among the elements kept
         LinksPastMax,    // record: a link past the 20th kept
     };
-    Kind kind;
+    Kind kind = Kind::NameCut;
     std::string path;       // the file, as PairFile::path
     std::size_t record = 0; // counted from 1
     std::size_t last = 0;   // the last record of a range

@@ -16,12 +16,17 @@ platform::FilePair schemePair(const SchemeLocation &location) {
 Scheme OpenScheme(const SchemeLocation &location, const Scheme &scheme) {
     PairFiles pair = readPair(location, scheme);
     if (std::optional<std::string> refusal = refusalOf(pair))
-        throw platform::RunError(*refusal);
+        throw PairRefused(*refusal, std::move(pair));
     return *pair.scheme;
 }
 
 std::string SaveScheme(const SchemeLocation &location, const Scheme &scheme,
                        const VersionStore *versions) {
+    return replaceSchemeFiles(location, encodeElements(scheme), encodeLinks(scheme), versions);
+}
+
+std::string replaceSchemeFiles(const SchemeLocation &location, std::string_view elements,
+                               std::string_view links, const VersionStore *versions) {
     std::string notKept;
     auto keepOld = [&] {
         try {
@@ -30,7 +35,7 @@ std::string SaveScheme(const SchemeLocation &location, const Scheme &scheme,
             notKept = platform::exceptionMessage(error);
         }
     };
-    platform::replacePair(schemePair(location), encodeElements(scheme), encodeLinks(scheme),
+    platform::replacePair(schemePair(location), elements, links,
                           versions ? platform::BeforeReplacing(keepOld) : nullptr);
     return notKept;
 }

@@ -1,16 +1,32 @@
 #pragma once
 
+#include "model/pair_reading.h"
 #include "model/scheme.h"
 #include "model/scheme_location.h"
 #include "model/version_store.h"
 #include "platform/file_pair.h"
+#include "platform/run_error.h"
+
+#include <memory>
 
 namespace model {
+
+// Open's refusal of a pair: the message of the first file refused, and both files as they were
+// read, for whatever can still be made of them.
+class PairRefused : public platform::RunError {
+public:
+    PairRefused(const std::string &message, PairFiles pair)
+        : platform::RunError(message), pair_(std::make_shared<const PairFiles>(std::move(pair))) {}
+    const PairFiles &pair() const { return *pair_; }
+
+private:
+    std::shared_ptr<const PairFiles> pair_;
+};
 
 // Reads the pair at location with readPair and returns the scheme with the records of both
 // files in place of its own, the slots past the new counts as they were. Both files are read
 // with read access only and checked whole before anything is taken; the first file refused
-// raises its message, and nothing changes.
+// raises its message as PairRefused, and nothing changes.
 Scheme OpenScheme(const SchemeLocation &location, const Scheme &scheme);
 
 // Writes the scheme's elements and links to the pair at location, replacing both files
@@ -20,6 +36,10 @@ Scheme OpenScheme(const SchemeLocation &location, const Scheme &scheme);
 // reason is returned ("" when it was kept, or there was nothing to keep).
 std::string SaveScheme(const SchemeLocation &location, const Scheme &scheme,
                        const VersionStore *versions = nullptr);
+
+// Replaces both files of the pair at location with the bytes given, as SaveScheme does.
+std::string replaceSchemeFiles(const SchemeLocation &location, std::string_view elements,
+                               std::string_view links, const VersionStore *versions = nullptr);
 
 // The two files of the scheme at location, as they are found on disk or are to be created, and
 // the journal of a save in progress, named after the scheme.

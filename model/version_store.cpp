@@ -8,6 +8,7 @@
 #include "platform/record_file.h"
 #include "platform/run_error.h"
 #include "platform/staged_file.h"
+#include "platform/state_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -221,6 +222,11 @@ std::vector<StoredVersion> VersionStore::versions(const std::string &pairName) c
         }
     }
     return own;
+}
+
+std::string userVersionsFolder(const QProcessEnvironment &environment) {
+    QString state = platform::stateFolder(environment);
+    return state.isEmpty() ? std::string() : QFile::encodeName(state + "/versions").toStdString();
 }
 
 VersionContents readVersion(const std::string &path) {

@@ -3,6 +3,8 @@
 #include "model/scheme.h"
 #include "model/scheme_location.h"
 
+#include <QProcessEnvironment>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -56,6 +58,10 @@ private:
     std::string folder_;
     VersionLimits limits_;
 };
+
+// The store's folder for the user: versions in the programs' state folder; empty when that
+// cannot be told.
+std::string userVersionsFolder(const QProcessEnvironment &environment);
 
 // The contents of a kept version's file; a file that is not one gives "Invalid file format".
 VersionContents readVersion(const std::string &path);

@@ -50,6 +50,12 @@ public:
     // The error box: stop icon, one OK button, titled with the application's title; the
     // explanation under the message says which file, why, and what to do.
     virtual void showError(const QString &text, const QString &explanation) = 0;
+    // The error box with a second button, offering a way on; true when that button is chosen,
+    // false for OK (the default), Esc and the close box.
+    virtual bool showErrorOffering(const QString &text, const QString &explanation,
+                                   const QString &offer) = 0;
+    // The plain message box with a longer text the user can unfold, scroll and copy.
+    virtual void showDetails(const QString &text, const QString &details) = 0;
     virtual void releaseMouseCapture() = 0;
     // The export dialog: a save dialog on the suggested file, offering the filters with the
     // one of initial chosen and a PNG scale of 1, 2 or 4; it asks before it lets an existing

@@ -35,8 +35,8 @@
         <translation>Works in DIR: the library file Bmp.txt, its pictures and a Save with no location are looked up there, as if the editor were started in DIR.</translation>
     </message>
     <message>
-        <source>Works in the user's own library, $XDG_DATA_HOME/scheme-editor/library (by default ~/.local/share/scheme-editor/library); made from the sample library when it is missing.</source>
-        <translation>Works in the user's own library, $XDG_DATA_HOME/scheme-editor/library (by default ~/.local/share/scheme-editor/library); made from the sample library when it is missing.</translation>
+        <source>Works in the user&apos;s own library, $XDG_DATA_HOME/scheme-editor/library (by default ~/.local/share/scheme-editor/library); made from the sample library when it is missing.</source>
+        <translation>Works in the user&apos;s own library, $XDG_DATA_HOME/scheme-editor/library (by default ~/.local/share/scheme-editor/library); made from the sample library when it is missing.</translation>
     </message>
     <message>
         <source>Shows this help and exits.</source>
@@ -55,8 +55,8 @@
         <translation>Usage: %1 [options] [FILE]</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'.</source>
-        <translation>unexpected argument '%1'.</translation>
+        <source>unexpected argument &apos;%1&apos;.</source>
+        <translation>unexpected argument &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>--library and --user-library name two folders; give one.</source>
@@ -194,8 +194,8 @@
         <translation>Preferences…</translation>
     </message>
     <message>
-        <source>Chooses the window's language</source>
-        <translation>Chooses the window's language</translation>
+        <source>Chooses the window&apos;s language</source>
+        <translation>Chooses the window&apos;s language</translation>
     </message>
     <message>
         <source>Move</source>
@@ -374,8 +374,8 @@
         <translation>Align left</translation>
     </message>
     <message>
-        <source>Puts the selected centres on the leftmost one's grid line</source>
-        <translation>Puts the selected centres on the leftmost one's grid line</translation>
+        <source>Puts the selected centres on the leftmost one&apos;s grid line</source>
+        <translation>Puts the selected centres on the leftmost one&apos;s grid line</translation>
     </message>
     <message>
         <source>Align centre</source>
@@ -390,16 +390,16 @@
         <translation>Align right</translation>
     </message>
     <message>
-        <source>Puts the selected centres on the rightmost one's grid line</source>
-        <translation>Puts the selected centres on the rightmost one's grid line</translation>
+        <source>Puts the selected centres on the rightmost one&apos;s grid line</source>
+        <translation>Puts the selected centres on the rightmost one&apos;s grid line</translation>
     </message>
     <message>
         <source>Align top</source>
         <translation>Align top</translation>
     </message>
     <message>
-        <source>Puts the selected centres on the topmost one's grid line</source>
-        <translation>Puts the selected centres on the topmost one's grid line</translation>
+        <source>Puts the selected centres on the topmost one&apos;s grid line</source>
+        <translation>Puts the selected centres on the topmost one&apos;s grid line</translation>
     </message>
     <message>
         <source>Align middle</source>
@@ -414,8 +414,8 @@
         <translation>Align bottom</translation>
     </message>
     <message>
-        <source>Puts the selected centres on the lowest one's grid line</source>
-        <translation>Puts the selected centres on the lowest one's grid line</translation>
+        <source>Puts the selected centres on the lowest one&apos;s grid line</source>
+        <translation>Puts the selected centres on the lowest one&apos;s grid line</translation>
     </message>
     <message>
         <source>Distribute horizontally</source>
@@ -837,6 +837,57 @@ Settings: %6</translation>
     <message>
         <source>New redone</source>
         <translation>New redone</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, record %2: name length %3 cut to 50</source>
+        <translation>%1, record %2: name length %3 cut to 50</translation>
+    </message>
+    <message>
+        <source>%1, record %2: left out, past the 20th element</source>
+        <translation>%1, record %2: left out, past the 20th element</translation>
+    </message>
+    <message>
+        <source>%1, records %2 to %3: left out, past the 20th element</source>
+        <translation>%1, records %2 to %3: left out, past the 20th element</translation>
+    </message>
+    <message>
+        <source>%1: %2 after the last whole record left out</source>
+        <translation>%1: %2 after the last whole record left out</translation>
+    </message>
+    <message>
+        <source>%1: %2; no links kept</source>
+        <translation>%1: %2; no links kept</translation>
+    </message>
+    <message>
+        <source>%1, record %2: left out, it joins elements %3 and %4 of %5</source>
+        <translation>%1, record %2: left out, it joins elements %3 and %4 of %5</translation>
+    </message>
+    <message>
+        <source>%1, record %2: left out, past the 20th link kept</source>
+        <translation>%1, record %2: left out, past the 20th link kept</translation>
+    </message>
+    <message>
+        <source>Open What Can Be Read</source>
+        <translation>Open What Can Be Read</translation>
+    </message>
+    <message>
+        <source>Opened what can be read of %1: %2, %3</source>
+        <translation>Opened what can be read of %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>What could not be read of %1 was left out. The scheme has no name yet: Save asks for one.</source>
+        <translation>What could not be read of %1 was left out. The scheme has no name yet: Save asks for one.</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… and %1 more</translation>
     </message>
     <message>
         <source>Undo restore</source>

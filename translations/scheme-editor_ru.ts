@@ -35,7 +35,7 @@
         <translation>Работать в DIR: файл библиотеки Bmp.txt, его картинки и «Сохранить» без места ищутся там, как если бы редактор был запущен в DIR.</translation>
     </message>
     <message>
-        <source>Works in the user's own library, $XDG_DATA_HOME/scheme-editor/library (by default ~/.local/share/scheme-editor/library); made from the sample library when it is missing.</source>
+        <source>Works in the user&apos;s own library, $XDG_DATA_HOME/scheme-editor/library (by default ~/.local/share/scheme-editor/library); made from the sample library when it is missing.</source>
         <translation>Работать в собственной библиотеке пользователя, $XDG_DATA_HOME/scheme-editor/library (по умолчанию ~/.local/share/scheme-editor/library); если её нет, она создаётся из библиотеки-образца.</translation>
     </message>
     <message>
@@ -55,7 +55,7 @@
         <translation>Использование: %1 [параметры] [FILE]</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'.</source>
+        <source>unexpected argument &apos;%1&apos;.</source>
         <translation>лишний аргумент «%1».</translation>
     </message>
     <message>
@@ -194,7 +194,7 @@
         <translation>Настройки…</translation>
     </message>
     <message>
-        <source>Chooses the window's language</source>
+        <source>Chooses the window&apos;s language</source>
         <translation>Выбирает язык окна</translation>
     </message>
     <message>
@@ -374,7 +374,7 @@
         <translation>Выровнять по левому краю</translation>
     </message>
     <message>
-        <source>Puts the selected centres on the leftmost one's grid line</source>
+        <source>Puts the selected centres on the leftmost one&apos;s grid line</source>
         <translation>Ставит центры выделенных на линию сетки самого левого</translation>
     </message>
     <message>
@@ -390,7 +390,7 @@
         <translation>Выровнять по правому краю</translation>
     </message>
     <message>
-        <source>Puts the selected centres on the rightmost one's grid line</source>
+        <source>Puts the selected centres on the rightmost one&apos;s grid line</source>
         <translation>Ставит центры выделенных на линию сетки самого правого</translation>
     </message>
     <message>
@@ -398,7 +398,7 @@
         <translation>Выровнять по верху</translation>
     </message>
     <message>
-        <source>Puts the selected centres on the topmost one's grid line</source>
+        <source>Puts the selected centres on the topmost one&apos;s grid line</source>
         <translation>Ставит центры выделенных на линию сетки самого верхнего</translation>
     </message>
     <message>
@@ -414,7 +414,7 @@
         <translation>Выровнять по низу</translation>
     </message>
     <message>
-        <source>Puts the selected centres on the lowest one's grid line</source>
+        <source>Puts the selected centres on the lowest one&apos;s grid line</source>
         <translation>Ставит центры выделенных на линию сетки самого нижнего</translation>
     </message>
     <message>
@@ -839,6 +839,58 @@ Settings: %6</source>
     <message>
         <source>New redone</source>
         <translation>Новая схема повторена</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n байт</numerusform>
+            <numerusform>%n байта</numerusform>
+            <numerusform>%n байт</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, record %2: name length %3 cut to 50</source>
+        <translation>%1, запись %2: длина имени %3 сокращена до 50</translation>
+    </message>
+    <message>
+        <source>%1, record %2: left out, past the 20th element</source>
+        <translation>%1, запись %2: отброшена, она после 20-го элемента</translation>
+    </message>
+    <message>
+        <source>%1, records %2 to %3: left out, past the 20th element</source>
+        <translation>%1, записи с %2 по %3: отброшены, они после 20-го элемента</translation>
+    </message>
+    <message>
+        <source>%1: %2 after the last whole record left out</source>
+        <translation>%1: отброшено %2 после последней целой записи</translation>
+    </message>
+    <message>
+        <source>%1: %2; no links kept</source>
+        <translation>%1: %2; линии не взяты</translation>
+    </message>
+    <message>
+        <source>%1, record %2: left out, it joins elements %3 and %4 of %5</source>
+        <translation>%1, запись %2: отброшена, она соединяет элементы %3 и %4 из %5</translation>
+    </message>
+    <message>
+        <source>%1, record %2: left out, past the 20th link kept</source>
+        <translation>%1, запись %2: отброшена, она после 20-й взятой линии</translation>
+    </message>
+    <message>
+        <source>Open What Can Be Read</source>
+        <translation>Открыть то, что читается</translation>
+    </message>
+    <message>
+        <source>Opened what can be read of %1: %2, %3</source>
+        <translation>Открыто то, что читается в %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>What could not be read of %1 was left out. The scheme has no name yet: Save asks for one.</source>
+        <translation>То, что не читается в %1, отброшено. У схемы пока нет имени: при сохранении оно будет запрошено.</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… и ещё %1</translation>
     </message>
     <message>
         <source>Undo restore</source>

@@ -41,10 +41,11 @@ void writeNewPair(const PairPaths &paths, const std::string &elements, const std
     flushFolderAfter(paths.elements);
 }
 
-void replaceWholePair(const model::SchemeLocation &location, const PairPaths &paths,
-                      const std::string &elements, const std::string &links) {
+std::string replaceWholePair(const model::SchemeLocation &location, const PairPaths &paths,
+                             const std::string &elements, const std::string &links,
+                             const model::VersionStore *versions) {
     try {
-        platform::replacePair(model::schemePair(location), elements, links);
+        return model::replaceSchemeFiles(location, elements, links, versions);
     } catch (const platform::RunError &error) {
         throw FileFailure(paths.elements, error.what());
     }
@@ -63,24 +64,26 @@ PairPaths pairPaths(const model::SchemeLocation &location) {
     return {pair.folder + pair.first, pair.folder + pair.second};
 }
 
-void writePair(const model::SchemeLocation &location, const std::optional<std::string> &elements,
-               const std::optional<std::string> &links, bool force, platform::Staging staging) {
+std::string writePair(const model::SchemeLocation &location,
+                      const std::optional<std::string> &elements,
+                      const std::optional<std::string> &links, bool force,
+                      platform::Staging staging, const model::VersionStore *versions) {
     PairPaths paths = pairPaths(location);
     if (!elements || !links) {
         if (elements)
             writeOutputFile(paths.elements, *elements, force, staging);
         if (links)
             writeOutputFile(paths.links, *links, force, staging);
-        return;
+        return {};
     }
     for (const std::string &path : {paths.elements, paths.links}) {
         if (platform::fileExists(path) && !force)
             throw FileFailure(path, AlreadyExists);
     }
     if (platform::fileExists(paths.elements) || platform::fileExists(paths.links))
-        replaceWholePair(location, paths, *elements, *links);
-    else
-        writeNewPair(paths, *elements, *links, staging);
+        return replaceWholePair(location, paths, *elements, *links, versions);
+    writeNewPair(paths, *elements, *links, staging);
+    return {};
 }
 
 } // namespace cli

@@ -2,6 +2,7 @@
 
 #include "cli/output_file.h"
 #include "model/scheme_location.h"
+#include "model/version_store.h"
 
 #include <optional>
 #include <string>
@@ -21,9 +22,13 @@ PairPaths pairPaths(const model::SchemeLocation &location);
 // Writes the files of the pair at location; a file given no bytes is left alone. Neither
 // file is written when one of them is there already, unless force is set. A new pair
 // appears whole or not at all; an existing pair is replaced as Save replaces it, so it reads
-// wholly old or wholly new whatever fails. Failures raise FileFailure.
-void writePair(const model::SchemeLocation &location, const std::optional<std::string> &elements,
-               const std::optional<std::string> &links, bool force,
-               platform::Staging staging = platform::Staging::Unnamed);
+// wholly old or wholly new whatever fails, and first kept in the store, if any, as an earlier
+// version. Failures raise FileFailure; a version that cannot be kept never stops the write and
+// the reason is returned ("" when it was kept or there was nothing to keep).
+std::string writePair(const model::SchemeLocation &location,
+                      const std::optional<std::string> &elements,
+                      const std::optional<std::string> &links, bool force,
+                      platform::Staging staging = platform::Staging::Unnamed,
+                      const model::VersionStore *versions = nullptr);
 
 } // namespace cli

@@ -12,9 +12,11 @@
 #include "scheme-tool/info.h"
 #include "scheme-tool/load.h"
 #include "scheme-tool/salvage.h"
+#include "scheme-tool/versions.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 
 #include <filesystem>
 #include <functional>
@@ -38,8 +40,10 @@ constexpr const char *Usage =
     "  dump    PAIR [--json] [--file]            the pair as stable text, for diffs; with\n"
     "                                            --file only the file named\n"
     "  load    TEXT -o NEWPAIR [--force]         the reverse of dump, byte for byte\n"
+    "  versions PAIR                             the earlier versions kept of the pair\n"
     "PAIR is either file of a pair; NEWPAIR is named as Save as names it (x.sch gives X.ob\n"
-    "and X.lin). TEXT may be - for standard input. Nothing is overwritten without --force.\n"
+    "and X.lin). TEXT may be - for standard input. Nothing is overwritten without --force;\n"
+    "a pair so replaced is kept first as an earlier version.\n"
     "COMMAND --help tells one command's use. -h is --help, -V is --version.\n"
     "Exit status: 0 all good, 1 some files failed or have problems, 2 a wrong command line.\n";
 
@@ -70,6 +74,42 @@ std::string needOutput(const cli::Arguments &arguments) {
     if (!output || output->empty())
         throw cli::UsageError("-o NEWPAIR is wanted");
     return *output;
+}
+
+// The user's store of earlier versions; none when there is no state folder to tell.
+std::optional<model::VersionStore> userVersions() {
+    std::string folder = model::userVersionsFolder(QProcessEnvironment::systemEnvironment());
+    if (folder.empty())
+        return std::nullopt;
+    return model::VersionStore(folder);
+}
+
+// Writes a pair, keeping the one it replaces as an earlier version; one that cannot be kept is
+// said on standard error and changes nothing else.
+void writeKeepingVersion(const model::SchemeLocation &location,
+                         const std::optional<std::string> &elements,
+                         const std::optional<std::string> &links, bool force, const Streams &io) {
+    std::optional<model::VersionStore> versions = userVersions();
+    std::string notKept =
+        cli::writePair(location, elements, links, force, platform::Staging::Unnamed,
+                       versions ? &*versions : nullptr);
+    if (!notKept.empty())
+        cli::report(io.err, versions->folder(), "earlier version not kept: " + notKept);
+}
+
+int versions(const cli::Arguments &arguments, const Streams &io) {
+    needOperands(arguments, 1, 1);
+    model::SchemeLocation location = model::pairLocation(arguments.operands[0]);
+    std::optional<model::VersionStore> store = userVersions();
+    if (!store)
+        throw platform::RunError("no state folder: neither XDG_STATE_HOME nor HOME is set");
+    std::vector<model::StoredVersion> kept = store->versions(model::versionedPairName(location));
+    if (kept.empty())
+        io.out << "no earlier versions of "
+               << platform::shownText(cli::pairPaths(location).elements) << "\n";
+    else
+        io.out << versionsText(kept);
+    return cli::AllGood;
 }
 
 int info(const cli::Arguments &arguments, const Streams &io) {
@@ -150,7 +190,7 @@ int salvage(const cli::Arguments &arguments, const Streams &io) {
     std::string output = needOutput(arguments);
     Salvaged salvaged = salvagePair(model::readPair(model::pairLocation(arguments.operands[0])));
     model::SchemeLocation location = cli::newPairLocation(output);
-    cli::writePair(location, salvaged.elements, salvaged.links, arguments.has("--force"));
+    writeKeepingVersion(location, salvaged.elements, salvaged.links, arguments.has("--force"), io);
     for (const std::string &line : salvaged.done)
         io.out << platform::shownText(line) << '\n';
     if (salvaged.done.empty())
@@ -243,8 +283,8 @@ int load(const cli::Arguments &arguments, const Streams &io) {
     } catch (const LoadError &error) {
         throw cli::FileFailure(name == "-" ? "standard input" : name, error.what());
     }
-    cli::writePair(cli::newPairLocation(output), loaded.elements, loaded.links,
-                   arguments.has("--force"));
+    writeKeepingVersion(cli::newPairLocation(output), loaded.elements, loaded.links,
+                        arguments.has("--force"), io);
     return cli::AllGood;
 }
 
@@ -278,6 +318,13 @@ const std::map<std::string, Command> &commands() {
           "usage: scheme-tool load TEXT -o NEWPAIR [--force]\n"
           "Writes the pair that a dump describes, byte for byte; TEXT may be - for standard\n"
           "input.\n"}},
+        {"versions",
+         {{},
+          versions,
+          "usage: scheme-tool versions PAIR\n"
+          "Lists the earlier versions of the pair that the editor's Save and the tool's --force\n"
+          "kept, oldest first: when, the records of each file, the size and the version's file,\n"
+          "in $XDG_STATE_HOME/scheme-editor/versions (by default ~/.local/state).\n"}},
     };
     return table;
 }

@@ -53,6 +53,19 @@ public:
         errors << text;
         explanations << explanation;
     }
+    bool showErrorOffering(const QString &text, const QString &explanation,
+                           const QString &offer) override {
+        showError(text, explanation);
+        offers << offer;
+        bool answer = !offerAnswers.empty() && offerAnswers.front();
+        if (!offerAnswers.empty())
+            offerAnswers.pop_front();
+        return answer;
+    }
+    void showDetails(const QString &text, const QString &details) override {
+        messages << text;
+        this->details << details;
+    }
     void releaseMouseCapture() override { ++captureReleases; }
     std::optional<platform::ExportChoice>
     exportFileName(const QString &suggested, const QStringList &filters,
@@ -79,6 +92,7 @@ public:
     std::deque<bool> confirmAnswers;              // OK when empty
     std::deque<platform::SaveChoice> saveChoices; // Cancel when empty
     std::deque<bool> yesNoAnswers;                // Yes when empty
+    std::deque<bool> offerAnswers;                // OK, not the offer, when empty
     std::deque<std::optional<platform::ExportChoice>> exportAnswers;
 
     // What each export dialog was opened with.
@@ -104,6 +118,8 @@ public:
     QStringList saveFolders;
     QStringList questions;
     QStringList messages;
+    QStringList details; // of each box with details, beside its text in messages
+    QStringList offers;  // the offered button of each error box that had one
     QStringList errors;
     int captureReleases = 0;
     bool saveEnabled = true;

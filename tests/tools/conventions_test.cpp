@@ -161,7 +161,7 @@ QString manualPage(const char *program) {
 QString helpOf(const Program &program) {
     QString help = run(program.path, {"--help"}).out;
     if (QString(program.name) == "scheme-tool")
-        for (const char *command : {"info", "check", "salvage", "dump", "load"})
+        for (const char *command : {"info", "check", "salvage", "dump", "load", "versions"})
             help += run(program.path, {command, "--help"}).out;
     return help;
 }

@@ -21,6 +21,8 @@ public:
     ToolProcess();
     const std::string &folder() const { return work_.path(); }
     std::string file(const std::string &name) const { return work_.file(name); }
+    // Its XDG_STATE_HOME.
+    std::string stateFolder() const { return home_.file("state"); }
 
     ToolRun run(const std::vector<std::string> &arguments, const std::string &input = "") const;
     // Runs the program with its standard output going to a file, such as /dev/full.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sstream>
 #include <sys/stat.h>
 
 namespace tool_process_test {
@@ -184,6 +185,18 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 "",
                 "GOOD.lin: already exists (--force replaces it)\n"},
+        Command{"VersionsOfAPairWithNone",
+                {"versions", "good.lin"},
+                "",
+                0,
+                "no earlier versions of GOOD.ob\n",
+                ""},
+        Command{"VersionsOfTwoPairs",
+                {"versions", "GOOD.ob", "BAD.ob"},
+                "",
+                2,
+                "",
+                "scheme-tool: one file is wanted, not 2\n"},
         Command{"SalvageOverAPair",
                 {"salvage", "BAD.ob", "-o", "good.sch"},
                 "",
@@ -210,6 +223,46 @@ TEST(Tool, LoadByForceKeepsThePermissionBits) {
             EXPECT_EQ(status.st_mode & 07777, 0640u) << name;
         }
         EXPECT_EQ(fileBytes(tool.file("OLD.lin")), "");
+    }
+}
+
+// Every pair that --force replaces is kept first, and versions lists it with its counts and
+// the file that holds it.
+TEST(Tool, ReplacingByForceKeepsAVersionThatVersionsLists) {
+    ToolProcess tool;
+    const std::string elements = RecordBytes().element(1, 2, "a.bmp").repeat(3);
+    const std::string links = RecordBytes().link(1, 2, 3, 1, 2, 1);
+    writeFileBytes(tool.file("OLD.ob"), elements);
+    writeFileBytes(tool.file("OLD.lin"), links);
+    ToolRun load = tool.run({"load", "-", "-o", "old.sch", "--force"}, "elements 0\nlinks 0\n");
+    ASSERT_EQ(load.status, 0) << load.err;
+    EXPECT_EQ(load.err, "");
+    ToolRun salvage = tool.run({"salvage", "OLD.ob", "-o", "old.sch", "--force"});
+    ASSERT_EQ(salvage.status, 0) << salvage.err;
+    ToolRun versions = tool.run({"versions", "old.lin"});
+    ASSERT_EQ(versions.status, 0) << versions.err;
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < versions.out.size();) {
+        std::size_t end = versions.out.find('\n', start);
+        lines.push_back(versions.out.substr(start, end - start));
+        start = end + 1;
+    }
+    ASSERT_EQ(lines.size(), 3u) << versions.out;
+    EXPECT_EQ(lines[0], "kept                 elements  links    bytes  file");
+    const std::string store = tool.stateFolder() + "/scheme-editor/versions/";
+    const struct {
+        const char *elements, *links;
+        std::string bytes;
+    } rows[] = {{"3", "1", elements + links}, {"0", "0", ""}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        std::istringstream line(lines[i + 1]);
+        std::string day, time, elementCount, linkCount, size, path;
+        line >> day >> time >> elementCount >> linkCount >> size >> path;
+        EXPECT_EQ(elementCount, rows[i].elements) << lines[i + 1];
+        EXPECT_EQ(linkCount, rows[i].links) << lines[i + 1];
+        ASSERT_EQ(path.substr(0, store.size()), store) << lines[i + 1];
+        EXPECT_NE(fileBytes(path).find(rows[i].bytes), std::string::npos) << path;
+        EXPECT_EQ(size, std::to_string(fileBytes(path).size()));
     }
 }
 

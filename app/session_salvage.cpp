@@ -1,0 +1,46 @@
+// Open What Can Be Read: a pair that Open refuses is offered in its error box to be opened as
+// far as the salvage rules keep it, as a new scheme that has no name yet.
+#include "app/session.h"
+
+#include "app/canvas_input.h"
+#include "app/error_box.h"
+#include "app/salvage_phrases.h"
+#include "model/salvage.h"
+#include "model/scheme_codec.h"
+#include "model/scheme_files.h"
+#include "platform/shown_text.h"
+
+#include <QFileInfo>
+
+namespace app {
+
+// Without its elements file nothing can be read: the plain error box then.
+void Session::offerWhatCanBeRead(const model::PairRefused &refused) {
+    if (!refused.pair().elements.bytes)
+        throw refused;
+    if (showErrorBoxOffering(window_.dialogs, refused.what(), phrases::openWhatCanBeRead()))
+        openWhatCanBeRead(refused.pair());
+}
+
+// The damaged pair is left as it is: the scheme has no location, so nothing writes there, not
+// Save, not the recovery copy.
+void Session::openWhatCanBeRead(const model::PairFiles &pair) {
+    model::Salvaged kept = model::salvagePair(pair);
+    model::Scheme scheme = document_.scheme;
+    model::decodeElements(kept.elements, scheme);
+    model::decodeLinks(kept.links, scheme);
+    canvas_.cancelGesture();
+    document_.openUntitled(scheme);
+    history_.reset(scheme);
+    history_.forgetSaved();
+    canvas_.showSelection({});
+    canvas_.DrawScheme();
+    const QString file =
+        platform::shownText(QFileInfo(QString::fromStdString(pair.elements.path)).fileName());
+    lastResult_ = phrases::openedWhatCanBeRead(file, scheme.ElementCount, scheme.LinkCount);
+    if (!kept.steps.empty())
+        window_.dialogs.showDetails(phrases::leftOut(file, kept.steps),
+                                    phrases::salvageSteps(kept.steps));
+}
+
+} // namespace app
