@@ -20,8 +20,10 @@ PairFile namedFile(const platform::FilePair &pair, const std::string &name) {
     return file;
 }
 
-void readFile(const platform::FilePair &pair, PairFile &file) {
-    std::string path = platform::committedFile(pair, file.name);
+// Reads one file of the pair; pending tells that the folder held the pair's journal, so that
+// the old file may be under its second name.
+void readFile(const platform::FilePair &pair, PairFile &file, bool pending) {
+    std::string path = pending ? platform::committedFile(pair, file.name) : file.path;
     try {
         file.bytes = platform::readRecords(path, 1, MaxPairFileBytes + 1);
     } catch (const platform::RunError &error) {
@@ -29,8 +31,10 @@ void readFile(const platform::FilePair &pair, PairFile &file) {
         file.refusal = file.error;
         return;
     }
-    file.size = QFileInfo(QFile::decodeName(path.c_str())).size();
+    // A file read whole tells its length; only a longer one needs another look.
+    file.size = static_cast<std::int64_t>(file.bytes->size());
     if (file.bytes->size() > MaxPairFileBytes) {
+        file.size = QFileInfo(QFile::decodeName(path.c_str())).size();
         file.bytes->resize(MaxPairFileBytes);
         file.cut = true;
     }
@@ -60,14 +64,20 @@ void decodePair(PairFiles &pair, const Scheme &base) {
 
 } // namespace
 
-PairFiles readPair(const SchemeLocation &location, const Scheme &base) {
-    platform::FilePair files = schemePair(location);
+PairFiles readPair(const SchemeLocation &location, const Scheme &base, const FolderNames *names) {
+    platform::FilePair files = schemePair(location, names);
     PairFiles pair{location, namedFile(files, files.first), namedFile(files, files.second), {}};
     try {
-        platform::PairLock lock(files);
-        platform::completeInterrupted(files);
-        readFile(files, pair.elements);
-        readFile(files, pair.links);
+        // Readers share the lock; only a replacement cut short needs it alone, to be undone.
+        platform::PairLock lock(files, platform::PairLock::Access::Read);
+        bool pending = platform::replacementPending(files);
+        if (pending) {
+            lock.makeExclusive();
+            platform::completeInterrupted(files);
+            pending = platform::replacementPending(files);
+        }
+        readFile(files, pair.elements, pending);
+        readFile(files, pair.links, pending);
     } catch (const platform::RunError &error) {
         for (PairFile *file : {&pair.elements, &pair.links}) {
             file->bytes.reset();

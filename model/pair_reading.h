@@ -44,8 +44,9 @@ struct PairFiles {
 // them (a replacement cut short by a crash reads as the old pair, and where the folder can be
 // written it is put back on disk first), and decodes them onto base.
 // Nothing is raised: a pair that another program holds for too long gives both files its
-// message.
-PairFiles readPair(const SchemeLocation &location, const Scheme &base = Scheme());
+// message. The files' names are looked up as pairFileName looks them up, in names when given.
+PairFiles readPair(const SchemeLocation &location, const Scheme &base = Scheme(),
+                   const FolderNames *names = nullptr);
 
 // The message of the first file that Open refuses; nothing when it takes both.
 std::optional<std::string> refusalOf(const PairFiles &pair);

@@ -6,18 +6,22 @@
 
 namespace model {
 
-platform::FilePair schemePair(const SchemeLocation &location) {
+platform::FilePair schemePair(const SchemeLocation &location, const FolderNames *names) {
     return {fileSystemName(location.SchemePath),
             "." + fileSystemName(location.SchemeName) + "saving",
-            pairFileName(location, QStringLiteral("ob")),
-            pairFileName(location, QStringLiteral("lin"))};
+            pairFileName(location, QStringLiteral("ob"), names),
+            pairFileName(location, QStringLiteral("lin"), names)};
 }
 
 Scheme OpenScheme(const SchemeLocation &location, const Scheme &scheme) {
+    return *OpenPair(location, scheme).scheme;
+}
+
+PairFiles OpenPair(const SchemeLocation &location, const Scheme &scheme) {
     PairFiles pair = readPair(location, scheme);
     if (std::optional<std::string> refusal = refusalOf(pair))
         throw PairRefused(*refusal, std::move(pair));
-    return *pair.scheme;
+    return pair;
 }
 
 std::string SaveScheme(const SchemeLocation &location, const Scheme &scheme,

@@ -28,6 +28,8 @@ private:
 // with read access only and checked whole before anything is taken; the first file refused
 // raises its message as PairRefused, and nothing changes.
 Scheme OpenScheme(const SchemeLocation &location, const Scheme &scheme);
+// The same, with both files as read: their scheme is there.
+PairFiles OpenPair(const SchemeLocation &location, const Scheme &scheme);
 
 // Writes the scheme's elements and links to the pair at location, replacing both files
 // together: after a failure, or a crash at any moment, the pair on disk is wholly the old one
@@ -42,7 +44,8 @@ std::string replaceSchemeFiles(const SchemeLocation &location, std::string_view 
                                std::string_view links, const VersionStore *versions = nullptr);
 
 // The two files of the scheme at location, as they are found on disk or are to be created, and
-// the journal of a save in progress, named after the scheme.
-platform::FilePair schemePair(const SchemeLocation &location);
+// the journal of a save in progress, named after the scheme. Names are looked up as
+// pairFileName looks them up, in names when given.
+platform::FilePair schemePair(const SchemeLocation &location, const FolderNames *names = nullptr);
 
 } // namespace model

@@ -78,18 +78,33 @@ std::string fileSystemName(const QString &text) {
     return QFile::encodeName(text).toStdString();
 }
 
-std::string pairFileName(const SchemeLocation &location, const QString &ending) {
+FolderNames::FolderNames(const std::string &folder) {
+    for (std::string &name : platform::folderEntries(folder)) {
+        QString key = upperName(QFile::decodeName(name.c_str()));
+        auto [at, isNew] = byUpperName_.try_emplace(key, name);
+        if (!isNew && name < at->second)
+            at->second = std::move(name);
+    }
+}
+
+std::optional<std::string> FolderNames::matching(const QString &upperKey) const {
+    auto at = byUpperName_.find(upperKey);
+    if (at == byUpperName_.end())
+        return std::nullopt;
+    return at->second;
+}
+
+std::string pairFileName(const SchemeLocation &location, const QString &ending,
+                         const FolderNames *names) {
     QString wanted = location.SchemeName + ending;
     std::string exact = fileSystemName(wanted);
     std::string folder = fileSystemName(location.SchemePath);
     if (platform::fileExists(folder + exact))
         return exact;
-    QString key = upperName(wanted);
-    std::optional<std::string> found;
-    for (const std::string &name : platform::folderEntries(folder))
-        if (upperName(QFile::decodeName(name.c_str())) == key && (!found || name < *found))
-            found = name;
-    return found.value_or(exact);
+    std::optional<FolderNames> listed;
+    if (!names)
+        names = &listed.emplace(folder);
+    return names->matching(upperName(wanted)).value_or(exact);
 }
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,10 +26,28 @@ struct SchemeLocation {
 // characters outside it.
 QString upperName(const QString &name);
 
+// The names in one folder as it was listed once, to be looked up without regard to case:
+// reading the many pairs of one folder then lists it once, not once a file. Safe to share
+// between threads.
+class FolderNames {
+public:
+    // Lists the folder ("" is the working directory); one that cannot be read holds no name.
+    explicit FolderNames(const std::string &folder);
+    // The name that is upperName-equal to the upper-cased key, the first in byte order when
+    // several are.
+    std::optional<std::string> matching(const QString &upperKey) const;
+
+private:
+    std::map<QString, std::string> byUpperName_;
+};
+
 // The name in the scheme's folder of its file with this ending ("ob" or "lin"), as a file
 // system name: the exact name when it is there, else the name that matches it without regard
 // to case (the first in byte order when several do), else the exact name, for a new file.
-std::string pairFileName(const SchemeLocation &location, const QString &ending);
+// Names not exact are looked up in names, the folder's listing, when given; else the folder
+// is listed.
+std::string pairFileName(const SchemeLocation &location, const QString &ending,
+                         const FolderNames *names = nullptr);
 
 // Every pair in a folder ("" is the working directory), sorted by name: one location for each
 // elements file, a file whose name is the pair's name up to its first dot followed by "ob"

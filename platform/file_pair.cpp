@@ -234,11 +234,24 @@ void undo(const FilePair &pair) {
 
 } // namespace
 
-PairLock::PairLock(const FilePair &pair) : folder_(openFolder(pair.folder)) {
+PairLock::PairLock(const FilePair &pair, Access access) : folder_(openFolder(pair.folder)) {
+    acquire(access == Access::Read ? LOCK_SH : LOCK_EX);
+}
+
+PairLock::~PairLock() {
+    if (folder_ >= 0)
+        ::close(folder_);
+}
+
+void PairLock::makeExclusive() {
+    acquire(LOCK_EX);
+}
+
+void PairLock::acquire(int operation) {
     if (folder_ < 0)
         return; // a folder that cannot be opened fails the reads and writes themselves
     auto deadline = std::chrono::steady_clock::now() + LockWait;
-    while (::flock(folder_, LOCK_EX | LOCK_NB) != 0) {
+    while (::flock(folder_, operation | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR)
             return; // a file system without locks: work as if alone
         if (std::chrono::steady_clock::now() > deadline) {
@@ -250,20 +263,18 @@ PairLock::PairLock(const FilePair &pair) : folder_(openFolder(pair.folder)) {
     }
 }
 
-PairLock::~PairLock() {
-    if (folder_ >= 0)
-        ::close(folder_);
-}
-
 int PairLock::openFolder(const std::string &folder) {
     return ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-void completeInterrupted(const FilePair &pair) {
+bool replacementPending(const FilePair &pair) {
     struct stat status;
-    if (::lstat(pathIn(pair, pair.journal).c_str(), &status) != 0)
-        return;
-    undo(pair);
+    return ::lstat(pathIn(pair, pair.journal).c_str(), &status) == 0;
+}
+
+void completeInterrupted(const FilePair &pair) {
+    if (replacementPending(pair))
+        undo(pair);
 }
 
 void finishReplacement(const FilePair &pair) {

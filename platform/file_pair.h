@@ -26,17 +26,25 @@ inline constexpr const char *FileInUse = "File is in use by another program";
 
 // Keeps other programs from replacing or reading pairs in the pair's folder while it lives,
 // so a reader never sees half of one save and half of another. A lock of the folder itself
-// leaves no file behind and ends with the process that holds it. Waits a few seconds for
-// another holder, then raises FileInUse.
+// leaves no file behind and ends with the process that holds it. Readers share the lock with
+// each other, so that many threads or programs read the folder's pairs at once; a writer holds
+// it alone. Waits a few seconds for a holder that excludes it, then raises FileInUse.
 class PairLock {
 public:
-    explicit PairLock(const FilePair &pair);
+    enum class Access { Read, Write };
+
+    explicit PairLock(const FilePair &pair, Access access = Access::Write);
     ~PairLock();
     PairLock(const PairLock &) = delete;
     PairLock &operator=(const PairLock &) = delete;
 
+    // Turns a reader's lock into a writer's. Other readers may take their turn in between, so
+    // whatever was seen under the reader's lock is to be looked at again.
+    void makeExclusive();
+
 private:
     static int openFolder(const std::string &folder);
+    void acquire(int operation);
     int folder_;
 };
 
@@ -59,8 +67,12 @@ std::string committedFile(const FilePair &pair, const std::string &name);
 // replacement that a crash cut short is undone on disk, so that the files themselves, not
 // only what committedFile reads, are the old pair again. Where that fails (a folder that
 // cannot be written) the journal stays and committedFile still reads the old pair. Costs one
-// look for the journal when there is none.
+// look for the journal when there is none. The lock held is a writer's.
 void completeInterrupted(const FilePair &pair);
+
+// Whether the pair's folder holds its journal: a replacement that a crash cut short, or one
+// under way when no lock is held. One look at the folder.
+bool replacementPending(const FilePair &pair);
 
 // Undoes a replacement that a crash cut short and removes what it left behind, holding the
 // pair's lock. It only ever touches the pair's files and the temporary and backup names it

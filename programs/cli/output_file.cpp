@@ -12,6 +12,15 @@ namespace cli {
 
 namespace {
 
+// Flushes the folder of files just put in place; one that cannot be flushed keeps them all
+// the same.
+void flushFolderQuietly(const std::string &folder) {
+    try {
+        platform::flushFolder(folder);
+    } catch (const platform::RunError &) {
+    }
+}
+
 bool isFolder(const std::string &path) {
     struct stat status;
     return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
@@ -20,7 +29,7 @@ bool isFolder(const std::string &path) {
 } // namespace
 
 void writeOutputFile(const std::string &path, std::string_view bytes, bool force,
-                     platform::Staging staging) {
+                     platform::Staging staging, FolderFlushes *later) {
     try {
         if (isFolder(path))
             platform::raiseIoError(EISDIR, path);
@@ -37,15 +46,31 @@ void writeOutputFile(const std::string &path, std::string_view bytes, bool force
     } catch (const platform::RunError &error) {
         throw FileFailure(path, error.what());
     }
-    flushFolderAfter(path);
+    if (later)
+        later->add(path);
+    else
+        flushFolderAfter(path);
+}
+
+FolderFlushes::~FolderFlushes() {
+    flushAll();
+}
+
+void FolderFlushes::add(const std::string &path) {
+    std::string folder = platform::folderOf(path);
+    std::lock_guard lock(mutex_);
+    folders_.insert(folder);
+}
+
+void FolderFlushes::flushAll() {
+    std::lock_guard lock(mutex_);
+    for (const std::string &folder : folders_)
+        flushFolderQuietly(folder);
+    folders_.clear();
 }
 
 void flushFolderAfter(const std::string &path) {
-    // The file is in place; a folder that cannot be flushed keeps it all the same.
-    try {
-        platform::flushFolder(platform::folderOf(path));
-    } catch (const platform::RunError &) {
-    }
+    flushFolderQuietly(platform::folderOf(path));
 }
 
 } // namespace cli

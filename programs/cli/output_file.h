@@ -2,20 +2,43 @@
 
 #include "platform/staged_file.h"
 
+#include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 
 namespace cli {
+
+// The folders of files just put in place whose names are yet to be flushed to disk: a run
+// that writes many files flushes each folder once, when it ends, instead of once a file. Safe
+// to use from several threads. What is still gathered is flushed when this ends.
+class FolderFlushes {
+public:
+    FolderFlushes() = default;
+    ~FolderFlushes();
+    FolderFlushes(const FolderFlushes &) = delete;
+    FolderFlushes &operator=(const FolderFlushes &) = delete;
+
+    // Gathers the folder of the file at path.
+    void add(const std::string &path);
+    // Flushes every folder gathered, each once.
+    void flushAll();
+
+private:
+    std::mutex mutex_;
+    std::set<std::string> folders_;
+};
 
 // Writes bytes as the file at path, all or nothing: the contents are written beside it,
 // flushed to disk and then given the name in one step, so the file is never seen partly
 // written, and after a failure or a kill nothing of the new contents is left. An existing
 // file is replaced only when force is set, and keeps its owner and permission bits; otherwise
 // it raises "already exists (--force replaces it)", also when another program creates the
-// file meanwhile. Failures raise the
-// run time's file messages.
+// file meanwhile. Failures raise the run time's file messages. The file's folder is flushed
+// at once, so that its name survives a crash too, or later with the others gathered in later.
 void writeOutputFile(const std::string &path, std::string_view bytes, bool force,
-                     platform::Staging staging = platform::Staging::Unnamed);
+                     platform::Staging staging = platform::Staging::Unnamed,
+                     FolderFlushes *later = nullptr);
 
 // Flushes the folder of a file just put in place, so that its name survives a crash.
 void flushFolderAfter(const std::string &path);

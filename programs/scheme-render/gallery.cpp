@@ -1,6 +1,7 @@
 #include "programs/scheme-render/gallery.h"
 
 #include "cli/report.h"
+#include "cli/said.h"
 #include "model/scheme_files.h"
 #include "platform/run_error.h"
 #include "programs/scheme-render/gallery_scheme.h"
@@ -36,10 +37,14 @@ std::vector<GalleryInput> galleryInputs(const QStringList &inputs, QStringList &
     for (const QString &input : inputs) {
         std::vector<model::SchemeLocation> pairs;
         QString shownFolder;
+        std::shared_ptr<const model::FolderNames> names;
         if (QFileInfo(input).isDir()) {
             shownFolder = withSlash(input);
+            QString folder = QFileInfo(input).absoluteFilePath();
             try {
-                pairs = model::pairsInFolder(QFileInfo(input).absoluteFilePath());
+                pairs = model::pairsInFolder(folder);
+                names = std::make_shared<const model::FolderNames>(
+                    model::fileSystemName(withSlash(folder)));
             } catch (const platform::RunError &error) {
                 failures << input + ": " + QString::fromUtf8(error.what());
             }
@@ -50,7 +55,7 @@ std::vector<GalleryInput> galleryInputs(const QStringList &inputs, QStringList &
             pairs.push_back(location);
         }
         for (const model::SchemeLocation &location : pairs)
-            found.push_back({location, shownFolder, pairName(location), {}});
+            found.push_back({location, shownFolder, pairName(location), {}, names});
     }
     std::set<QString> taken;
     for (GalleryInput &input : found) {
@@ -94,7 +99,7 @@ int runGallery(const Options &options, FILE *err) {
         try {
             changed += writeChangedFiles(out, files);
         } catch (const cli::FileFailure &failure) {
-            problems << QString::fromStdString(failure.what());
+            problems << QString::fromStdString(cli::reportLine(failure.file(), failure.cause()));
         }
         if (!problems.isEmpty())
             failed = true;
@@ -114,14 +119,17 @@ int runGallery(const Options &options, FILE *err) {
         written.insert(index.begin(), index.end());
         removed = replaceGalleryList(out, written);
     } catch (const cli::FileFailure &failure) {
-        cli::printLine(err, QString::fromStdString(failure.what()));
+        cli::printLine(err,
+                       QString::fromStdString(cli::reportLine(failure.file(), failure.cause())));
         return cli::SomeFailed;
     }
-    cli::printLine(err,
-                   QString("%1 in the gallery, %2 written, %3 removed")
-                       .arg(QString::fromStdString(cli::counted(qsizetype(shown.size()), "scheme")),
-                            QString::fromStdString(cli::counted(changed, "file")))
-                       .arg(removed));
+    cli::printLine(
+        err,
+        QString::fromStdString(cli::saidText(
+            QT_TRANSLATE_NOOP("Programs", "%1 in the gallery, %2 written, %3 removed"),
+            {cli::counted(qsizetype(shown.size()), QT_TRANSLATE_N_NOOP("Programs", "%n scheme(s)")),
+             cli::counted(changed, QT_TRANSLATE_N_NOOP("Programs", "%n file(s)")),
+             std::to_string(removed)})));
     return failed ? cli::SomeFailed : cli::AllGood;
 }
 

@@ -95,7 +95,7 @@ GalleryScheme drawForGallery(const GalleryInput &input, const QStringList &pictu
     shown.name = input.name;
     shown.base = input.base;
     shown.folder = input.shownFolder;
-    PairParts parts = readPairParts(input.location, input.shownFolder);
+    PairParts parts = readPairParts(input.location, input.shownFolder, input.folderNames.get());
     const model::PairFiles &pair = parts.files;
     shown.changed = laterChange(QFile::decodeName(pair.elements.path.c_str()),
                                 QFile::decodeName(pair.links.path.c_str()));

@@ -6,6 +6,7 @@
 #include "programs/scheme-render/gallery_pages.h"
 
 #include <map>
+#include <memory>
 #include <string_view>
 
 namespace scheme_render {
@@ -32,6 +33,8 @@ struct GalleryInput {
     QString shownFolder;            // the folder as given, with its final "/"
     QString name;                   // "AMP"
     QString base;                   // the name of its files in the gallery
+    // The listing of its folder, shared by the pairs of a folder given whole.
+    std::shared_ptr<const model::FolderNames> folderNames;
 };
 
 // Reads and draws one pair for a gallery: its card's and page's data, and its files (the

@@ -9,8 +9,10 @@ namespace scheme_render {
 // Reads the pair at location with the model's reader and returns the scheme Open takes. A
 // refusal raises platform::RunError whose message names the file refused and the cause, with
 // what broke the limit when it is a range check ("AMP.ob: Range check error (21 records)").
-// The file is named in shownFolder, the folder as the user spelled it.
-model::Scheme openedScheme(const model::SchemeLocation &location, const QString &shownFolder);
+// The file is named in shownFolder, the folder as the user spelled it. The files' names are
+// looked up in names, the folder's listing, when given.
+model::Scheme openedScheme(const model::SchemeLocation &location, const QString &shownFolder,
+                           const model::FolderNames *names = nullptr);
 
 // What can be drawn of a pair: its elements when Open takes their file, and its links when it
 // takes theirs too. Each refusal is worded as openedScheme raises it.
@@ -21,6 +23,7 @@ struct PairParts {
     QString linksProblem;    // when not empty, the scheme holds its elements and no links
 };
 
-PairParts readPairParts(const model::SchemeLocation &location, const QString &shownFolder);
+PairParts readPairParts(const model::SchemeLocation &location, const QString &shownFolder,
+                        const model::FolderNames *names = nullptr);
 
 } // namespace scheme_render

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 namespace scheme_render {
@@ -20,6 +21,9 @@ struct Job {
     QString shownOutput;            // as the user spelled it
     render::ExportFormat format = render::ExportFormat::Png;
     QString refusal; // when not empty, the job is not run and this is its failure
+    // The listing of the pair's folder, shared by the jobs of a folder given whole, so that
+    // the folder is listed once; none for a pair given by name.
+    std::shared_ptr<const model::FolderNames> folderNames;
 };
 
 struct Plan {

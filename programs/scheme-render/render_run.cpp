@@ -2,6 +2,7 @@
 
 #include "cli/output_file.h"
 #include "cli/report.h"
+#include "cli/said.h"
 #include "platform/code_page.h"
 #include "platform/picture.h"
 #include "platform/run_error.h"
@@ -22,7 +23,7 @@ namespace scheme_render {
 namespace {
 
 QString errorText(const platform::RunError &error) {
-    return QString::fromUtf8(error.what());
+    return cli::runTimeMessage(QString::fromUtf8(error.what()));
 }
 
 // Serialises what the threads print, keeping the progress line at the bottom.
@@ -58,14 +59,14 @@ private:
 
 } // namespace
 
-Outcome runJob(const Job &job, const Options &options) {
+Outcome runJob(const Job &job, const Options &options, cli::FolderFlushes &folders) {
     Outcome outcome;
     if (!job.refusal.isEmpty()) {
         outcome.messages << job.refusal;
         return outcome;
     }
     try {
-        model::Scheme scheme = openedScheme(job.location, job.shownFolder);
+        model::Scheme scheme = openedScheme(job.location, job.shownFolder, job.folderNames.get());
         platform::Picture picture;
         render::ImageFailures failures;
         render::Reports reports;
@@ -78,13 +79,16 @@ Outcome runJob(const Job &job, const Options &options) {
             throw platform::RunError(cli::reportLine(job.shownName.toStdString(), error.what()));
         }
         for (const render::ImageFailures::Failure &failure : failures.reported())
-            outcome.messages << platform::toUnicode(failure.fileName) + ": " +
-                                    QString::fromStdString(failure.cause) + " (in " +
-                                    job.shownName + ", drawn as an empty frame)";
+            outcome.messages << cli::said(
+                                    QT_TRANSLATE_NOOP("Programs",
+                                                      "%1: %2 (in %3, drawn as an empty frame)"))
+                                    .arg(platform::toUnicode(failure.fileName),
+                                         cli::runTimeMessage(QString::fromStdString(failure.cause)),
+                                         job.shownName);
         try {
             cli::writeOutputFile(QFile::encodeName(job.output).toStdString(),
                                  std::string_view(bytes.constData(), std::size_t(bytes.size())),
-                                 options.force);
+                                 options.force, platform::Staging::Unnamed, &folders);
         } catch (const cli::FileFailure &failure) {
             throw platform::RunError(
                 cli::reportLine(job.shownOutput.toStdString(), failure.cause()));
@@ -114,13 +118,15 @@ Totals runJobs(const std::vector<Job> &jobs, const Options &options, int threads
                bool progress) {
     Console console(err, progress, jobs.size());
     std::atomic<int> drawn = 0, failed = 0, pictures = 0;
+    cli::FolderFlushes folders;
     forEachOnThreads(jobs.size(), threads, [&](std::size_t i) {
-        Outcome outcome = runJob(jobs[i], options);
+        Outcome outcome = runJob(jobs[i], options, folders);
         (outcome.drawn ? drawn : failed)++;
         if (outcome.drawn)
             pictures += static_cast<int>(outcome.messages.size());
         console.finished(jobs[i], outcome);
     });
+    folders.flushAll();
     console.end();
     return {drawn, failed, pictures};
 }

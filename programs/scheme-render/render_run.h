@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/output_file.h"
 #include "programs/scheme-render/render_plan.h"
 
 #include <cstdio>
@@ -13,9 +14,10 @@ struct Outcome {
     QStringList messages;
 };
 
-// Reads one pair, draws it and writes its file. Pictures are found as the editor finds them,
-// relative to the working directory. Safe to run on several threads at once.
-Outcome runJob(const Job &job, const Options &options);
+// Reads one pair, draws it and writes its file, whose folder is gathered in folders to be
+// flushed once the run ends. Pictures are found as the editor finds them, relative to the
+// working directory. Safe to run on several threads at once.
+Outcome runJob(const Job &job, const Options &options, cli::FolderFlushes &folders);
 
 struct Totals {
     int drawn = 0;
@@ -24,7 +26,8 @@ struct Totals {
 };
 
 // Runs every job on `threads` threads, one scheme per task. Messages go to err as each
-// scheme ends; with progress, a line "12/250 AMP.ob" is kept up to date on err as well.
+// scheme ends; with progress, a line "12/250 AMP.ob" is kept up to date on err as well. The
+// folders written to are flushed before it returns.
 Totals runJobs(const std::vector<Job> &jobs, const Options &options, int threads, FILE *err,
                bool progress);
 

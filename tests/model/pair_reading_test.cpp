@@ -123,6 +123,21 @@ TEST(PairReading, TakesTheRecordsIntoTheGivenSchemeKeepingTheSlotsPastThem) {
     EXPECT_EQ(pair.scheme->Links[2].MidCoord, 555);
 }
 
+// A pair whose names differ in case from the upper-cased scheme name is found through the
+// folder's listing, as without it.
+TEST(PairReading, FindsThePairThroughTheFolderListing) {
+    TempFolder folder;
+    testing_support::writeFileBytes(folder.file("p.ob"), TwoElements);
+    testing_support::writeFileBytes(folder.file("p.LIN"), OneLink);
+    model::FolderNames names(folder.path() + "/");
+    model::PairFiles pair =
+        model::readPair(model::pairLocation(folder.file("p.ob")), model::Scheme(), &names);
+    EXPECT_EQ(pair.elements.path, folder.file("p.ob"));
+    EXPECT_EQ(pair.links.path, folder.file("p.LIN"));
+    ASSERT_TRUE(pair.scheme);
+    EXPECT_EQ(model::encodeLinks(*pair.scheme), OneLink);
+}
+
 // A huge file is read only as far as its first MiB, and still known for its size.
 TEST(PairReading, ReadsAHugeFileOnlyInPart) {
     TempFolder folder;

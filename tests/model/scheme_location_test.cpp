@@ -99,6 +99,10 @@ TEST_P(PairFileName, FindsThePairWithoutRegardToCase) {
     location.SetSchemeName(QString::fromStdString(folder.path()) + "/" + GetParam().chosen);
     EXPECT_EQ(model::pairFileName(location, "ob"), GetParam().elements);
     EXPECT_EQ(model::pairFileName(location, "lin"), GetParam().links);
+    // The same through the folder's listing taken once, as the reader of a whole folder does.
+    model::FolderNames names(folder.path() + "/");
+    EXPECT_EQ(model::pairFileName(location, "ob", &names), GetParam().elements);
+    EXPECT_EQ(model::pairFileName(location, "lin", &names), GetParam().links);
 }
 
 INSTANTIATE_TEST_SUITE_P(

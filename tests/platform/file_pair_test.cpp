@@ -10,11 +10,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace file_pair_test {
 
@@ -90,6 +94,36 @@ protected:
         return counting.calls(call);
     }
 };
+
+// Whether another program could take the folder's lock right now, as a reader or a writer.
+bool otherCouldLock(const std::string &folder, int operation) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    bool taken = ::flock(fd, operation | LOCK_NB) == 0;
+    ::close(fd);
+    return taken;
+}
+
+// Readers of the folder's pairs do not wait for each other; a writer waits for every reader,
+// and a reader for a writer, also one that began as a reader.
+TEST_F(FilePairTest, ReadersShareTheLockAndAWriterHoldsItAlone) {
+    using Access = platform::PairLock::Access;
+    const std::string &path = pair.folder;
+    {
+        platform::PairLock first(pair, Access::Read);
+        auto started = std::chrono::steady_clock::now();
+        platform::PairLock second(pair, Access::Read);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+        EXPECT_TRUE(otherCouldLock(path, LOCK_SH));
+        EXPECT_FALSE(otherCouldLock(path, LOCK_EX));
+    }
+    for (bool startsAsReader : {false, true}) {
+        platform::PairLock lock(pair, startsAsReader ? Access::Read : Access::Write);
+        if (startsAsReader)
+            lock.makeExclusive();
+        EXPECT_FALSE(otherCouldLock(path, LOCK_SH)) << startsAsReader;
+    }
+    EXPECT_TRUE(otherCouldLock(path, LOCK_EX));
+}
 
 TEST_F(FilePairTest, ReplacesBothFilesAndLeavesNothingElse) {
     put(oldPair);

@@ -152,6 +152,29 @@ TEST_P(OutputFile, NeverReplacesAFileCreatedMeanwhile) {
     EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"linked.png", "renamed.png"}));
 }
 
+// Many files written with their folders gathered: each file is flushed as it is written, and
+// each folder once, when the gathering ends; before that, no folder.
+TEST(OutputFileFolders, AreFlushedOnceEachWhenTheWritingEnds) {
+    TempFolder folder;
+    const std::string folders[] = {folder.file("a/"), folder.file("b/")};
+    for (const std::string &path : folders)
+        ::mkdir(path.c_str(), 0755);
+    const int filesEach = 5;
+    testing_support::InjectedFault counting(
+        {testing_support::FaultCall::Fsync, 0, testing_support::FaultEffect::Error});
+    {
+        cli::FolderFlushes later;
+        for (int i = 0; i < filesEach; ++i)
+            for (const std::string &path : folders)
+                cli::writeOutputFile(path + std::to_string(i) + ".png", "new", false,
+                                     Staging::Unnamed, &later);
+        EXPECT_EQ(counting.calls(testing_support::FaultCall::Fsync), 2 * filesEach);
+    }
+    EXPECT_EQ(counting.calls(testing_support::FaultCall::Fsync), 2 * filesEach + 2);
+    for (const std::string &path : folders)
+        EXPECT_EQ(namesIn(path).size(), std::size_t(filesEach));
+}
+
 TEST(OutputFileWithoutHardLinks, IsRenamedIntoPlace) {
     TempFolder folder;
     testing_support::InjectedFault noLinks(
