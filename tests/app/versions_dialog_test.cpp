@@ -20,6 +20,8 @@
 
 #include <fstream>
 
+namespace versions_dialog_test {
+
 namespace {
 
 using testing_support::Centre;
@@ -125,3 +127,5 @@ TEST_F(VersionsDialogTest, TheWindowsCommandRestoresByKeysAlone) {
 }
 
 } // namespace
+
+} // namespace versions_dialog_test
