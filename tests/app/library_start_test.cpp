@@ -14,6 +14,8 @@
 #include <optional>
 #include <sstream>
 
+namespace library_start_test {
+
 namespace {
 
 using testing_support::TempFolder;
@@ -282,3 +284,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartWithoutLibrary, testing::ValuesIn(InsteadCa
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace library_start_test

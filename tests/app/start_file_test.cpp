@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace start_file_test {
+
 namespace {
 
 using testing_support::RecordBytes;
@@ -119,3 +121,5 @@ TEST_F(OpenedFiles, OtherDropsFromOutsideAreRefused) {
 }
 
 } // namespace
+
+} // namespace start_file_test
