@@ -10,6 +10,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+namespace file_failures_test {
+
 namespace {
 
 using testing_support::fileBytes;
@@ -41,8 +43,9 @@ void limit(int resource, rlim_t value) {
 }
 
 // No descriptor is left. Under UndefinedBehaviorSanitizer, the check of an object's type
-// probes its memory through a pipe the first time it meets that type, and takes an object it
-// cannot probe for a wrong one: it meets the run-time error here, while a pipe can be made.
+// probes its memory through a pipe when the pair of its type and the type it is used as is not in
+// the check's small cache, and takes an object it cannot probe for a wrong one: it meets here the
+// error Open raises, as Open uses it, while a pipe can be made.
 void tooManyOpenFiles() {
     try {
         throw platform::RunError("Too many open files");
@@ -372,3 +375,5 @@ TEST_F(FileCommandsTest, SaveAfterAFailedOpenWritesThePairStillOpen) {
 }
 
 } // namespace
+
+} // namespace file_failures_test
