@@ -1,11 +1,8 @@
 #include "app/command_line.h"
-#include "app/language.h"
+#include "platform/locale_language.h"
 #include "platform/shown_text.h"
 
 #include <QCommandLineParser>
-#include <QFileInfo>
-#include <QProcessEnvironment>
-#include <QTranslator>
 
 namespace app {
 
@@ -13,30 +10,12 @@ namespace {
 
 constexpr const char *ProgramName = "scheme-editor";
 
-// The command line is read before the application exists: its texts are looked up in the
-// translation of the locale's language directly, without installing it.
-const QTranslator *localeTranslator() {
-    static const QTranslator *translator = [] {
-        const QString code = languageCode(
-            languageOfLocale(messagesLocale(QProcessEnvironment::systemEnvironment())));
-        auto *loaded = new QTranslator;
-        const QString program = QFileInfo("/proc/self/exe").canonicalFilePath();
-        if (code.isEmpty() || !loaded->load("scheme-editor_" + code, translationsFolder(program))) {
-            delete loaded;
-            return static_cast<QTranslator *>(nullptr);
-        }
-        return loaded;
-    }();
-    return translator;
-}
-
 } // namespace
 
+// The command line is read before the application exists: its texts are looked up in the
+// translation of the locale's language directly, without installing it.
 QString commandLineText(const char *source) {
-    if (const QTranslator *translator = localeTranslator())
-        if (QString text = translator->translate("CommandLine", source); !text.isEmpty())
-            return text;
-    return QString::fromUtf8(source);
+    return platform::localeText("scheme-editor", "CommandLine", source);
 }
 
 namespace {

@@ -21,6 +21,20 @@ void Editor::setChangeListener(std::function<void(const Changes &)> listener) {
 }
 
 void Editor::dispatch(const std::function<void()> &handler) {
+    ++running_;
+    runGuarded(handler);
+    if (running_ == 1 && session_.diskCheckDue() && !canvas_.Tracking())
+        runGuarded([this] { session_.checkDisk(); });
+    --running_;
+    clearErrorScene();
+    session_.keepRecovery();
+    session_.keepWatching();
+    Changes changes{canvas_.takeChanges(), palette_.takeChanges()};
+    if (changed_)
+        changed_(changes);
+}
+
+void Editor::runGuarded(const std::function<void()> &handler) {
     try {
         handler();
     } catch (const platform::RunError &error) {
@@ -33,11 +47,18 @@ void Editor::dispatch(const std::function<void()> &handler) {
         // unsaved.
         showErrorBox(window_.dialogs, platform::exceptionMessage(error));
     }
-    clearErrorScene();
-    session_.keepRecovery();
-    Changes changes{canvas_.takeChanges(), palette_.takeChanges()};
-    if (changed_)
-        changed_(changes);
+}
+
+void Editor::watchDisk() {
+    session_.watchForChanges([this] { diskChanged(); });
+}
+
+// A change found while a handler runs, or during a drag, waits for the end of that handler or
+// of the drag.
+void Editor::diskChanged() {
+    session_.noteDiskChange();
+    if (running_ == 0)
+        dispatch([] {});
 }
 
 void Editor::run(const char *name) {

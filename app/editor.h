@@ -57,6 +57,9 @@ public:
     // Open of the pair of a file named without the dialog: on the command line, dropped, or
     // chosen among the recent schemes.
     void openSchemeFile(const QString &chosen);
+    // Watches the scheme's pair for changes by other programs, each looked at by a handler of
+    // its own once no other handler runs and no drag is in progress.
+    void watchDisk();
     // Quit: after the question when the scheme is modified, the window closes.
     void quit();
     // The window is to close: while modified the user is asked whether to save first. True
@@ -84,7 +87,13 @@ public:
 private:
     friend class EditorProbe;
 
+    // Runs a handler, showing its failure in the error box.
+    void runGuarded(const std::function<void()> &handler);
+    void diskChanged();
+
     EditorWindow window_;
+    // Handlers running now: more than one while a box of one runs the event loop.
+    int running_ = 0;
     std::function<void(const Changes &)> changed_;
     // The question before closing has been answered by Quit.
     bool quitting_ = false;

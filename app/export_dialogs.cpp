@@ -70,6 +70,28 @@ void followFilter(QFileDialog &dialog, const QStringList &filters, QComboBox *sc
     follow(dialog.selectedNameFilter());
 }
 
+// Offers a file to each print dialog shown while it lives, the print preview's own included,
+// for printing to a file: Qt's dialog would start in the working directory or the home folder.
+class PrintFileOffer : public QObject {
+public:
+    explicit PrintFileOffer(QString fileName) : fileName_(std::move(fileName)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~PrintFileOffer() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Show && qobject_cast<QPrintDialog *>(watched))
+            // The field of the dialog's output file, named so in Qt's own form.
+            if (auto *file = watched->findChild<QLineEdit *>("filename"))
+                file->setText(fileName_);
+        return false;
+    }
+
+private:
+    QString fileName_;
+};
+
 // Paints the page on the printer; false when the printer could not be started or reports
 // that the job failed.
 bool paintedOn(QPrinter &printer, const platform::PagePainter &paintPage) {
@@ -110,8 +132,9 @@ std::optional<platform::ExportChoice> chooseExportFile(QWidget *parent, const QS
                                   scale->currentData().toInt()};
 }
 
-bool printPage(QWidget *parent, const QString &title, const platform::PagePainter &paintPage,
-               bool preview) {
+bool printPage(QWidget *parent, const QString &title, const QString &fileName,
+               const platform::PagePainter &paintPage, bool preview) {
+    PrintFileOffer offer(fileName);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(title);
     printer.setPageLayout(render::pdfPageLayout());

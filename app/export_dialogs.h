@@ -20,11 +20,11 @@ std::optional<platform::ExportChoice> chooseExportFile(QWidget *parent, const QS
                                                        const platform::ExportChoice &initial);
 
 // Prints one page on the printer chosen in Qt's print dialog, or shows it in the print
-// preview, from which it can be printed. True when the page was printed; false when either
-// dialog was cancelled. A printer that cannot be started, or a job that fails, raises
-// RunError.
-bool printPage(QWidget *parent, const QString &title, const platform::PagePainter &paintPage,
-               bool preview);
+// preview, from which it can be printed. Printing to a file offers fileName. True when the
+// page was printed; false when either dialog was cancelled. A printer that cannot be started,
+// or a job that fails, raises RunError.
+bool printPage(QWidget *parent, const QString &title, const QString &fileName,
+               const platform::PagePainter &paintPage, bool preview);
 // The same on a printer set up by the caller.
 bool printPage(QWidget *parent, QPrinter &printer, const platform::PagePainter &paintPage,
                bool preview);

@@ -1,29 +1,10 @@
 #include "app/language.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 namespace app {
-
-QString messagesLocale(const QProcessEnvironment &environment) {
-    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"})
-        if (QString value = environment.value(name); !value.isEmpty())
-            return value;
-    return {};
-}
-
-Language languageOfLocale(const QString &locale) {
-    // "C.UTF-8" is the C locale with another character set.
-    const QString name = locale.section('.', 0, 0).section('@', 0, 0);
-    if (name.isEmpty() || name == "C" || name == "POSIX")
-        return Language::AsWritten;
-    if (name == "ru" || name.startsWith("ru_"))
-        return Language::Russian;
-    return Language::English;
-}
 
 Language resolveLanguage(LanguageChoice choice, const QProcessEnvironment &environment) {
     switch (choice) {
@@ -59,23 +40,6 @@ LanguageChoice choiceFromKey(const QString &key) {
         if (key == choiceKey(choice))
             return choice;
     return LanguageChoice::System;
-}
-
-QString languageCode(Language language) {
-    switch (language) {
-    case Language::English:
-        return "en";
-    case Language::Russian:
-        return "ru";
-    case Language::AsWritten:
-        break;
-    }
-    return {};
-}
-
-QString translationsFolder(const QString &programPath) {
-    return QDir::cleanPath(QFileInfo(programPath).absolutePath() +
-                           "/../share/scheme-editor/translations");
 }
 
 Translations::Translations(QString folder) : folder_(std::move(folder)) {}

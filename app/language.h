@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/locale_language.h"
+
 #include <QProcessEnvironment>
 #include <QString>
 
@@ -9,31 +11,20 @@ class QTranslator;
 
 namespace app {
 
-// The language the window speaks. As written is the program's own texts exactly, partly
-// Russian and partly English; the other two translate every text into one language.
-enum class Language { AsWritten, English, Russian };
+using platform::Language;
+using platform::languageCode;
+using platform::languageOfLocale;
+using platform::messagesLocale;
+using platform::translationsFolder;
 
 // What the preferences hold: a language, or the desktop's.
 enum class LanguageChoice { System, English, Russian, AsWritten };
-
-// The locale that decides the messages' language: LC_ALL, else LC_MESSAGES, else LANG.
-QString messagesLocale(const QProcessEnvironment &environment);
-
-// "ru…" speaks Russian, "C" and "POSIX" (or no locale) speak as written, any other English.
-Language languageOfLocale(const QString &locale);
 
 Language resolveLanguage(LanguageChoice choice, const QProcessEnvironment &environment);
 
 // The short name a choice is remembered by, and back; an unknown name is System.
 QString choiceKey(LanguageChoice choice);
 LanguageChoice choiceFromKey(const QString &key);
-
-// "en", "ru", or empty for as written: the ending of the translation files.
-QString languageCode(Language language);
-
-// The program's translations, installed beside the program whose executable is at
-// programPath: <bin>/../share/scheme-editor/translations.
-QString translationsFolder(const QString &programPath);
 
 // The translators of the program and of Qt's own dialogs, for one language at a time. Using
 // another language replaces them, and every window is told to show its texts again.

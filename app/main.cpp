@@ -23,6 +23,7 @@ int main(int argc, char **argv) {
     if (std::string versions = model::userVersionsFolder(QProcessEnvironment::systemEnvironment());
         !versions.empty())
         window.editor().session().enableVersions(QFile::decodeName(versions.c_str()));
+    window.editor().watchDisk();
     if (options.schemeFile)
         window.openAtStartUp(*options.schemeFile);
     window.show();

@@ -44,6 +44,7 @@ public:
     std::optional<QString> saveFileName(const QString &folder) override;
     bool confirm(const QString &question) override;
     platform::SaveChoice askSaveChanges(const QString &question) override;
+    platform::OverwriteChoice askOverwrite(const QString &question) override;
     bool askYesNo(const QString &question) override;
     void showMessage(const QString &text) override;
     void showError(const QString &text, const QString &explanation) override;
@@ -54,7 +55,8 @@ public:
     std::optional<platform::ExportChoice>
     exportFileName(const QString &suggested, const QStringList &filters,
                    const platform::ExportChoice &initial) override;
-    bool print(const QString &title, const platform::PagePainter &paintPage, bool preview) override;
+    bool print(const QString &title, const QString &fileName,
+               const platform::PagePainter &paintPage, bool preview) override;
     void setSaveEnabled(bool enabled) override;
     void setPopupArmed(bool armed) override;
     bool gridChecked() const override;

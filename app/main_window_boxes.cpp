@@ -92,6 +92,25 @@ platform::SaveChoice MainWindow::askSaveChanges(const QString &question) {
     }
 }
 
+platform::OverwriteChoice MainWindow::askOverwrite(const QString &question) {
+    QMessageBox box(QMessageBox::Warning, appTitle(), question, QMessageBox::NoButton, this);
+    QPushButton *overwrite = box.addButton(QCoreApplication::translate("Boxes", "&Overwrite"),
+                                           QMessageBox::DestructiveRole);
+    QPushButton *saveAs =
+        box.addButton(QCoreApplication::translate("Boxes", "Save &As"), QMessageBox::AcceptRole);
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    cancel->setText(QCoreApplication::translate("Boxes", "&Cancel"));
+    // Nothing is lost by the default: another program's pair stays until asked to go.
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == overwrite)
+        return platform::OverwriteChoice::Overwrite;
+    if (box.clickedButton() == saveAs)
+        return platform::OverwriteChoice::SaveAs;
+    return platform::OverwriteChoice::Cancel;
+}
+
 bool MainWindow::askYesNo(const QString &question) {
     QMessageBox box(QMessageBox::Question, appTitle(), question, QMessageBox::Yes | QMessageBox::No,
                     this);
@@ -134,8 +153,9 @@ MainWindow::exportFileName(const QString &suggested, const QStringList &filters,
     return chooseExportFile(this, suggested, filters, initial);
 }
 
-bool MainWindow::print(const QString &title, const platform::PagePainter &paintPage, bool preview) {
-    return printPage(this, title, paintPage, preview);
+bool MainWindow::print(const QString &title, const QString &fileName,
+                       const platform::PagePainter &paintPage, bool preview) {
+    return printPage(this, title, fileName, paintPage, preview);
 }
 
 void MainWindow::releaseMouseCapture() {

@@ -47,6 +47,8 @@ QString undo(std::optional<edit::StepKind> kind) {
         return QCoreApplication::translate("Phrases", "Undo duplicate");
     case edit::StepKind::Restore:
         return QCoreApplication::translate("Phrases", "Undo restore");
+    case edit::StepKind::Reload:
+        return QCoreApplication::translate("Phrases", "Undo reload");
     }
     return QCoreApplication::translate("Phrases", "Undo");
 }
@@ -81,6 +83,8 @@ QString redo(std::optional<edit::StepKind> kind) {
         return QCoreApplication::translate("Phrases", "Redo duplicate");
     case edit::StepKind::Restore:
         return QCoreApplication::translate("Phrases", "Redo restore");
+    case edit::StepKind::Reload:
+        return QCoreApplication::translate("Phrases", "Redo reload");
     }
     return QCoreApplication::translate("Phrases", "Redo");
 }
@@ -153,7 +157,9 @@ QString undone(std::optional<edit::StepKind> kind) {
         return QCoreApplication::translate("Phrases", "Re-route undone");
     case edit::StepKind::Restore:
         return QCoreApplication::translate("Phrases", "Restore undone");
-    case edit::StepKind::New:
+    case edit::StepKind::Reload:
+        return QCoreApplication::translate("Phrases", "Reload undone");
+    default:
         break;
     }
     return QCoreApplication::translate("Phrases", "New undone");
@@ -173,7 +179,9 @@ QString redone(std::optional<edit::StepKind> kind) {
         return QCoreApplication::translate("Phrases", "Re-route redone");
     case edit::StepKind::Restore:
         return QCoreApplication::translate("Phrases", "Restore redone");
-    case edit::StepKind::New:
+    case edit::StepKind::Reload:
+        return QCoreApplication::translate("Phrases", "Reload redone");
+    default:
         break;
     }
     return QCoreApplication::translate("Phrases", "New redone");
@@ -202,6 +210,25 @@ QString restored(const QString &file) {
 
 QString replacePair(const QString &name) {
     return QCoreApplication::translate("Phrases", "Replace %1.ob and %1.lin?").arg(name);
+}
+
+QString reloaded(const QString &file) {
+    return QCoreApplication::translate("Phrases", "Reloaded %1: changed by another program")
+        .arg(file);
+}
+
+QString changedOnDisk(const QString &file) {
+    return QCoreApplication::translate("Phrases", "%1 was changed by another program").arg(file);
+}
+
+QString removedOnDisk(const QString &file) {
+    return QCoreApplication::translate("Phrases", "%1 was removed by another program").arg(file);
+}
+
+QString overwriteChanged(const QString &file) {
+    return QCoreApplication::translate(
+               "Phrases", "%1 was changed by another program. Overwrite it, Save As, or Cancel?")
+        .arg(file);
 }
 
 QString restoreUnsaved(const QString &time) {

@@ -48,4 +48,12 @@ QString versionNotKept(const QString &file, const QString &folder, const QString
 // "Earlier version of NAME.ob restored".
 QString restored(const QString &file);
 
+// Another program changed or removed the scheme's pair: "Reloaded AMP.ob: changed by another
+// program" for an unmodified scheme, the status strip's warnings for a modified one, and the
+// question before Save replaces the other program's pair.
+QString reloaded(const QString &file);
+QString changedOnDisk(const QString &file);
+QString removedOnDisk(const QString &file);
+QString overwriteChanged(const QString &file);
+
 } // namespace app::phrases

@@ -95,7 +95,7 @@ void SchemeOutput::printScheme(bool preview) {
     showReports(window_.dialogs, reports);
     told_({});
     const bool printed = window_.dialogs.print(
-        drawingTitle(),
+        drawingTitle(), suggestedExportName(ExportFormat::Pdf),
         [drawing](QPainter &painter, const QRectF &page) {
             render::paintOnPage(painter, page, drawing);
         },

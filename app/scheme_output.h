@@ -29,7 +29,8 @@ public:
     // at all.
     void exportScheme();
     // Prints the scheme on one page as the PDF export draws it, through the print dialog or
-    // the print preview.
+    // the print preview; printing to a file offers the scheme's name in its folder, as Export
+    // does.
     void printScheme(bool preview);
 
 private:

@@ -2,6 +2,7 @@
 #include "app/session.h"
 
 #include "app/canvas_input.h"
+#include "app/pair_watcher.h"
 #include "app/phrases.h"
 #include "app/recovery.h"
 

@@ -7,6 +7,7 @@
 #include "model/version_store.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <cstdint>
@@ -23,6 +24,7 @@ struct PairFiles;
 namespace app {
 
 class CanvasInput;
+class PairWatcher;
 class RecoveryWriter;
 struct RecoveryNote;
 
@@ -87,9 +89,10 @@ public:
     void keepRecovery();
     // Waits until the recovery copy on disk is up to date.
     void flushRecovery();
-    // What the status strip keeps saying while it holds: a recovery copy that cannot be
-    // written; empty when all is well.
-    const QString &warning() const { return recoveryWarning_; }
+    // What the status strip keeps saying while it holds: a pair that another program changed
+    // or removed under a modified scheme, a recovery copy that cannot be written; empty when
+    // all is well.
+    QString warning() const;
     // Keeps the pair that each Save and Save as replaces in the folder, as an earlier version.
     void enableVersions(const QString &folder, model::VersionLimits limits = {});
     // The earlier versions of the scheme's pair, oldest first; none without a location or
@@ -102,6 +105,21 @@ public:
 
     // The window closes cleanly: whether saved or discarded, nothing is left to recover.
     void closed();
+
+    // Changes of the scheme's pair by other programs (session_disk.cpp). Watching starts
+    // here; changed runs from the event loop a little after the pair's files have changed, and
+    // is to get checkDisk run.
+    void watchForChanges(std::function<void()> changed);
+    // After every handler: the watch follows the scheme's location.
+    void keepWatching();
+    // The pair changed on disk and checkDisk has not yet looked at it.
+    bool diskCheckDue() const { return diskCheckDue_; }
+    void noteDiskChange() { diskCheckDue_ = true; }
+    // The pair as it is on disk now, against what the scheme last read or wrote there. An
+    // unmodified scheme is read again, as one step that undo takes back, once the pair reads
+    // whole; a modified one keeps its content and the status strip warns. A removed pair is
+    // said so, and the scheme counts as modified until saved again.
+    void checkDisk();
 
     // The history stands elsewhere than where the last successful Save, Save as or Open
     // left it.
@@ -134,6 +152,9 @@ private:
     void saveAs(const QString &typed);
     static QString withEnding(const QString &chosen);
     bool replacesAnotherPair(const model::SchemeLocation &target) const;
+    bool isOwnPair(const model::SchemeLocation &target) const;
+    // The absolute name of the pair's file with this ending, as found on disk or to be made.
+    static QString pairPath(const model::SchemeLocation &location, const char *ending);
     // The folder of the scheme's files, where the file dialogs start; empty without a location.
     QString schemeFolder() const;
     // After a successful Save or Save as: the saved mark, the result, the recent schemes.
@@ -141,6 +162,11 @@ private:
     QString elementsFilePath() const;
     QString elementsFileName() const;
     void moveInHistory(bool back);
+    // Before Save replaces the pair: when another program has changed it since, asks whether
+    // to overwrite it, save as another pair, or not save. True when the save may go on.
+    bool mayReplaceOnDisk();
+    void reloadFrom(const model::PairFiles &pair);
+    QStringList pairPaths() const;
     void noteRecoveryOutcome();
     const model::VersionStore *versionStore() const;
     // After a save: a replaced pair that could not be kept is told with the result.
@@ -157,6 +183,16 @@ private:
     std::uint64_t recoveredRevision_ = 0;
     QString recoveryWarning_;
     bool recoveryFailureTold_ = false; // the box comes once in a run
+
+    // What the status strip warns of: the pair as another program left it.
+    enum class DiskChange { None, Changed, Removed };
+    std::unique_ptr<PairWatcher> watcher_;
+    bool diskCheckDue_ = false;
+    int diskChecks_ = 0; // how often checkDisk has looked
+    DiskChange diskChange_ = DiskChange::None;
+    // The revision at which an unmodified scheme's pair was removed: written back as it was,
+    // the scheme is saved again.
+    std::optional<std::uint64_t> removedAt_;
     std::optional<model::VersionStore> versions_;
 };
 

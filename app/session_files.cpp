@@ -51,6 +51,8 @@ void Session::openFile(const QString &chosen) {
         return;
     }
     history_.reset(document_.scheme);
+    diskChange_ = DiskChange::None;
+    removedAt_.reset();
     canvas_.showSelection({});
     canvas_.DrawScheme();
     lastResult_ = phrases::opened(elementsFileName(), document_.scheme.ElementCount,
@@ -66,6 +68,8 @@ void Session::saveScheme() {
         saveSchemeAs();
         return;
     }
+    if (!mayReplaceOnDisk())
+        return;
     lastResult_.clear();
     noteErrorScene({ErrorScene::Doing::Saving, elementsFilePath()});
     const std::string notKept = document_.save(versionStore());
@@ -85,15 +89,20 @@ QString Session::withEnding(const QString &chosen) {
     return QFileInfo(chosen).fileName().contains('.') ? chosen : chosen + QStringLiteral(".ob");
 }
 
+QString Session::pairPath(const model::SchemeLocation &location, const char *ending) {
+    QString name = QFile::decodeName(model::pairFileName(location, ending).c_str());
+    return QDir::cleanPath(QDir::current().absoluteFilePath(location.SchemePath + name));
+}
+
+bool Session::isOwnPair(const model::SchemeLocation &target) const {
+    return document_.located && pairPath(target, "ob") == pairPath(document_.location, "ob");
+}
+
 // Whether saving under the chosen name would replace a pair other than the scheme's own.
 bool Session::replacesAnotherPair(const model::SchemeLocation &target) const {
-    auto path = [](const model::SchemeLocation &location, const char *ending) {
-        QString name = QFile::decodeName(model::pairFileName(location, ending).c_str());
-        return QDir::current().absoluteFilePath(location.SchemePath + name);
-    };
-    if (document_.located && path(target, "ob") == path(document_.location, "ob"))
+    if (isOwnPair(target))
         return false;
-    return QFileInfo::exists(path(target, "ob")) || QFileInfo::exists(path(target, "lin"));
+    return QFileInfo::exists(pairPath(target, "ob")) || QFileInfo::exists(pairPath(target, "lin"));
 }
 
 QString Session::schemeFolder() const {
@@ -110,6 +119,8 @@ void Session::saveAs(const QString &typed) {
         const QString name = target.SchemeName.chopped(target.SchemeName.endsWith('.') ? 1 : 0);
         if (!window_.dialogs.confirm(phrases::replacePair(name)))
             return;
+    } else if (isOwnPair(target) && !mayReplaceOnDisk()) {
+        return;
     }
     lastResult_.clear();
     noteErrorScene({ErrorScene::Doing::Saving, chosen});
@@ -122,6 +133,8 @@ void Session::saveAs(const QString &typed) {
 
 void Session::saved() {
     history_.markSaved();
+    diskChange_ = DiskChange::None;
+    removedAt_.reset();
     lastResult_ = phrases::saved(elementsFileName());
     if (stored_)
         stored_(QFileInfo(elementsFilePath()).absoluteFilePath());
@@ -144,8 +157,10 @@ bool Session::settleChanges() {
     switch (window_.dialogs.askSaveChanges(question)) {
     case platform::SaveChoice::Save:
         if (document_.located) {
+            // Not saved when the question about another program's change is not answered
+            // with Overwrite.
             saveScheme();
-            return true;
+            return !isModified();
         }
         if (std::optional<QString> chosen = window_.dialogs.saveFileName(schemeFolder())) {
             saveAs(*chosen);

@@ -5,6 +5,7 @@
 #include "app/canvas_input.h"
 #include "app/phrases.h"
 #include "app/recovery.h"
+#include "model/pair_content.h"
 
 namespace app {
 
@@ -81,6 +82,9 @@ bool Session::offerRecovery(const RecoveryNote &note) {
     document_.scheme = scheme;
     document_.location = note.location;
     document_.located = note.located;
+    // Save asks before it replaces what another program writes there from now on.
+    if (note.located)
+        document_.onDisk = model::contentOf(model::readPair(note.location));
     history_.reset(scheme);
     history_.forgetSaved();
     canvas_.showSelection({});

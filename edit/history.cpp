@@ -32,6 +32,8 @@ std::string stepName(StepKind kind) {
         return "duplicate";
     case StepKind::Restore:
         return "restore";
+    case StepKind::Reload:
+        return "reload";
     }
     return {};
 }

@@ -25,10 +25,11 @@ enum class StepKind {
     Cut,
     Duplicate,
     Restore,
+    Reload, // the pair was read again after another program changed it
 };
 
 // "move", "link", "place", "delete", "re-route", "new", "nudge", "align", "distribute",
-// "paste", "cut", "duplicate", "restore".
+// "paste", "cut", "duplicate", "restore", "reload".
 std::string stepName(StepKind kind);
 
 // Every byte of every slot, past the counts too, and both counts.

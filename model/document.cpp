@@ -12,9 +12,10 @@ void Document::clear() {
 void Document::open(const QString &chosen) {
     SchemeLocation next = location;
     next.SetSchemeName(chosen);
-    scheme = OpenScheme(next, scheme);
+    const PairFiles pair = OpenPair(next, scheme);
     location = next;
     located = true;
+    reload(pair);
 }
 
 void Document::openUntitled(const Scheme &untitled) {
@@ -23,8 +24,15 @@ void Document::openUntitled(const Scheme &untitled) {
     located = false;
 }
 
-std::string Document::save(const VersionStore *versions) const {
-    return SaveScheme(location, scheme, versions);
+void Document::reload(const PairFiles &pair) {
+    scheme = *pair.scheme;
+    onDisk = contentOf(pair);
+}
+
+std::string Document::save(const VersionStore *versions) {
+    std::string notKept = SaveScheme(location, scheme, versions);
+    onDisk = writtenContent(scheme);
+    return notKept;
 }
 
 std::string Document::saveAs(const QString &chosen, const VersionStore *versions) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/pair_content.h"
+#include "model/pair_reading.h"
 #include "model/scheme.h"
 #include "model/scheme_location.h"
 #include "model/version_store.h"
@@ -15,6 +17,9 @@ struct Document {
     Scheme scheme;
     SchemeLocation location; // SchemePath and SchemeName
     bool located = false;    // an Open or Save as has set the location
+    // What the pair held when this document last read or wrote it: another program's change
+    // is a difference from it.
+    PairContent onDisk;
 
     // New: the counts go to zero; the slots past them and the location stay.
     void clear();
@@ -26,7 +31,10 @@ struct Document {
     // Save: both files under the current location; before any Open or Save as that is "ob"
     // and "lin" in the working directory. The pair replaced goes to the store, if any; why it
     // could not is returned ("" when it was kept or there was none).
-    std::string save(const VersionStore *versions = nullptr) const;
+    std::string save(const VersionStore *versions = nullptr);
+
+    // The scheme becomes the pair as read again at the location, which Open takes.
+    void reload(const PairFiles &pair);
 
     // Save as: the chosen location is kept even when the save then fails.
     std::string saveAs(const QString &chosen, const VersionStore *versions = nullptr);

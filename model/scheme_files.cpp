@@ -14,10 +14,14 @@ platform::FilePair schemePair(const SchemeLocation &location, const FolderNames 
 }
 
 Scheme OpenScheme(const SchemeLocation &location, const Scheme &scheme) {
+    return *OpenPair(location, scheme).scheme;
+}
+
+PairFiles OpenPair(const SchemeLocation &location, const Scheme &scheme) {
     PairFiles pair = readPair(location, scheme);
     if (std::optional<std::string> refusal = refusalOf(pair))
         throw PairRefused(*refusal, std::move(pair));
-    return *pair.scheme;
+    return pair;
 }
 
 std::string SaveScheme(const SchemeLocation &location, const Scheme &scheme,

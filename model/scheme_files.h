@@ -28,6 +28,8 @@ private:
 // with read access only and checked whole before anything is taken; the first file refused
 // raises its message as PairRefused, and nothing changes.
 Scheme OpenScheme(const SchemeLocation &location, const Scheme &scheme);
+// The same, with both files as read: their scheme is there.
+PairFiles OpenPair(const SchemeLocation &location, const Scheme &scheme);
 
 // Writes the scheme's elements and links to the pair at location, replacing both files
 // together: after a failure, or a crash at any moment, the pair on disk is wholly the old one

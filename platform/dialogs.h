@@ -14,6 +14,9 @@ namespace platform {
 // The answers to the question whether to save changes first.
 enum class SaveChoice { Save, Discard, Cancel };
 
+// The answers to the question before Save replaces a pair that another program changed.
+enum class OverwriteChoice { Overwrite, SaveAs, Cancel };
+
 // What the export dialog gives back: the file name as chosen or typed, the filter chosen (its
 // place in the list of filters) and the scale of a PNG.
 struct ExportChoice {
@@ -42,6 +45,10 @@ public:
     // The question whether to save changes first: Save (the default), Discard and Cancel,
     // titled with the application's title; Esc and the close box are Cancel.
     virtual SaveChoice askSaveChanges(const QString &question) = 0;
+    // The question before Save replaces a pair another program changed: Overwrite, Save As
+    // and Cancel (the default), titled with the application's title; Esc and the close box
+    // are Cancel.
+    virtual OverwriteChoice askOverwrite(const QString &question) = 0;
     // A question with Yes (the default) and No, titled with the application's title; true for
     // Yes.
     virtual bool askYesNo(const QString &question) = 0;
@@ -64,9 +71,10 @@ public:
                                                        const QStringList &filters,
                                                        const ExportChoice &initial) = 0;
     // Prints one page through the print dialog, or through the print preview first; the
-    // title names the print job. Nothing is printed when the dialog is cancelled; true when
-    // the page went to the printer.
-    virtual bool print(const QString &title, const PagePainter &paintPage, bool preview) = 0;
+    // title names the print job, and printing to a file offers fileName. Nothing is printed
+    // when the dialog is cancelled; true when the page went to the printer.
+    virtual bool print(const QString &title, const QString &fileName, const PagePainter &paintPage,
+                       bool preview) = 0;
 };
 
 } // namespace platform

@@ -23,6 +23,14 @@
         <source>&amp;Cancel</source>
         <translation>&amp;Cancel</translation>
     </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Overwrite</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Save &amp;As</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -912,6 +920,38 @@ Settings: %6</translation>
     <message>
         <source>Earlier version of %1 restored</source>
         <translation>Earlier version of %1 restored</translation>
+    </message>
+    <message>
+        <source>Undo reload</source>
+        <translation>Undo reload</translation>
+    </message>
+    <message>
+        <source>Redo reload</source>
+        <translation>Redo reload</translation>
+    </message>
+    <message>
+        <source>Reload undone</source>
+        <translation>Reload undone</translation>
+    </message>
+    <message>
+        <source>Reload redone</source>
+        <translation>Reload redone</translation>
+    </message>
+    <message>
+        <source>Reloaded %1: changed by another program</source>
+        <translation>Reloaded %1: changed by another program</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program</source>
+        <translation>%1 was changed by another program</translation>
+    </message>
+    <message>
+        <source>%1 was removed by another program</source>
+        <translation>%1 was removed by another program</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program. Overwrite it, Save As, or Cancel?</source>
+        <translation>%1 was changed by another program. Overwrite it, Save As, or Cancel?</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,14 @@
         <source>&amp;Cancel</source>
         <translation>&amp;Отмена</translation>
     </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Перезаписать</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Сохранить &amp;как</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -915,6 +923,38 @@ Settings: %6</source>
     <message>
         <source>Earlier version of %1 restored</source>
         <translation>Прежняя версия %1 восстановлена</translation>
+    </message>
+    <message>
+        <source>Undo reload</source>
+        <translation>Отменить перечитывание</translation>
+    </message>
+    <message>
+        <source>Redo reload</source>
+        <translation>Повторить перечитывание</translation>
+    </message>
+    <message>
+        <source>Reload undone</source>
+        <translation>Перечитывание отменено</translation>
+    </message>
+    <message>
+        <source>Reload redone</source>
+        <translation>Перечитывание повторено</translation>
+    </message>
+    <message>
+        <source>Reloaded %1: changed by another program</source>
+        <translation>Перечитан %1: изменён другой программой</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program</source>
+        <translation>%1 изменён другой программой</translation>
+    </message>
+    <message>
+        <source>%1 was removed by another program</source>
+        <translation>%1 удалён другой программой</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program. Overwrite it, Save As, or Cancel?</source>
+        <translation>%1 изменён другой программой. Перезаписать его, сохранить как другую схему или отменить?</translation>
     </message>
 </context>
 <context>

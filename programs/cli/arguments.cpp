@@ -1,6 +1,7 @@
 #include "cli/arguments.h"
 
 #include "cli/report.h"
+#include "cli/said.h"
 
 namespace cli {
 
@@ -12,7 +13,7 @@ bool isOption(const std::string &word) {
 
 void addValue(Arguments &arguments, const std::string &option, const std::string &value) {
     if (!arguments.values.emplace(option, value).second)
-        throw UsageError(option + " is given twice");
+        throw UsageError(saidText(QT_TRANSLATE_NOOP("Programs", "%1 is given twice"), {option}));
 }
 
 } // namespace
@@ -41,16 +42,18 @@ Arguments parseArguments(const std::vector<std::string> &words, const OptionRule
         std::string option = word.substr(0, equals);
         if (rules.flags.count(option)) {
             if (equals != std::string::npos)
-                throw UsageError(option + " takes no value");
+                throw UsageError(
+                    saidText(QT_TRANSLATE_NOOP("Programs", "%1 takes no value"), {option}));
             arguments.flags.insert(option);
         } else if (!rules.valued.count(option)) {
-            throw UsageError("unknown option " + option);
+            throw UsageError(
+                saidText(QT_TRANSLATE_NOOP("Programs", "unknown option %1"), {option}));
         } else if (equals != std::string::npos) {
             addValue(arguments, option, word.substr(equals + 1));
         } else if (i + 1 < words.size()) {
             addValue(arguments, option, words[++i]);
         } else {
-            throw UsageError(option + " needs a value");
+            throw UsageError(saidText(QT_TRANSLATE_NOOP("Programs", "%1 needs a value"), {option}));
         }
     }
     return arguments;

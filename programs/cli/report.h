@@ -36,12 +36,9 @@ private:
     std::string cause_;
 };
 
-// A count with its word, in the plural unless it is one: "1 record", "3 records".
-std::string counted(long long count, std::string_view word);
-
 // "FILE: cause", one line, as every failure is reported on standard error: control characters
 // in either part are escaped ("res\nistor.bmp"), so that a name cannot break the line or
-// forge another.
+// forge another. A cause that is the run time's message is given in the locale's language.
 std::string reportLine(std::string_view file, std::string_view cause);
 void report(std::ostream &err, std::string_view file, std::string_view cause);
 

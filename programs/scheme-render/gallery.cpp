@@ -1,6 +1,7 @@
 #include "programs/scheme-render/gallery.h"
 
 #include "cli/report.h"
+#include "cli/said.h"
 #include "model/scheme_files.h"
 #include "platform/run_error.h"
 #include "programs/scheme-render/gallery_scheme.h"
@@ -98,7 +99,7 @@ int runGallery(const Options &options, FILE *err) {
         try {
             changed += writeChangedFiles(out, files);
         } catch (const cli::FileFailure &failure) {
-            problems << QString::fromStdString(failure.what());
+            problems << QString::fromStdString(cli::reportLine(failure.file(), failure.cause()));
         }
         if (!problems.isEmpty())
             failed = true;
@@ -118,14 +119,17 @@ int runGallery(const Options &options, FILE *err) {
         written.insert(index.begin(), index.end());
         removed = replaceGalleryList(out, written);
     } catch (const cli::FileFailure &failure) {
-        cli::printLine(err, QString::fromStdString(failure.what()));
+        cli::printLine(err,
+                       QString::fromStdString(cli::reportLine(failure.file(), failure.cause())));
         return cli::SomeFailed;
     }
-    cli::printLine(err,
-                   QString("%1 in the gallery, %2 written, %3 removed")
-                       .arg(QString::fromStdString(cli::counted(qsizetype(shown.size()), "scheme")),
-                            QString::fromStdString(cli::counted(changed, "file")))
-                       .arg(removed));
+    cli::printLine(
+        err,
+        QString::fromStdString(cli::saidText(
+            QT_TRANSLATE_NOOP("Programs", "%1 in the gallery, %2 written, %3 removed"),
+            {cli::counted(qsizetype(shown.size()), QT_TRANSLATE_N_NOOP("Programs", "%n scheme(s)")),
+             cli::counted(changed, QT_TRANSLATE_N_NOOP("Programs", "%n file(s)")),
+             std::to_string(removed)})));
     return failed ? cli::SomeFailed : cli::AllGood;
 }
 

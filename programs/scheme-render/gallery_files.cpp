@@ -2,6 +2,7 @@
 
 #include "cli/output_file.h"
 #include "cli/report.h"
+#include "cli/said.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,12 +45,15 @@ QStringList listedFiles(const QString &folder) {
 QString galleryFolderRefusal(const QString &folder, bool force) {
     QFileInfo info(folder);
     if (info.exists() && !info.isDir())
-        return folder + ": not a folder";
+        return cli::notAFolder(folder);
     if (force || !info.exists() || QFileInfo::exists(listPath(folder)))
         return {};
     if (QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
         return {};
-    return folder + ": holds files of its own and no gallery (--force writes into it)";
+    return cli::said(QT_TRANSLATE_NOOP(
+                         "Programs",
+                         "%1: holds files of its own and no gallery (--force writes into it)"))
+        .arg(folder);
 }
 
 int writeChangedFiles(const QString &folder, const GalleryFiles &files) {

@@ -1,5 +1,6 @@
 #include "programs/scheme-render/pair_refusal.h"
 
+#include "cli/said.h"
 #include "model/scheme_codec.h"
 #include "platform/run_error.h"
 
@@ -13,7 +14,8 @@ namespace {
 
 QString recordCountNote(const model::PairFile &file, std::size_t recordSize, int limit) {
     std::int64_t records = file.size / static_cast<std::int64_t>(recordSize);
-    return records > limit ? QString(" (%1 records)").arg(records) : QString();
+    return records > limit ? cli::said(QT_TRANSLATE_NOOP("Programs", " (%1 records)")).arg(records)
+                           : QString();
 }
 
 // Why Open found a range check error in an elements file.
@@ -25,7 +27,9 @@ QString elementsNote(const model::PairFile &file) {
     for (std::size_t i = 0; i < split.records.size(); ++i) {
         int length = model::decodeElement(split.records[i]).FileName.length;
         if (length > model::FileNameCapacity)
-            return QString(" (record %1: name length %2)").arg(i + 1).arg(length);
+            return cli::said(QT_TRANSLATE_NOOP("Programs", " (record %1: name length %2)"))
+                .arg(i + 1)
+                .arg(length);
     }
     return {};
 }
@@ -40,7 +44,7 @@ QString linksNote(const model::PairFile &file, int elementCount) {
         model::TSchemeLink link = model::decodeLink(split.records[i]);
         for (int end : {link.FromElement.raw(), link.ToElement.raw()})
             if (end < 1 || end > elementCount)
-                return QString(" (record %1: element %2 of %3)")
+                return cli::said(QT_TRANSLATE_NOOP("Programs", " (record %1: element %2 of %3)"))
                     .arg(i + 1)
                     .arg(end)
                     .arg(elementCount);
@@ -53,7 +57,7 @@ QString linksNote(const model::PairFile &file, int elementCount) {
 QString refusalMessage(const model::PairFile &file, const QString &shownFolder,
                        const std::function<QString(const model::PairFile &)> &note) {
     QString message = shownFolder + QFile::decodeName(file.name.c_str()) + ": " +
-                      QString::fromStdString(file.refusal);
+                      QString::fromStdString(cli::runTimeMessage(file.refusal));
     if (file.bytes && file.refusal == platform::RangeCheckError)
         message += note(file);
     return message;

@@ -2,6 +2,7 @@
 
 #include "cli/arguments.h"
 #include "cli/report.h"
+#include "cli/said.h"
 #include "render/scheme_thumbnail.h"
 
 namespace scheme_render {
@@ -26,13 +27,14 @@ std::optional<std::string> either(const cli::Arguments &arguments, const std::st
                                   const std::string &other) {
     std::optional<std::string> a = arguments.value(one), b = arguments.value(other);
     if (a && b)
-        throw cli::UsageError(one + " is given twice");
+        throw cli::UsageError(
+            cli::saidText(QT_TRANSLATE_NOOP("Programs", "%1 is given twice"), {one}));
     return a ? a : b;
 }
 
-std::string needsName(const std::optional<std::string> &value, const std::string &error) {
+std::string needsName(const std::optional<std::string> &value, const char *error) {
     if (value && value->empty())
-        throw cli::UsageError(error);
+        throw cli::UsageError(cli::saidText(error));
     return value.value_or("");
 }
 
@@ -45,37 +47,44 @@ Options optionsOf(const cli::Arguments &arguments) {
     options.help = arguments.has("--help") || arguments.has("-h");
     options.version = arguments.has("--version") || arguments.has("-V");
     options.output = QString::fromStdString(
-        needsName(either(arguments, "-o", "--output"), "-o needs a file or folder name"));
+        needsName(either(arguments, "-o", "--output"),
+                  QT_TRANSLATE_NOOP("Programs", "-o needs a file or folder name")));
     options.library = QString::fromStdString(
-        needsName(arguments.value("--library"), "--library needs a folder name"));
+        needsName(arguments.value("--library"),
+                  QT_TRANSLATE_NOOP("Programs", "--library needs a folder name")));
     if (std::optional<std::string> format = arguments.value("--format")) {
         options.format = render::formatOfFileName(QString::fromStdString("." + *format));
         if (!options.format)
-            throw cli::UsageError("--format must be png, svg or pdf");
+            throw cli::UsageError(
+                cli::saidText(QT_TRANSLATE_NOOP("Programs", "--format must be png, svg or pdf")));
     }
     if (std::optional<std::string> scale = arguments.value("--scale")) {
         std::optional<int> n = numberIn(*scale, 1, render::MaxScale);
         if (!n)
-            throw cli::UsageError("--scale must be a whole number from 1 to " +
-                                  std::to_string(render::MaxScale));
+            throw cli::UsageError(cli::saidText(
+                QT_TRANSLATE_NOOP("Programs", "%1 must be a whole number from 1 to %2"),
+                {"--scale", std::to_string(render::MaxScale)}));
         options.scale = *n;
     }
     if (std::optional<std::string> jobs = either(arguments, "--jobs", "-j")) {
         std::optional<int> n = numberIn(*jobs, 1, MaxJobs);
         if (!n)
-            throw cli::UsageError("--jobs must be a whole number from 1 to " +
-                                  std::to_string(MaxJobs));
+            throw cli::UsageError(cli::saidText(
+                QT_TRANSLATE_NOOP("Programs", "%1 must be a whole number from 1 to %2"),
+                {"--jobs", std::to_string(MaxJobs)}));
         options.jobs = *n;
     }
     if (std::optional<std::string> size = arguments.value("--thumbnail")) {
         std::optional<int> n = numberIn(*size, 1, render::MaxThumbnailSize);
         if (!n)
-            throw cli::UsageError("--thumbnail must be a whole number from 1 to " +
-                                  std::to_string(render::MaxThumbnailSize));
+            throw cli::UsageError(cli::saidText(
+                QT_TRANSLATE_NOOP("Programs", "%1 must be a whole number from 1 to %2"),
+                {"--thumbnail", std::to_string(render::MaxThumbnailSize)}));
         options.thumbnail = *n;
     }
     options.gallery = QString::fromStdString(
-        needsName(arguments.value("--gallery"), "--gallery needs a folder name"));
+        needsName(arguments.value("--gallery"),
+                  QT_TRANSLATE_NOOP("Programs", "--gallery needs a folder name")));
     return options;
 }
 
@@ -85,15 +94,19 @@ void checkModes(const cli::Arguments &arguments, const Options &options) {
     if (!thumbnail && !gallery)
         return;
     if (thumbnail && gallery)
-        throw cli::UsageError("--thumbnail and --gallery do not go together");
+        throw cli::UsageError(cli::saidText(
+            QT_TRANSLATE_NOOP("Programs", "--thumbnail and --gallery do not go together")));
     const std::string mode = thumbnail ? "--thumbnail" : "--gallery";
     for (const char *option : {"--grid", "--scale", "--format"})
         if (arguments.has(option) || arguments.value(option))
-            throw cli::UsageError(std::string(option) + " does not go with " + mode);
+            throw cli::UsageError(cli::saidText(
+                QT_TRANSLATE_NOOP("Programs", "%1 does not go with %2"), {option, mode}));
     if (thumbnail && (options.output.isEmpty() || options.schemes.size() != 1))
-        throw cli::UsageError("--thumbnail needs one scheme and -o OUTPUT");
+        throw cli::UsageError(cli::saidText(
+            QT_TRANSLATE_NOOP("Programs", "--thumbnail needs one scheme and -o OUTPUT")));
     if (gallery && !options.output.isEmpty())
-        throw cli::UsageError("--gallery names its folder itself; -o does not go with it");
+        throw cli::UsageError(cli::saidText(QT_TRANSLATE_NOOP(
+            "Programs", "--gallery names its folder itself; -o does not go with it")));
 }
 
 } // namespace
@@ -112,47 +125,58 @@ Parsed parseArguments(const QStringList &arguments) {
         return parsed;
     }
     if (!parsed.options.help && !parsed.options.version && parsed.options.schemes.isEmpty())
-        parsed.usageError = "no scheme given";
+        parsed.usageError = cli::said(QT_TRANSLATE_NOOP("Programs", "no scheme given"));
     return parsed;
 }
 
 QString usageText() {
-    return "usage: scheme-render [--grid] [--scale N] [--library DIR] [--format png|svg|pdf]\n"
-           "                     [--jobs N] [--force] [-o OUTPUT] SCHEME...\n"
-           "       scheme-render --thumbnail SIZE [--library DIR] -o OUTPUT.png SCHEME\n"
-           "       scheme-render --gallery OUT [--library DIR] [--jobs N] [--force] FOLDER...\n";
+    return cli::said(QT_TRANSLATE_NOOP(
+        "Programs",
+        "usage: scheme-render [--grid] [--scale N] [--library DIR] [--format png|svg|pdf]\n"
+        "                     [--jobs N] [--force] [-o OUTPUT] SCHEME...\n"
+        "       scheme-render --thumbnail SIZE [--library DIR] -o OUTPUT.png SCHEME\n"
+        "       scheme-render --gallery OUT [--library DIR] [--jobs N] [--force] FOLDER...\n"));
 }
 
 QString helpText() {
     return usageText() +
-           "\n"
-           "Draws schemes as the editor's canvas shows them, without a display.\n"
-           "\n"
-           "  SCHEME           either file of a pair (NAME.ob, NAME.lin, any case), or a folder:\n"
-           "                   every pair in it\n"
-           "  -o OUTPUT        a file for one scheme, its format from the ending (.png, .svg,\n"
-           "                   .pdf); or a folder, one file per pair named after it; without\n"
-           "                   -o, NAME.png beside each pair\n"
-           "  --format F       png (the default), svg or pdf, for files named after their pair\n"
-           "  --grid           draw the grid of dots\n"
-           "  --scale N        PNG only: each pixel becomes an N x N square (1 to 16)\n"
-           "  --library DIR    where relative picture names are found (default: the working\n"
-           "                   directory; for --thumbnail and --gallery, the user's library,\n"
-           "                   after the pair's own folder)\n"
-           "  --jobs N         schemes drawn at the same time (default: one per core)\n"
-           "  --force          replace output files that exist already; with --gallery, write\n"
-           "                   into a folder that holds other files\n"
-           "  --thumbnail SIZE the drawn part of SCHEME fitted into SIZE x SIZE pixels, as PNG,\n"
-           "                   for file managers; pictures are looked for beside the pair, then\n"
-           "                   in the library; a red top right corner marks a pair read in part\n"
-           "  --gallery OUT    a web page of the schemes in each FOLDER: OUT/index.html with a\n"
-           "                   thumbnail of each and a search box, and a page for each scheme;\n"
-           "                   run again, it rewrites only what changed\n"
-           "  -h, --help       show this help\n"
-           "  -V, --version    show the version\n"
-           "\n"
-           "Exit status: 0 every scheme was drawn, 1 some failed (the rest were drawn),\n"
-           "2 the command line is not valid.\n";
+           cli::said(QT_TRANSLATE_NOOP(
+               "Programs",
+               "\n"
+               "Draws schemes as the editor's canvas shows them, without a display.\n"
+               "\n"
+               "  SCHEME           either file of a pair (NAME.ob, NAME.lin, any case), or a "
+               "folder:\n"
+               "                   every pair in it\n"
+               "  -o OUTPUT        a file for one scheme, its format from the ending (.png, .svg,\n"
+               "                   .pdf); or a folder, one file per pair named after it; without\n"
+               "                   -o, NAME.png beside each pair\n"
+               "  --format F       png (the default), svg or pdf, for files named after their "
+               "pair\n"
+               "  --grid           draw the grid of dots\n"
+               "  --scale N        PNG only: each pixel becomes an N x N square (1 to 16)\n"
+               "  --library DIR    where relative picture names are found (default: the working\n"
+               "                   directory; for --thumbnail and --gallery, the user's library,\n"
+               "                   after the pair's own folder)\n"
+               "  --jobs N         schemes drawn at the same time (default: one per core)\n"
+               "  --force          replace output files that exist already; with --gallery, write\n"
+               "                   into a folder that holds other files\n"
+               "  --thumbnail SIZE the drawn part of SCHEME fitted into SIZE x SIZE pixels, as "
+               "PNG,\n"
+               "                   for file managers; pictures are looked for beside the pair, "
+               "then\n"
+               "                   in the library; a red top right corner marks a pair read in "
+               "part\n"
+               "  --gallery OUT    a web page of the schemes in each FOLDER: OUT/index.html with "
+               "a\n"
+               "                   thumbnail of each and a search box, and a page for each "
+               "scheme;\n"
+               "                   run again, it rewrites only what changed\n"
+               "  -h, --help       show this help\n"
+               "  -V, --version    show the version\n"
+               "\n"
+               "Exit status: 0 every scheme was drawn, 1 some failed (the rest were drawn),\n"
+               "2 the command line is not valid.\n"));
 }
 
 } // namespace scheme_render

@@ -1,5 +1,7 @@
 #include "programs/scheme-render/render_plan.h"
 
+#include "cli/report.h"
+#include "cli/said.h"
 #include "model/scheme_location.h"
 #include "platform/run_error.h"
 
@@ -42,15 +44,22 @@ QString targetOf(const Options &options, Target &target) {
     if (wantsFolder(options)) {
         target.kind = Target::Kind::Folder;
         if (QFileInfo(options.output).exists() && !QFileInfo(options.output).isDir())
-            return options.output + ": not a folder, and several schemes are to be drawn";
+            return cli::said(
+                       QT_TRANSLATE_NOOP("Programs",
+                                         "%1: not a folder, and several schemes are to be drawn"))
+                .arg(options.output);
         return {};
     }
     target.kind = Target::Kind::File;
     std::optional<render::ExportFormat> format = render::formatOfFileName(options.output);
     if (!format)
-        return options.output + ": the name must end in .png, .svg or .pdf";
+        return cli::said(
+                   QT_TRANSLATE_NOOP("Programs", "%1: the name must end in .png, .svg or .pdf"))
+            .arg(options.output);
     if (options.format && *options.format != *format)
-        return options.output + ": the name's ending differs from --format";
+        return cli::said(
+                   QT_TRANSLATE_NOOP("Programs", "%1: the name's ending differs from --format"))
+            .arg(options.output);
     target.format = *format;
     return {};
 }
@@ -90,7 +99,7 @@ void addInput(const QString &input, const Target &target, Plan &plan) {
     try {
         pairs = model::pairsInFolder(input);
     } catch (const platform::RunError &error) {
-        plan.failures << input + ": " + QString::fromUtf8(error.what());
+        plan.failures << QString::fromStdString(cli::reportLine(input.toStdString(), error.what()));
         return;
     }
     auto names =
@@ -109,7 +118,8 @@ void refuseSharedOutputs(std::vector<Job> &jobs) {
     for (Job &job : jobs) {
         auto [at, isNew] = writers.emplace(job.output, job.shownName);
         if (!isNew)
-            job.refusal = job.shownOutput + ": also the drawing of " + at->second;
+            job.refusal = cli::said(QT_TRANSLATE_NOOP("Programs", "%1: also the drawing of %2"))
+                              .arg(job.shownOutput, at->second);
     }
 }
 
@@ -122,7 +132,7 @@ Plan planJobs(const Options &options) {
     if (!plan.usageError.isEmpty())
         return plan;
     if (!options.library.isEmpty() && !QFileInfo(options.library).isDir()) {
-        plan.usageError = options.library + ": not a folder";
+        plan.usageError = cli::notAFolder(options.library);
         return plan;
     }
     if (target.kind == Target::Kind::Folder)

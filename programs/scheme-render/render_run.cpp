@@ -2,6 +2,7 @@
 
 #include "cli/output_file.h"
 #include "cli/report.h"
+#include "cli/said.h"
 #include "platform/code_page.h"
 #include "platform/picture.h"
 #include "platform/run_error.h"
@@ -22,7 +23,7 @@ namespace scheme_render {
 namespace {
 
 QString errorText(const platform::RunError &error) {
-    return QString::fromUtf8(error.what());
+    return cli::runTimeMessage(QString::fromUtf8(error.what()));
 }
 
 // Serialises what the threads print, keeping the progress line at the bottom.
@@ -79,9 +80,12 @@ Outcome runJob(const Job &job, const Options &options, RunShared &shared) {
             throw platform::RunError(cli::reportLine(job.shownName.toStdString(), error.what()));
         }
         for (const render::ImageFailures::Failure &failure : failures.reported())
-            outcome.messages << platform::toUnicode(failure.fileName) + ": " +
-                                    QString::fromStdString(failure.cause) + " (in " +
-                                    job.shownName + ", drawn as an empty frame)";
+            outcome.messages << cli::said(
+                                    QT_TRANSLATE_NOOP("Programs",
+                                                      "%1: %2 (in %3, drawn as an empty frame)"))
+                                    .arg(platform::toUnicode(failure.fileName),
+                                         cli::runTimeMessage(QString::fromStdString(failure.cause)),
+                                         job.shownName);
         try {
             cli::writeOutputFile(QFile::encodeName(job.output).toStdString(),
                                  std::string_view(bytes.constData(), std::size_t(bytes.size())),

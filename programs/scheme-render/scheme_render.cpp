@@ -1,6 +1,7 @@
 #include "programs/scheme-render/scheme_render.h"
 
 #include "cli/report.h"
+#include "cli/said.h"
 #include "programs/scheme-render/gallery.h"
 #include "programs/scheme-render/render_run.h"
 #include "programs/scheme-render/thumbnail.h"
@@ -24,17 +25,19 @@ void print(FILE *to, const QString &text) {
 
 int usageError(FILE *err, const QString &message) {
     cli::printLine(err, "scheme-render: " + message);
-    print(err, usageText() + "Try 'scheme-render --help' for more.\n");
+    print(err, usageText() + cli::said(QT_TRANSLATE_NOOP(
+                                 "Programs", "Try 'scheme-render --help' for more.\n")));
     return cli::UsageFailed;
 }
 
 QString summary(const Totals &totals, qsizetype unlisted) {
-    QString text = QString("%1 drawn, %2 failed").arg(totals.drawn).arg(totals.failed + unlisted);
+    std::string text =
+        cli::saidText(QT_TRANSLATE_NOOP("Programs", "%1 drawn, %2 failed"),
+                      {std::to_string(totals.drawn), std::to_string(totals.failed + unlisted)});
     if (totals.pictureFailures > 0)
-        text += QString(", %1 %2 not loaded")
-                    .arg(totals.pictureFailures)
-                    .arg(totals.pictureFailures == 1 ? "picture" : "pictures");
-    return text + "\n";
+        text += cli::counted(totals.pictureFailures,
+                             QT_TRANSLATE_N_NOOP("Programs", ", %n picture(s) not loaded"));
+    return QString::fromStdString(text) + "\n";
 }
 
 } // namespace
@@ -53,7 +56,7 @@ int runSchemeRender(const QStringList &arguments, FILE *out, FILE *err) {
         return cli::AllGood;
     }
     if (!options.library.isEmpty() && !QFileInfo(options.library).isDir())
-        return usageError(err, options.library + ": not a folder");
+        return usageError(err, cli::notAFolder(options.library));
     if (options.thumbnail > 0)
         return runThumbnail(options, err);
     if (!options.gallery.isEmpty())
@@ -63,7 +66,9 @@ int runSchemeRender(const QStringList &arguments, FILE *out, FILE *err) {
     if (!plan.usageError.isEmpty())
         return usageError(err, plan.usageError);
     if (!plan.outputFolder.isEmpty() && !QDir().mkpath(plan.outputFolder)) {
-        cli::printLine(err, options.output + ": the folder cannot be created");
+        cli::printLine(err,
+                       cli::said(QT_TRANSLATE_NOOP("Programs", "%1: the folder cannot be created"))
+                           .arg(options.output));
         return cli::SomeFailed;
     }
     if (!options.library.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "cli/output_file.h"
 #include "cli/report.h"
+#include "cli/said.h"
 #include "model/library_folder.h"
 #include "model/scheme_location.h"
 #include "platform/run_error.h"
@@ -32,7 +33,9 @@ int runThumbnail(const Options &options, FILE *err) {
     for (const QString &problem : preview.problems)
         cli::printLine(err, problem);
     if (preview.drawing.isNull()) {
-        cli::printLine(err, input + ": not a scheme, so no thumbnail");
+        cli::printLine(err,
+                       cli::said(QT_TRANSLATE_NOOP("Programs", "%1: not a scheme, so no thumbnail"))
+                           .arg(input));
         return cli::SomeFailed;
     }
     try {
@@ -40,10 +43,12 @@ int runThumbnail(const Options &options, FILE *err) {
         cli::writeOutputFile(QFile::encodeName(options.output).toStdString(),
                              std::string_view(png.constData(), std::size_t(png.size())), true);
     } catch (const cli::FileFailure &failure) {
-        cli::printLine(err, options.output + ": " + QString::fromStdString(failure.cause()));
+        cli::printLine(err, QString::fromStdString(
+                                cli::reportLine(options.output.toStdString(), failure.cause())));
         return cli::SomeFailed;
     } catch (const platform::RunError &error) {
-        cli::printLine(err, options.output + ": " + QString::fromUtf8(error.what()));
+        cli::printLine(err, QString::fromStdString(
+                                cli::reportLine(options.output.toStdString(), error.what())));
         return cli::SomeFailed;
     }
     return cli::AllGood;

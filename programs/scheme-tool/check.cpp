@@ -1,6 +1,7 @@
 #include "scheme-tool/check.h"
 
 #include "cli/report.h"
+#include "cli/said.h"
 #include "model/record_text.h"
 #include "model/scheme_codec.h"
 #include "platform/shown_text.h"
@@ -52,16 +53,20 @@ model::Records PairCheck::records(const model::PairFile &file, std::size_t recor
     int count = static_cast<int>(split.records.size());
     if (file.cut)
         problem(file, 0,
-                "longer than " + std::to_string(model::MaxPairFileBytes) +
-                    " bytes; only those were checked");
+                cli::saidText(
+                    QT_TRANSLATE_NOOP("Programs", "longer than %1 bytes; only those were checked"),
+                    {std::to_string(model::MaxPairFileBytes)}));
     if (count > limit)
-        problem(file, limit + 1,
-                "past the 20th record (" + std::to_string(count) + " records in all)");
+        problem(
+            file, limit + 1,
+            cli::saidText(QT_TRANSLATE_NOOP("Programs", "past the 20th record (%1 records in all)"),
+                          {std::to_string(count)}));
     if (!split.trailing.empty())
         problem(file, 0,
-                cli::counted(static_cast<long long>(split.trailing.size()), "byte") +
-                    " after record " + std::to_string(count) +
-                    (split.trailing.size() == 1 ? " makes" : " make") + " no whole record");
+                cli::counted(static_cast<long long>(split.trailing.size()),
+                             QT_TRANSLATE_N_NOOP(
+                                 "Programs", "%n byte(s) after record %1 make[s] no whole record"),
+                             {std::to_string(count)}));
     return split;
 }
 
@@ -83,25 +88,32 @@ void PairCheck::elements(const model::PairFile &file) {
 
 void PairCheck::element(const model::PairFile &file, int i, const model::TSchemeElement &element) {
     if (element.FileName.length > model::FileNameCapacity)
-        problem(file, i, "name length " + std::to_string(element.FileName.length) + " is above 50");
-    if (elementOverflows(element))
-        problem(file, i, "centre " + point(element.X, element.Y) + " overflows a repaint");
-    else if (!onCanvas(element))
         problem(file, i,
-                "centre " + point(element.X, element.Y) + " is outside the " +
-                    std::to_string(render::CanvasWidth) + " x " +
-                    std::to_string(render::CanvasHeight) + " canvas");
+                cli::saidText(QT_TRANSLATE_NOOP("Programs", "name length %1 is above 50"),
+                              {std::to_string(element.FileName.length)}));
+    if (elementOverflows(element))
+        problem(file, i,
+                cli::saidText(QT_TRANSLATE_NOOP("Programs", "centre %1 overflows a repaint"),
+                              {point(element.X, element.Y)}));
+    else if (!onCanvas(element))
+        problem(
+            file, i,
+            cli::saidText(QT_TRANSLATE_NOOP("Programs", "centre %1 is outside the %2 x %3 canvas"),
+                          {point(element.X, element.Y), std::to_string(render::CanvasWidth),
+                           std::to_string(render::CanvasHeight)}));
     std::string name(element.FileName.view());
     if (std::optional<std::string> picture = pictures_.problem(name))
         problem(file, i,
-                name.empty() ? *picture : "picture " + displayName(name) + ": " + *picture);
+                name.empty() ? *picture
+                             : cli::saidText(QT_TRANSLATE_NOOP("Programs", "picture %1: %2"),
+                                             {displayName(name), *picture}));
     int earlier = std::min(i - 1, static_cast<int>(scheme_.ElementCount));
     for (int j = 1; j <= earlier; ++j) {
         const model::TSchemeElement &other = scheme_.Elements[j];
         if (other.X == element.X && other.Y == element.Y) {
             problem(file, i,
-                    "same centre " + point(element.X, element.Y) + " as record " +
-                        std::to_string(j));
+                    cli::saidText(QT_TRANSLATE_NOOP("Programs", "same centre %1 as record %2"),
+                                  {point(element.X, element.Y), std::to_string(j)}));
             break;
         }
     }
@@ -119,10 +131,14 @@ void PairCheck::linkEnd(const model::PairFile &file, int i, const char *end, int
     int count = scheme_.ElementCount;
     if (index >= 1 && index <= count)
         return;
-    std::string elements = count == 0 ? "there are none" : "1 to " + std::to_string(count);
+    const std::string number = std::to_string(index);
     problem(file, i,
-            std::string(end) + " " + std::to_string(index) + " is not an element (" + elements +
-                ")");
+            count == 0
+                ? cli::saidText(
+                      QT_TRANSLATE_NOOP("Programs", "%1 %2 is not an element (there are none)"),
+                      {end, number})
+                : cli::saidText(QT_TRANSLATE_NOOP("Programs", "%1 %2 is not an element (1 to %3)"),
+                                {end, number, std::to_string(count)}));
 }
 
 void PairCheck::link(const model::PairFile &file, int i, const model::TSchemeLink &link) {
@@ -135,12 +151,17 @@ void PairCheck::link(const model::PairFile &file, int i, const model::TSchemeLin
     bool drawn = link.Kind == model::KindHorizontalFirst || link.Kind == model::KindVerticalFirst;
     if (!drawn)
         problem(file, i,
-                "kind " + std::to_string(link.Kind) + " is neither 1 nor 2; the link is not drawn");
+                cli::saidText(QT_TRANSLATE_NOOP(
+                                  "Programs", "kind %1 is neither 1 nor 2; the link is not drawn"),
+                              {std::to_string(link.Kind)}));
     if (drawn && endsValid && linkOverflows(scheme_, link))
-        problem(file, i, "its coordinates overflow a repaint");
+        problem(file, i,
+                cli::saidText(QT_TRANSLATE_NOOP("Programs", "its coordinates overflow a repaint")));
     if (endsValid && link.FromElement == link.ToElement)
-        findings.push_back(
-            {file.path, i, "both ends are element " + std::to_string(link.FromElement), true});
+        findings.push_back({file.path, i,
+                            cli::saidText(QT_TRANSLATE_NOOP("Programs", "both ends are element %1"),
+                                          {std::to_string(link.FromElement)}),
+                            true});
 }
 
 } // namespace
@@ -148,10 +169,11 @@ void PairCheck::link(const model::PairFile &file, int i, const model::TSchemeLin
 std::string findingLine(const Finding &finding) {
     std::string line = platform::shownText(finding.file) + ": ";
     if (finding.record > 0)
-        line += "record " + std::to_string(finding.record) + ": ";
+        line += cli::saidText(QT_TRANSLATE_NOOP("Programs", "record %1: "),
+                              {std::to_string(finding.record)});
     if (finding.note)
-        line += "note: ";
-    return line + platform::shownText(finding.text);
+        line += cli::saidText(QT_TRANSLATE_NOOP("Programs", "note: "));
+    return line + platform::shownText(cli::runTimeMessage(finding.text));
 }
 
 std::vector<Finding> checkPair(const model::PairFiles &pair, PictureLookup &pictures) {

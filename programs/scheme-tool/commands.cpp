@@ -3,6 +3,7 @@
 #include "cli/arguments.h"
 #include "cli/pair_output.h"
 #include "cli/report.h"
+#include "cli/said.h"
 #include "model/scheme_codec.h"
 #include "platform/record_file.h"
 #include "platform/run_error.h"
@@ -32,7 +33,8 @@ constexpr const char *Program = "scheme-tool";
 constexpr const char *Version = "scheme-tool " SCHEME_EDITOR_VERSION;
 constexpr std::size_t MaxTextBytes = 64 << 20;
 
-constexpr const char *Usage =
+constexpr const char *Usage = QT_TRANSLATE_NOOP(
+    "Programs",
     "usage: scheme-tool COMMAND ...\n"
     "  info    PAIR...                           counts, location and the records as tables\n"
     "  check   [--library DIR] PAIR|FOLDER...    every problem found, one line each\n"
@@ -45,7 +47,7 @@ constexpr const char *Usage =
     "and X.lin). TEXT may be - for standard input. Nothing is overwritten without --force;\n"
     "a pair so replaced is kept first as an earlier version.\n"
     "COMMAND --help tells one command's use. -h is --help, -V is --version.\n"
-    "Exit status: 0 all good, 1 some files failed or have problems, 2 a wrong command line.\n";
+    "Exit status: 0 all good, 1 some files failed or have problems, 2 a wrong command line.\n");
 
 struct Command {
     cli::OptionRules rules;
@@ -64,15 +66,19 @@ bool isVersion(const std::string &word) {
 void needOperands(const cli::Arguments &arguments, std::size_t least, std::size_t most) {
     std::size_t count = arguments.operands.size();
     if (count < least)
-        throw cli::UsageError(least == 1 && most == 1 ? "one file is wanted" : "a file is wanted");
+        throw cli::UsageError(
+            least == 1 && most == 1
+                ? cli::saidText(QT_TRANSLATE_NOOP("Programs", "one file is wanted"))
+                : cli::saidText(QT_TRANSLATE_NOOP("Programs", "a file is wanted")));
     if (count > most)
-        throw cli::UsageError("one file is wanted, not " + std::to_string(count));
+        throw cli::UsageError(cli::saidText(
+            QT_TRANSLATE_NOOP("Programs", "one file is wanted, not %1"), {std::to_string(count)}));
 }
 
 std::string needOutput(const cli::Arguments &arguments) {
     std::optional<std::string> output = arguments.value("-o");
     if (!output || output->empty())
-        throw cli::UsageError("-o NEWPAIR is wanted");
+        throw cli::UsageError(cli::saidText(QT_TRANSLATE_NOOP("Programs", "-o NEWPAIR is wanted")));
     return *output;
 }
 
@@ -94,7 +100,9 @@ void writeKeepingVersion(const model::SchemeLocation &location,
         cli::writePair(location, elements, links, force, platform::Staging::Unnamed,
                        versions ? &*versions : nullptr);
     if (!notKept.empty())
-        cli::report(io.err, versions->folder(), "earlier version not kept: " + notKept);
+        cli::report(io.err, versions->folder(),
+                    cli::saidText(QT_TRANSLATE_NOOP("Programs", "earlier version not kept: %1"),
+                                  {cli::runTimeMessage(notKept)}));
 }
 
 int versions(const cli::Arguments &arguments, const Streams &io) {
@@ -102,11 +110,13 @@ int versions(const cli::Arguments &arguments, const Streams &io) {
     model::SchemeLocation location = model::pairLocation(arguments.operands[0]);
     std::optional<model::VersionStore> store = userVersions();
     if (!store)
-        throw platform::RunError("no state folder: neither XDG_STATE_HOME nor HOME is set");
+        throw platform::RunError(cli::saidText(QT_TRANSLATE_NOOP(
+            "Programs", "no state folder: neither XDG_STATE_HOME nor HOME is set")));
     std::vector<model::StoredVersion> kept = store->versions(model::versionedPairName(location));
     if (kept.empty())
-        io.out << "no earlier versions of "
-               << platform::shownText(cli::pairPaths(location).elements) << "\n";
+        io.out << cli::saidText(QT_TRANSLATE_NOOP("Programs", "no earlier versions of %1"),
+                                {platform::shownText(cli::pairPaths(location).elements)})
+               << "\n";
     else
         io.out << versionsText(kept);
     return cli::AllGood;
@@ -156,7 +166,8 @@ PictureLookup libraryOf(const cli::Arguments &arguments) {
     std::optional<std::string> folder = arguments.value("--library");
     std::error_code error;
     if (folder && !std::filesystem::is_directory(*folder, error))
-        throw cli::UsageError("--library " + *folder + " is not a folder");
+        throw cli::UsageError(cli::saidText(
+            QT_TRANSLATE_NOOP("Programs", "--library %1 is not a folder"), {*folder}));
     return PictureLookup(folder.value_or(""));
 }
 
@@ -176,10 +187,16 @@ int check(const cli::Arguments &arguments, const Streams &io) {
         clean += problems == before;
     }
     if (folders || pairs.size() > 1)
-        io.out << cli::counted(static_cast<long long>(pairs.size()), "pair")
-               << " checked: " << clean << " clean, "
-               << pairs.size() - static_cast<std::size_t>(clean) << " with problems; "
-               << cli::counted(problems, "problem") << ", " << cli::counted(notes, "note") << "\n";
+        io.out << cli::saidText(
+                      QT_TRANSLATE_NOOP("Programs",
+                                        "%1 checked: %2 clean, %3 with problems; %4, %5"),
+                      {cli::counted(static_cast<long long>(pairs.size()),
+                                    QT_TRANSLATE_N_NOOP("Programs", "%n pair(s)")),
+                       std::to_string(clean),
+                       std::to_string(pairs.size() - static_cast<std::size_t>(clean)),
+                       cli::counted(problems, QT_TRANSLATE_N_NOOP("Programs", "%n problem(s)")),
+                       cli::counted(notes, QT_TRANSLATE_N_NOOP("Programs", "%n note(s)"))})
+               << "\n";
     if (problems > 0)
         outcome.failed();
     return outcome.status();
@@ -194,16 +211,18 @@ int salvage(const cli::Arguments &arguments, const Streams &io) {
     for (const std::string &line : salvaged.done)
         io.out << platform::shownText(line) << '\n';
     if (salvaged.done.empty())
-        io.out << "nothing to drop or cut\n";
+        io.out << cli::saidText(QT_TRANSLATE_NOOP("Programs", "nothing to drop or cut")) << '\n';
     cli::PairPaths paths = cli::pairPaths(location);
-    io.out << "wrote " << platform::shownText(paths.elements) << " ("
-           << cli::counted(
-                  static_cast<long long>(salvaged.elements.size() / model::ElementRecordSize),
-                  "element")
-           << ") and " << platform::shownText(paths.links) << " ("
-           << cli::counted(static_cast<long long>(salvaged.links.size() / model::LinkRecordSize),
-                           "link")
-           << ")\n";
+    io.out << cli::saidText(QT_TRANSLATE_NOOP("Programs", "wrote %1 (%2) and %3 (%4)"),
+                            {platform::shownText(paths.elements),
+                             cli::counted(static_cast<long long>(salvaged.elements.size() /
+                                                                 model::ElementRecordSize),
+                                          QT_TRANSLATE_N_NOOP("Programs", "%n element(s)")),
+                             platform::shownText(paths.links),
+                             cli::counted(static_cast<long long>(salvaged.links.size() /
+                                                                 model::LinkRecordSize),
+                                          QT_TRANSLATE_N_NOOP("Programs", "%n link(s)"))})
+           << '\n';
     return cli::AllGood;
 }
 
@@ -222,7 +241,8 @@ const model::PairFile &keepNamedFileOnly(const std::string &argument, model::Pai
     else if (key == model::upperName(pair.location.SchemeName + QStringLiteral("lin")))
         other = &pair.elements;
     else
-        throw cli::UsageError("--file wants the elements file or the links file of a pair");
+        throw cli::UsageError(cli::saidText(QT_TRANSLATE_NOOP(
+            "Programs", "--file wants the elements file or the links file of a pair")));
     other->bytes.reset();
     other->error = "File not found";
     return other == &pair.links ? pair.elements : pair.links;
@@ -248,9 +268,10 @@ int dump(const cli::Arguments &arguments, const Streams &io) {
     // A dump holds every byte, or it is no dump.
     for (const model::PairFile *file : {&pair.elements, &pair.links})
         if (file->cut)
-            throw cli::FileFailure(file->path, "longer than " +
-                                                   std::to_string(model::MaxPairFileBytes) +
-                                                   " bytes, too long to dump");
+            throw cli::FileFailure(
+                file->path, cli::saidText(QT_TRANSLATE_NOOP(
+                                              "Programs", "longer than %1 bytes, too long to dump"),
+                                          {std::to_string(model::MaxPairFileBytes)}));
     io.out << (arguments.has("--json") ? dumpJson(pair) : dumpText(pair));
     return cli::AllGood;
 }
@@ -269,7 +290,9 @@ std::string readText(const std::string &name, std::istream &in) {
         }
     }
     if (text.size() > MaxTextBytes)
-        throw cli::FileFailure(name, "longer than " + std::to_string(MaxTextBytes) + " bytes");
+        throw cli::FileFailure(name,
+                               cli::saidText(QT_TRANSLATE_NOOP("Programs", "longer than %1 bytes"),
+                                             {std::to_string(MaxTextBytes)}));
     return text;
 }
 
@@ -281,7 +304,9 @@ int load(const cli::Arguments &arguments, const Streams &io) {
     try {
         loaded = loadText(readText(name, io.in));
     } catch (const LoadError &error) {
-        throw cli::FileFailure(name == "-" ? "standard input" : name, error.what());
+        throw cli::FileFailure(
+            name == "-" ? cli::saidText(QT_TRANSLATE_NOOP("Programs", "standard input")) : name,
+            error.what());
     }
     writeKeepingVersion(cli::newPairLocation(output), loaded.elements, loaded.links,
                         arguments.has("--force"), io);
@@ -293,47 +318,61 @@ const std::map<std::string, Command> &commands() {
         {"info",
          {{},
           info,
-          "usage: scheme-tool info PAIR...\n"
-          "Prints where each pair is, how many records each file holds, and the records as\n"
-          "tables.\n"}},
+          QT_TRANSLATE_NOOP(
+              "Programs",
+              "usage: scheme-tool info PAIR...\n"
+              "Prints where each pair is, how many records each file holds, and the records as\n"
+              "tables.\n")}},
         {"check",
          {{{}, {"--library"}},
           check,
-          "usage: scheme-tool check [--library DIR] PAIR|FOLDER...\n"
-          "Prints every problem found, one a line; a folder checks every pair in it. Pictures\n"
-          "are looked up in DIR, by default the working directory.\n"}},
+          QT_TRANSLATE_NOOP(
+              "Programs",
+              "usage: scheme-tool check [--library DIR] PAIR|FOLDER...\n"
+              "Prints every problem found, one a line; a folder checks every pair in it. Pictures\n"
+              "are looked up in DIR, by default the working directory.\n")}},
         {"salvage",
          {{{"--force"}, {"-o"}},
           salvage,
-          "usage: scheme-tool salvage PAIR -o NEWPAIR [--force]\n"
-          "Writes what can be kept as a new pair, which the editor always opens.\n"}},
+          QT_TRANSLATE_NOOP(
+              "Programs",
+              "usage: scheme-tool salvage PAIR -o NEWPAIR [--force]\n"
+              "Writes what can be kept as a new pair, which the editor always opens.\n")}},
         {"dump",
          {{{"--json", "--file"}, {}},
           dump,
-          "usage: scheme-tool dump PAIR [--json] [--file]\n"
-          "Prints the pair as stable text, or as JSON; with --file only the file named.\n"}},
+          QT_TRANSLATE_NOOP(
+              "Programs",
+              "usage: scheme-tool dump PAIR [--json] [--file]\n"
+              "Prints the pair as stable text, or as JSON; with --file only the file named.\n")}},
         {"load",
          {{{"--force"}, {"-o"}},
           load,
-          "usage: scheme-tool load TEXT -o NEWPAIR [--force]\n"
-          "Writes the pair that a dump describes, byte for byte; TEXT may be - for standard\n"
-          "input.\n"}},
+          QT_TRANSLATE_NOOP(
+              "Programs",
+              "usage: scheme-tool load TEXT -o NEWPAIR [--force]\n"
+              "Writes the pair that a dump describes, byte for byte; TEXT may be - for standard\n"
+              "input.\n")}},
         {"versions",
          {{},
           versions,
-          "usage: scheme-tool versions PAIR\n"
-          "Lists the earlier versions of the pair that the editor's Save and the tool's --force\n"
-          "kept, oldest first: when, the records of each file, the size and the version's file,\n"
-          "in $XDG_STATE_HOME/scheme-editor/versions (by default ~/.local/state).\n"}},
+          QT_TRANSLATE_NOOP(
+              "Programs",
+              "usage: scheme-tool versions PAIR\n"
+              "Lists the earlier versions of the pair that the editor's Save and the tool's "
+              "--force\n"
+              "kept, oldest first: when, the records of each file, the size and the version's "
+              "file,\n"
+              "in $XDG_STATE_HOME/scheme-editor/versions (by default ~/.local/state).\n")}},
     };
     return table;
 }
 
 int runCommand(const std::vector<std::string> &words, const Streams &io) {
     if (words.empty())
-        throw cli::UsageError("a command is wanted");
+        throw cli::UsageError(cli::saidText(QT_TRANSLATE_NOOP("Programs", "a command is wanted")));
     if (isHelp(words[0]) || words[0] == "help") {
-        io.out << Usage;
+        io.out << cli::saidText(Usage);
         return cli::AllGood;
     }
     if (isVersion(words[0])) {
@@ -342,7 +381,8 @@ int runCommand(const std::vector<std::string> &words, const Streams &io) {
     }
     auto found = commands().find(words[0]);
     if (found == commands().end())
-        throw cli::UsageError("unknown command " + words[0]);
+        throw cli::UsageError(
+            cli::saidText(QT_TRANSLATE_NOOP("Programs", "unknown command %1"), {words[0]}));
     const Command &command = found->second;
     std::vector<std::string> rest(words.begin() + 1, words.end());
     // A command's --help or --version comes before anything it would do, as the tool's own.
@@ -350,7 +390,7 @@ int runCommand(const std::vector<std::string> &words, const Streams &io) {
         if (word == "--")
             break;
         if (isHelp(word)) {
-            io.out << command.usage;
+            io.out << cli::saidText(command.usage);
             return cli::AllGood;
         }
         if (isVersion(word)) {
@@ -368,7 +408,7 @@ int runTool(const std::vector<std::string> &words, const Streams &io) {
         return runCommand(words, io);
     } catch (const cli::UsageError &error) {
         cli::report(io.err, Program, error.what());
-        io.err << Usage;
+        io.err << cli::saidText(Usage);
         return cli::UsageFailed;
     } catch (const cli::FileFailure &failure) {
         cli::report(io.err, failure.file(), failure.cause());

@@ -1,6 +1,7 @@
 #include "scheme-tool/info.h"
 
 #include "cli/report.h"
+#include "cli/said.h"
 #include "model/record_text.h"
 #include "model/scheme_codec.h"
 #include "platform/shown_text.h"
@@ -21,14 +22,16 @@ std::string cell(long long value, int width) {
 std::string countLine(const char *what, const model::PairFile &file, std::size_t recordSize) {
     std::string line = std::string(what) + platform::shownText(file.path) + ": ";
     if (!file.bytes)
-        return line + file.error + "\n";
+        return line + cli::runTimeMessage(file.error) + "\n";
     model::Records split = model::splitRecords(*file.bytes, recordSize);
-    line += cli::counted(static_cast<long long>(split.records.size()), "record");
+    line += cli::counted(static_cast<long long>(split.records.size()),
+                         QT_TRANSLATE_N_NOOP("Programs", "%n record(s)"));
     if (!split.trailing.empty())
-        line +=
-            " and " + cli::counted(static_cast<long long>(split.trailing.size()), "byte") + " more";
+        line += cli::counted(static_cast<long long>(split.trailing.size()),
+                             QT_TRANSLATE_N_NOOP("Programs", " and %n byte(s) more"));
     if (file.cut)
-        line += " in its first " + std::to_string(model::MaxPairFileBytes) + " bytes";
+        line += cli::saidText(QT_TRANSLATE_NOOP("Programs", " in its first %1 bytes"),
+                              {std::to_string(model::MaxPairFileBytes)});
     return line + "\n";
 }
 
@@ -42,7 +45,8 @@ std::string elementTable(const model::PairFile &file) {
         table += cell(static_cast<long long>(i) + 1, 7) + cell(element.X, 12) +
                  cell(element.Y, 12) + "  " + displayName(element.FileName.view());
         if (element.FileName.length > model::FileNameCapacity)
-            table += " (length " + std::to_string(element.FileName.length) + ")";
+            table += cli::saidText(QT_TRANSLATE_NOOP("Programs", " (length %1)"),
+                                   {std::to_string(element.FileName.length)});
         table += "\n";
     }
     return table;

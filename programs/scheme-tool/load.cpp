@@ -1,5 +1,6 @@
 #include "scheme-tool/load.h"
 
+#include "cli/said.h"
 #include "model/record_text.h"
 #include "model/scheme_codec.h"
 
@@ -39,23 +40,26 @@ long long parseNumber(const std::string &name, const std::string &text, long lon
     long long value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size())
-        throw TextError(name + " \"" + text + "\" is not a whole number");
+        throw TextError(cli::saidText(
+            QT_TRANSLATE_NOOP("Programs", "%1 \"%2\" is not a whole number"), {name, text}));
     if (value < low || value > high)
-        throw TextError(name + " " + text + " is outside " + std::to_string(low) + " to " +
-                        std::to_string(high));
+        throw TextError(cli::saidText(QT_TRANSLATE_NOOP("Programs", "%1 %2 is outside %3 to %4"),
+                                      {name, text, std::to_string(low), std::to_string(high)}));
     return value;
 }
 
 Fields::Fields(std::string_view text, const std::set<std::string> &known) {
     while (!text.empty()) {
         if (text.size() < 2 || text[0] != ' ' || text[1] == ' ')
-            throw TextError("fields are parted by one space");
+            throw TextError(
+                cli::saidText(QT_TRANSLATE_NOOP("Programs", "fields are parted by one space")));
         text.remove_prefix(1);
         std::size_t equals = text.find('=');
         std::string key(text.substr(0, equals));
         if (equals == std::string_view::npos || !known.count(key))
-            throw TextError("\"" + std::string(text.substr(0, text.find(' '))) +
-                            "\" is not a field here");
+            throw TextError(
+                cli::saidText(QT_TRANSLATE_NOOP("Programs", "\"%1\" is not a field here"),
+                              {std::string(text.substr(0, text.find(' ')))}));
         text.remove_prefix(equals + 1);
         std::size_t used = 0;
         std::string value;
@@ -66,7 +70,8 @@ Fields::Fields(std::string_view text, const std::set<std::string> &known) {
             value = std::string(text.substr(0, used));
         }
         if (!values_.emplace(key, value).second)
-            throw TextError(key + " is given twice");
+            throw TextError(
+                cli::saidText(QT_TRANSLATE_NOOP("Programs", "%1 is given twice"), {key}));
         text.remove_prefix(used);
     }
 }
@@ -74,7 +79,7 @@ Fields::Fields(std::string_view text, const std::set<std::string> &known) {
 std::string Fields::take(const std::string &name) {
     std::optional<std::string> value = optional(name);
     if (!value)
-        throw TextError(name + " is missing");
+        throw TextError(cli::saidText(QT_TRANSLATE_NOOP("Programs", "%1 is missing"), {name}));
     return *value;
 }
 
@@ -104,12 +109,19 @@ void putName(model::TSchemeElement &element, const std::string &name,
              std::optional<long long> length, const std::string &rest) {
     std::size_t capacity = sizeof element.FileName.chars;
     if (length && *length <= model::FileNameCapacity)
-        throw TextError("Length is written only above 50");
+        throw TextError(
+            cli::saidText(QT_TRANSLATE_NOOP("Programs", "Length is written only above 50")));
     if (length ? name.size() != capacity : name.size() > capacity)
-        throw TextError("the name has " + std::to_string(name.size()) + " characters, not " +
-                        (length ? "50" : "at most 50"));
+        throw TextError(
+            length
+                ? cli::saidText(QT_TRANSLATE_NOOP("Programs", "the name has %1 characters, not 50"),
+                                {std::to_string(name.size())})
+                : cli::saidText(
+                      QT_TRANSLATE_NOOP("Programs", "the name has %1 characters, not at most 50"),
+                      {std::to_string(name.size())}));
     if (name.size() + rest.size() > capacity)
-        throw TextError("Rest does not fit after the name");
+        throw TextError(
+            cli::saidText(QT_TRANSLATE_NOOP("Programs", "Rest does not fit after the name")));
     element.FileName.length = static_cast<std::uint8_t>(length ? *length : name.size());
     std::memcpy(element.FileName.chars, name.data(), name.size());
     std::memcpy(element.FileName.chars + name.size(), rest.data(), rest.size());
@@ -193,14 +205,16 @@ std::string Loader::section(long long count, std::size_t recordSize, const Recor
     for (long long i = 1; i <= count; ++i) {
         if (atEnd()) {
             at_ = std::max(lineCount_, 1);
-            fail("the section ends after " + std::to_string(i - 1) + " of its " +
-                 std::to_string(count) + " records");
+            fail(cli::saidText(
+                QT_TRANSLATE_NOOP("Programs", "the section ends after %1 of its %2 records"),
+                {std::to_string(i - 1), std::to_string(count)}));
         }
         std::string_view line = take();
         std::string number = std::to_string(i);
         if (line.substr(0, number.size()) != number ||
             (line.size() > number.size() && line[number.size()] != ' '))
-            fail("record " + number + " is wanted here");
+            fail(
+                cli::saidText(QT_TRANSLATE_NOOP("Programs", "record %1 is wanted here"), {number}));
         try {
             bytes += record(line.substr(number.size()));
         } catch (const TextError &error) {
@@ -215,7 +229,8 @@ std::string Loader::section(long long count, std::size_t recordSize, const Recor
             fail(error.what());
         }
         if (trailing.empty() || trailing.size() >= recordSize)
-            fail("trailing bytes are 1 to " + std::to_string(recordSize - 1) + " bytes");
+            fail(cli::saidText(QT_TRANSLATE_NOOP("Programs", "trailing bytes are 1 to %1 bytes"),
+                               {std::to_string(recordSize - 1)}));
         bytes += trailing;
     }
     return bytes;
@@ -230,12 +245,14 @@ LoadedPair Loader::run() {
         bool elements = name == "elements" && !pair.elements && !pair.links;
         bool links = name == "links" && !pair.links;
         if (space == std::string_view::npos || (!elements && !links))
-            fail(pair.links ? "the text goes on after its links"
-                            : "\"elements N\" or \"links N\" is wanted here");
+            fail(pair.links ? cli::saidText(
+                                  QT_TRANSLATE_NOOP("Programs", "the text goes on after its links"))
+                            : cli::saidText(QT_TRANSLATE_NOOP(
+                                  "Programs", "\"elements N\" or \"links N\" is wanted here")));
         long long count = 0;
         try {
-            count = parseNumber("the count", std::string(header.substr(space + 1)), 0,
-                                MaxSectionRecords);
+            count = parseNumber(cli::saidText(QT_TRANSLATE_NOOP("Programs", "the count")),
+                                std::string(header.substr(space + 1)), 0, MaxSectionRecords);
         } catch (const TextError &error) {
             fail(error.what());
         }
@@ -245,11 +262,17 @@ LoadedPair Loader::run() {
             pair.links = section(count, model::LinkRecordSize, linkRecord);
     }
     if (!pair.elements && !pair.links)
-        throw LoadError(1, "the text has neither elements nor links");
+        throw LoadError(1, cli::saidText(QT_TRANSLATE_NOOP(
+                               "Programs", "the text has neither elements nor links")));
     return pair;
 }
 
 } // namespace
+
+std::string LoadError::lineMessage(int line, const std::string &cause) {
+    return cli::saidText(QT_TRANSLATE_NOOP("Programs", "line %1: %2"),
+                         {std::to_string(line), cause});
+}
 
 LoadedPair loadText(std::string_view text) {
     return Loader(text).run();

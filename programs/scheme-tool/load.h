@@ -16,8 +16,10 @@ struct LoadedPair {
 // A text that is not a dump: the line it stops at, counted from 1, and what is wrong there.
 class LoadError : public std::runtime_error {
 public:
+    // "line 3: cause", in the locale's language.
+    static std::string lineMessage(int line, const std::string &cause);
     LoadError(int line, const std::string &cause)
-        : std::runtime_error("line " + std::to_string(line) + ": " + cause), line_(line) {}
+        : std::runtime_error(lineMessage(line, cause)), line_(line) {}
     int line() const { return line_; }
 
 private:

@@ -1,4 +1,5 @@
 #include "cli/report.h"
+#include "cli/said.h"
 #include "platform/io_error.h"
 #include "scheme-tool/commands.h"
 
@@ -15,7 +16,8 @@ int main(int argc, char **argv) {
     std::cout.flush();
     // Output that could not be written is a failure, never a success.
     if (!std::cout) {
-        cli::report(std::cerr, "standard output", platform::ioErrorMessage(errno ? errno : EIO));
+        cli::report(std::cerr, cli::saidText(QT_TRANSLATE_NOOP("Programs", "standard output")),
+                    platform::ioErrorMessage(errno ? errno : EIO));
         return status == cli::AllGood ? cli::SomeFailed : status;
     }
     return status;

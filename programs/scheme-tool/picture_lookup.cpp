@@ -1,5 +1,6 @@
 #include "scheme-tool/picture_lookup.h"
 
+#include "cli/said.h"
 #include "platform/code_page.h"
 #include "platform/picture.h"
 #include "platform/record_file.h"
@@ -25,7 +26,7 @@ std::optional<std::string> PictureLookup::problem(std::string_view fileName) {
 
 std::optional<std::string> PictureLookup::look(std::string_view fileName) const {
     if (fileName.empty())
-        return "no picture named";
+        return cli::saidText(QT_TRANSLATE_NOOP("Programs", "no picture named"));
     std::string path = platform::toUtf8Path(fileName);
     if (path[0] != '/' && !folder_.empty())
         path = folder_ + (folder_.back() == '/' ? "" : "/") + path;
@@ -33,7 +34,7 @@ std::optional<std::string> PictureLookup::look(std::string_view fileName) const 
         std::string bytes = platform::readRecords(path, 1, MaxPictureBytes);
         platform::decodeBmp(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
     } catch (const platform::RunError &error) {
-        return error.what();
+        return cli::runTimeMessage(std::string_view(error.what()));
     }
     return std::nullopt;
 }

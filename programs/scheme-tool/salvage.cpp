@@ -1,35 +1,49 @@
 #include "scheme-tool/salvage.h"
 
 #include "cli/report.h"
+#include "cli/said.h"
 #include "model/salvage.h"
 
 namespace scheme_tool {
 
 namespace {
 
-std::string recordRange(std::size_t first, std::size_t last) {
-    return first == last ? "record " + std::to_string(first)
-                         : "records " + std::to_string(first) + " to " + std::to_string(last);
+std::string number(std::size_t value) {
+    return std::to_string(value);
 }
 
 std::string toldStep(const model::SalvageStep &step) {
     using Kind = model::SalvageStep::Kind;
-    const std::string record = "record " + std::to_string(step.record);
     switch (step.kind) {
     case Kind::NameCut:
-        return record + ": cut the name length " + std::to_string(step.number) + " to 50";
+        return cli::saidText(
+            QT_TRANSLATE_NOOP("Programs", "record %1: cut the name length %2 to 50"),
+            {number(step.record), number(step.number)});
     case Kind::ElementsPastMax:
-        return "dropped " + recordRange(step.record, step.last) + ", past the 20th";
+        return step.record == step.last
+                   ? cli::saidText(
+                         QT_TRANSLATE_NOOP("Programs", "dropped record %1, past the 20th"),
+                         {number(step.record)})
+                   : cli::saidText(
+                         QT_TRANSLATE_NOOP("Programs", "dropped records %1 to %2, past the 20th"),
+                         {number(step.record), number(step.last)});
     case Kind::TrailingBytes:
-        return "dropped " + cli::counted(static_cast<long long>(step.number), "byte") +
-               " after the last whole record";
+        return cli::counted(
+            static_cast<long long>(step.number),
+            QT_TRANSLATE_N_NOOP("Programs", "dropped %n byte(s) after the last whole record"));
     case Kind::LinksUnreadable:
-        return step.error + "; kept no links";
+        return cli::saidText(QT_TRANSLATE_NOOP("Programs", "%1; kept no links"),
+                             {cli::runTimeMessage(step.error)});
     case Kind::LinkEndMissing:
-        return "dropped " + record + ": it joins " + std::to_string(step.from) + " and " +
-               std::to_string(step.to) + " of " + std::to_string(step.elements) + " elements";
+        return cli::counted(
+            static_cast<long long>(step.elements),
+            QT_TRANSLATE_N_NOOP("Programs",
+                                "dropped record %1: it joins %2 and %3 of %n element(s)"),
+            {number(step.record), number(step.from), number(step.to)});
     case Kind::LinksPastMax:
-        return "dropped " + record + ", past the 20th link kept";
+        return cli::saidText(
+            QT_TRANSLATE_NOOP("Programs", "dropped record %1, past the 20th link kept"),
+            {number(step.record)});
     }
     return {};
 }

@@ -217,4 +217,44 @@ TEST_F(ExportDialog, PrintingTellsWhetherThePageWasPrinted) {
     }
 }
 
+// Printing to a file, from the print dialog or from the print preview's, offers the file
+// given and writes the page there.
+TEST_F(ExportDialog, PrintingToAFileOffersTheGivenFile) {
+    for (bool preview : {false, true}) {
+        SCOPED_TRACE(preview ? "preview" : "print dialog");
+        const QString pdf = at(preview ? "PREVIEW.pdf" : "AMP.pdf");
+        QString offered;
+        // Prints to a file from the print dialog once it is open.
+        std::function<void()> printToFile = [&] {
+            auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+            if (!dialog) {
+                QTimer::singleShot(10, printToFile);
+                return;
+            }
+            auto *printers = dialog->findChild<QComboBox *>("printers");
+            ASSERT_NE(printers, nullptr);
+            printers->setCurrentIndex(printers->count() - 1); // Print to File (PDF)
+            offered = dialog->findChild<QLineEdit *>("filename")->text();
+            dialog->accept();
+        };
+        QTimer::singleShot(0, [&] {
+            auto *shown = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+            if (!shown) {
+                printToFile();
+                return;
+            }
+            QTimer::singleShot(0, printToFile);
+            for (QAction *action : shown->findChildren<QAction *>())
+                if (action->text() == "Print")
+                    action->trigger();
+        });
+        const bool printed = app::printPage(
+            nullptr, "AMP", pdf,
+            [](QPainter &painter, const QRectF &page) { painter.drawRect(page); }, preview);
+        EXPECT_TRUE(printed);
+        EXPECT_EQ(offered.toStdString(), pdf.toStdString());
+        EXPECT_TRUE(QFileInfo::exists(pdf));
+    }
+}
+
 } // namespace

@@ -132,6 +132,17 @@ TEST_F(Export, TheDialogSuggestsTheSchemesNameAndOffersTheLastFormatAgain) {
     EXPECT_TRUE(std::filesystem::exists(folder.file("amp drawing.pdf")));
 }
 
+// Printing to a file offers the file Export would: the scheme's name in its folder.
+TEST_F(Export, PrintOffersTheSchemesNameInItsFolderForAFile) {
+    editor.run("printAction");
+    probe.location().SchemePath = QString::fromStdString(folder.path()) + "/";
+    probe.location().SchemeName = "AMP.";
+    editor.run("printPreviewAction");
+    ASSERT_EQ(window.printJobs.size(), 2u);
+    EXPECT_EQ(window.printJobs[0].fileName, QDir::current().absoluteFilePath("scheme.pdf"));
+    EXPECT_EQ(window.printJobs[1].fileName, file("AMP.pdf"));
+}
+
 // Whatever fails, the error box shows the file's message; nothing is left beside the file,
 // an old file keeps its bytes, and the scheme and the canvas stay as they were.
 TEST_F(Export, AFailureIsReportedWithTheFilesMessageAndChangesNothing) {

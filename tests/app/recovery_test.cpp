@@ -220,7 +220,7 @@ TEST_F(Recovery, TwoLiveEditorsKeepApart) {
 TEST_F(Recovery, ACopyThatCannotBeWrittenIsToldOnceAndUntilAWriteSucceeds) {
     testing_support::writeFileBytes(folder().toStdString(), "not a folder");
     auto session = start(::getpid());
-    const QString &warning = session->editor.session().warning();
+    auto warning = [&] { return session->editor.session().warning(); };
     auto change = [&](int x) {
         session->probe.paletteState().DragIndex = 0;
         session->editor.canvasDropped({x, 96});
@@ -230,15 +230,15 @@ TEST_F(Recovery, ACopyThatCannotBeWrittenIsToldOnceAndUntilAWriteSucceeds) {
     change(96);
     ASSERT_EQ(session->windows.messages.size(), 1);
     EXPECT_TRUE(
-        warning.startsWith("Unsaved changes cannot be kept for recovery: " + folder() + ": "))
-        << warning.toStdString();
-    EXPECT_EQ(session->windows.messages[0], warning);
+        warning().startsWith("Unsaved changes cannot be kept for recovery: " + folder() + ": "))
+        << warning().toStdString();
+    EXPECT_EQ(session->windows.messages[0], warning());
     change(200);
     EXPECT_EQ(session->windows.messages.size(), 1) << "told once";
-    EXPECT_FALSE(warning.isEmpty()) << "until a write succeeds";
+    EXPECT_FALSE(warning().isEmpty()) << "until a write succeeds";
     std::filesystem::remove(folder().toStdString());
     change(300);
-    EXPECT_TRUE(warning.isEmpty());
+    EXPECT_TRUE(warning().isEmpty());
     EXPECT_TRUE(has(::getpid()));
     EXPECT_EQ(session->windows.messages.size(), 1);
 }

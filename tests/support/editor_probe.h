@@ -31,6 +31,8 @@ public:
             DrawScheme();
         });
     }
+    // How often the editor has looked at its pair on disk for another program's change.
+    int diskChecks() const { return editor_.session_.diskChecks_; }
     // The feedback point of the gesture in progress, if it has one.
     std::optional<model::Point> lastDrawn() const {
         const edit::Gesture *gesture = editor_.canvas_.mouse_.gesture();

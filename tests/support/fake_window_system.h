@@ -41,6 +41,15 @@ public:
         }
         return answer;
     }
+    platform::OverwriteChoice askOverwrite(const QString &question) override {
+        questions << question;
+        platform::OverwriteChoice answer = platform::OverwriteChoice::Cancel;
+        if (!overwriteChoices.empty()) {
+            answer = overwriteChoices.front();
+            overwriteChoices.pop_front();
+        }
+        return answer;
+    }
     bool askYesNo(const QString &question) override {
         questions << question;
         bool answer = yesNoAnswers.empty() ? true : yesNoAnswers.front();
@@ -78,9 +87,9 @@ public:
         }
         return answer;
     }
-    bool print(const QString &title, const platform::PagePainter &paintPage,
-               bool preview) override {
-        printJobs.push_back({title, paintPage, preview});
+    bool print(const QString &title, const QString &fileName,
+               const platform::PagePainter &paintPage, bool preview) override {
+        printJobs.push_back({title, fileName, paintPage, preview});
         return printed;
     }
     void setSaveEnabled(bool enabled) override { saveEnabled = enabled; }
@@ -89,10 +98,11 @@ public:
     // Answers of the dialogs, in order; an empty answer is a cancelled dialog.
     std::deque<std::optional<QString>> openAnswers;
     std::deque<std::optional<QString>> saveAnswers;
-    std::deque<bool> confirmAnswers;              // OK when empty
-    std::deque<platform::SaveChoice> saveChoices; // Cancel when empty
-    std::deque<bool> yesNoAnswers;                // Yes when empty
-    std::deque<bool> offerAnswers;                // OK, not the offer, when empty
+    std::deque<bool> confirmAnswers;                        // OK when empty
+    std::deque<platform::SaveChoice> saveChoices;           // Cancel when empty
+    std::deque<platform::OverwriteChoice> overwriteChoices; // Cancel when empty
+    std::deque<bool> yesNoAnswers;                          // Yes when empty
+    std::deque<bool> offerAnswers;                          // OK, not the offer, when empty
     std::deque<std::optional<platform::ExportChoice>> exportAnswers;
 
     // What each export dialog was opened with.
@@ -105,6 +115,7 @@ public:
     // Each print asked for, with what paints its page.
     struct PrintJob {
         QString title;
+        QString fileName;
         platform::PagePainter paintPage;
         bool preview;
     };

@@ -138,6 +138,58 @@ TEST(EditorCommandLine, SpeaksTheLocalesLanguage) {
     EXPECT_EQ(missing.err, QString::fromUtf8("scheme-editor: папки библиотеки /nonexistent нет\n"));
 }
 
+// In a Russian locale each program's help and usage errors are Russian; in an English one they
+// are English, the same as under the C locale; the version is the same in every locale.
+struct Spoken {
+    const char *program;
+    const char *locale;
+    const char *helpStart;
+    QStringList wrongArguments;
+    const char *usageErrorStart;
+};
+
+const Spoken SpokenCases[] = {
+    {"scheme-editor", "ru_RU.UTF-8", "Использование: scheme-editor", {"a.ob", "b.ob"},
+     "scheme-editor: лишний аргумент «b.ob»."},
+    {"scheme-render", "ru_RU.UTF-8", "использование: scheme-render", {"--bogus"},
+     "scheme-render: неизвестный параметр --bogus"},
+    {"scheme-tool", "ru_RU.UTF-8", "использование: scheme-tool КОМАНДА", {"fix"},
+     "scheme-tool: неизвестная команда fix"},
+    {"scheme-editor", "en_GB.UTF-8", "Usage: scheme-editor", {"a.ob", "b.ob"},
+     "scheme-editor: unexpected argument 'b.ob'."},
+    {"scheme-render", "en_GB.UTF-8", "usage: scheme-render", {"--bogus"},
+     "scheme-render: unknown option --bogus"},
+    {"scheme-tool", "en_GB.UTF-8", "usage: scheme-tool COMMAND", {"fix"},
+     "scheme-tool: unknown command fix"},
+};
+
+bool hasCyrillic(const QString &text) {
+    return text.contains(QRegularExpression("\\p{Cyrillic}"));
+}
+
+TEST(CommandLines, SpeakTheLocalesLanguage) {
+    for (const Spoken &c : SpokenCases) {
+        SCOPED_TRACE(std::string(c.program) + " in " + c.locale);
+        const bool russian = QString(c.locale).startsWith("ru");
+        const char *path = pathOf(c.program);
+        Ran help = run(path, {"--help"}, c.locale);
+        EXPECT_EQ(help.status, 0);
+        EXPECT_TRUE(help.out.startsWith(QString::fromUtf8(c.helpStart))) << help.out.toStdString();
+        EXPECT_EQ(hasCyrillic(help.out), russian) << help.out.toStdString();
+        EXPECT_EQ(run(path, {"-h"}, c.locale).out, help.out);
+        if (!russian)
+            EXPECT_EQ(help.out, run(path, {"--help"}, "C").out) << "English is as written";
+        Ran version = run(path, {"--version"}, c.locale);
+        EXPECT_EQ(version.out, QString(c.program) + " " SCHEME_EDITOR_VERSION "\n");
+        EXPECT_EQ(version.status, 0);
+        Ran wrong = run(path, c.wrongArguments, c.locale);
+        EXPECT_EQ(wrong.status, 2);
+        EXPECT_TRUE(wrong.err.startsWith(QString::fromUtf8(c.usageErrorStart)))
+            << wrong.err.toStdString();
+        EXPECT_EQ(hasCyrillic(wrong.err), russian) << wrong.err.toStdString();
+    }
+}
+
 // The long options a text names: "--library", "--user-library", …
 QSet<QString> longOptions(QString text) {
     text.replace("\\-", "-");

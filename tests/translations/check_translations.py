@@ -24,15 +24,23 @@ def entries(path):
     return found
 
 
+def sources_of(translation, source_dir):
+    """The sources whose texts a translation file holds: the programs' or the window's."""
+    def found(*patterns):
+        return sorted(f for p in patterns for f in glob.glob(os.path.join(source_dir, p),
+                                                             recursive=True))
+    if os.path.basename(translation).startswith('scheme-programs_'):
+        return found('programs/**/*.cpp', 'programs/**/*.h')
+    return found('app/*.cpp', 'app/*.h') + [os.path.join(source_dir, 'edit', 'deleting.h')]
+
+
 def main(lupdate, source_dir):
-    sources = sorted(glob.glob(os.path.join(source_dir, 'app', '*.cpp')) +
-                     glob.glob(os.path.join(source_dir, 'app', '*.h')) +
-                     [os.path.join(source_dir, 'edit', 'deleting.h')])
     failures = []
     with tempfile.TemporaryDirectory() as work:
         for committed in sorted(glob.glob(os.path.join(source_dir, 'translations', '*.ts'))):
             copy = os.path.join(work, os.path.basename(committed))
             shutil.copy(committed, copy)
+            sources = sources_of(committed, source_dir)
             subprocess.run([lupdate, '-silent', '-locations', 'none', '-I', source_dir, *sources,
                             '-ts', copy],
                            check=True)

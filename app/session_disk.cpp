@@ -1,0 +1,102 @@
+// The scheme's pair changed by other programs: the watch on its files, reading it again, the
+// warnings, and the question before Save replaces another program's pair.
+#include "app/session.h"
+
+#include "app/canvas_input.h"
+#include "app/pair_watcher.h"
+#include "app/phrases.h"
+#include "edit/transaction.h"
+#include "model/pair_content.h"
+
+namespace app {
+
+void Session::watchForChanges(std::function<void()> changed) {
+    watcher_ = std::make_unique<PairWatcher>(std::move(changed));
+    keepWatching();
+}
+
+QStringList Session::pairPaths() const {
+    if (!document_.located)
+        return {};
+    return {pairPath(document_.location, "ob"), pairPath(document_.location, "lin")};
+}
+
+void Session::keepWatching() {
+    if (watcher_)
+        watcher_->watch(pairPaths());
+}
+
+void Session::checkDisk() {
+    diskCheckDue_ = false;
+    ++diskChecks_;
+    if (!document_.located)
+        return;
+    const model::PairFiles pair = model::readPair(document_.location, document_.scheme);
+    if (model::contentOf(pair) == document_.onDisk) {
+        // As this editor left it: written back by a program that removed it, or only touched.
+        if (removedAt_ && *removedAt_ == revision())
+            history_.markSaved();
+        removedAt_.reset();
+        diskChange_ = DiskChange::None;
+        return;
+    }
+    // Unchanged here since the pair was last as this editor left it, or since it was removed.
+    const bool untouched = !isModified() || (removedAt_ && *removedAt_ == revision());
+    removedAt_.reset();
+    if (model::pairMissing(pair)) {
+        // The scheme now lives only here: closing asks to save it.
+        if (untouched) {
+            history_.forgetSaved();
+            removedAt_ = revision();
+        }
+        diskChange_ = DiskChange::Removed;
+        return;
+    }
+    // A pair half written, or one this editor cannot read, waits for its next change.
+    if (untouched && pair.scheme) {
+        reloadFrom(pair);
+        return;
+    }
+    diskChange_ = DiskChange::Changed;
+}
+
+void Session::reloadFrom(const model::PairFiles &pair) {
+    canvas_.cancelGesture();
+    edit::Transaction step(history_, document_.scheme, edit::StepKind::Reload);
+    document_.reload(pair);
+    step.commit();
+    history_.markSaved();
+    diskChange_ = DiskChange::None;
+    canvas_.showSelection({});
+    canvas_.DrawScheme();
+    lastResult_ = phrases::reloaded(elementsFileName());
+}
+
+bool Session::mayReplaceOnDisk() {
+    const model::PairFiles pair = model::readPair(document_.location);
+    if (!model::losesOthersWork(model::contentOf(pair), document_.onDisk))
+        return true;
+    switch (window_.dialogs.askOverwrite(phrases::overwriteChanged(elementsFileName()))) {
+    case platform::OverwriteChoice::Overwrite:
+        return true;
+    case platform::OverwriteChoice::SaveAs:
+        saveSchemeAs();
+        return false;
+    case platform::OverwriteChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+QString Session::warning() const {
+    QStringList warnings;
+    if (diskChange_ == DiskChange::Changed)
+        warnings << phrases::changedOnDisk(elementsFileName());
+    if (diskChange_ == DiskChange::Removed)
+        warnings << phrases::removedOnDisk(elementsFileName());
+    if (!recoveryWarning_.isEmpty())
+        warnings << recoveryWarning_;
+    return warnings.join(QStringLiteral("; "));
+}
+
+} // namespace app
