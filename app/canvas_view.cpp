@@ -7,6 +7,7 @@
 #include <QStyle>
 
 #include <cmath>
+#include <utility>
 
 namespace app {
 
@@ -157,17 +158,24 @@ QRect CanvasView::viewBox(const QRect &canvasBox) const {
     return QRectF(device.topLeft() / ratio, device.size() / ratio).toAlignedRect();
 }
 
-// Each box of a region costs the window system a request of its own; the thin boxes of a
-// link's segments are shown together in the one box around them.
 void CanvasView::showChanges(const QRegion &pixels) {
-    constexpr int MaxBoxes = 4;
     if (pixels.isEmpty())
         return;
+    changed_ += pixels;
+    changesPacer_.request();
+}
+
+// Each box of a region costs the window system a request of its own; the thin boxes of a
+// link's segments are shown together in the one box around them.
+bool CanvasView::showWaitingChanges() {
+    constexpr int MaxBoxes = 4;
+    const QRegion pixels = std::exchange(changed_, QRegion());
     QRegion shown = pixels.rectCount() > MaxBoxes ? QRegion(pixels.boundingRect()) : pixels;
     QRegion logical;
     for (const QRect &box : shown)
         logical += viewBox(box);
     update(logical);
+    return true;
 }
 
 // Only the parts asked for are drawn, each straight from the bitmap's pixels, in device
@@ -202,7 +210,8 @@ void CanvasView::paintEvent(QPaintEvent *event) {
         painter.scale(zoom_.devicePixels, zoom_.devicePixels);
         paintOver(painter);
     }
-    if (hasFocus())
+    // Stroking the whole frame costs more than the few pixels of a drag's feedback.
+    if (hasFocus() && event->region().intersects(focusFrameRegion(*this)))
         paintFocusFrame(painter, *this);
 }
 

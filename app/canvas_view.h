@@ -3,6 +3,7 @@
 #include "app/canvas_zoom.h"
 #include "app/control_keys.h"
 #include "app/editor.h"
+#include "app/frame_pacer.h"
 #include "app/view_mapping.h"
 #include "platform/bitmap.h"
 
@@ -16,6 +17,9 @@ class QScrollBar;
 
 namespace app {
 
+// The shortest time between two repaints for a scheme's changes: a frame of a 60 Hz screen.
+inline constexpr int CanvasFrameMs = 16;
+
 // The canvas view: shows the canvas bitmap at a whole zoom, each canvas pixel a square of
 // whole device pixels straight from the bitmap, with scroll bars when it is larger than the
 // view, and reports every pointer event in canvas pixels: the pixel under the pointer at any
@@ -26,8 +30,11 @@ public:
     CanvasView(const platform::Bitmap &bitmap, QWidget *parent);
     ~CanvasView() override;
 
-    // Shows these parts of the bitmap again, given in its own pixels; nothing when empty.
+    // Shows these parts of the bitmap again, given in its own pixels; nothing when empty. The
+    // changes of one frame are shown together.
     void showChanges(const QRegion &pixels);
+    // Changes wait for the end of the frame.
+    bool changesWaiting() const { return changesPacer_.waiting(); }
 
     CanvasZoom zoom() const { return zoom_; }
     // A zoom factor, or 0 for Fit; the canvas point at the view's centre stays there.
@@ -94,6 +101,7 @@ private:
     bool offerDrag(QDropEvent *event, DragState state);
     bool startPan(QMouseEvent *event);
     void showPanHand();
+    bool showWaitingChanges();
 
     const platform::Bitmap &bitmap_;
     QScrollBar *horizontal_;
@@ -109,6 +117,9 @@ private:
     QPoint panScroll_;
     // Wheel turns not yet a whole notch, in eighths of a degree.
     int zoomRest_ = 0;
+    // The bitmap's pixels changed since the view last asked for a repaint.
+    QRegion changed_;
+    FramePacer changesPacer_{CanvasFrameMs, [this] { return showWaitingChanges(); }};
 };
 
 } // namespace app

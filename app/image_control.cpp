@@ -80,7 +80,7 @@ void ImageControl::paintEvent(QPaintEvent *event) {
     }
     if (paintOver)
         paintOver(painter);
-    if (hasFocus())
+    if (hasFocus() && event->region().intersects(focusFrameRegion(*this)))
         paintFocusFrame(painter, *this);
 }
 

@@ -28,8 +28,21 @@ protected:
     }
 };
 
-QLabel *label(QWidget *parent, const char *name) {
-    auto *text = new ElidedLabel(parent);
+// A label sized for the widest text it shows, painted plainly: measuring the text for an
+// ellipsis would cost as much as drawing it, on every pointer move's change.
+class FittedLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        painter.drawText(contentsRect(), static_cast<int>(alignment()), text());
+    }
+};
+
+template <typename Label = ElidedLabel> QLabel *label(QWidget *parent, const char *name) {
+    auto *text = new Label(parent);
     text->setObjectName(name);
     text->setTextFormat(Qt::PlainText);
     return text;
@@ -50,18 +63,17 @@ QString modeHint(edit::Mode mode) {
 
 StatusStrip::StatusStrip(QWidget *parent)
     : QWidget(parent), warning_(label(this, "warningStatus")),
-      pointer_(label(this, "pointerStatus")), selection_(label(this, "selectionStatus")),
-      hint_(label(this, "modeStatus")), result_(label(this, "resultStatus")),
-      zoom_(label(this, "zoomStatus")), resultTimer_(new QTimer(this)),
-      pointerTimer_(new QTimer(this)) {
+      pointer_(label<FittedLabel>(this, "pointerStatus")),
+      selection_(label(this, "selectionStatus")), hint_(label(this, "modeStatus")),
+      result_(label(this, "resultStatus")), zoom_(label(this, "zoomStatus")),
+      resultTimer_(new QTimer(this)),
+      pointerPacer_(PointerFrameMs, [this] { return showPendingPointer(); }) {
     resultTimer_->setSingleShot(true);
     resultTimer_->setInterval(ResultShownMs);
     connect(resultTimer_, &QTimer::timeout, this, [this] { showResultText(QString()); });
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(2, 0, 2, 0);
     row->setSpacing(8);
-    pointerTimer_->setSingleShot(true);
-    connect(pointerTimer_, &QTimer::timeout, this, [this] { showPendingPointer(); });
     // A fixed size: a new text then asks no layout of the strip to run again; opaque, so that
     // only the field itself is painted, not the strip and the window behind it.
     pointer_->setFixedSize(pointer_->fontMetrics().horizontalAdvance("-0000, -0000"),
@@ -104,24 +116,20 @@ void StatusStrip::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);
 }
 
-// The first change after a quiet frame shows at once; the changes within a frame wait for its
-// end, and only the last of them is shown.
+// Of the moves within a frame only the last is shown, and its text is made only then.
 void StatusStrip::showPointer(std::optional<QPoint> at) {
-    pendingPointer_ = at ? QString("%1, %2").arg(at->x()).arg(at->y()) : QString();
-    if (pointerTimer_->isActive())
-        return;
-    qint64 since = pointerShown_.isValid() ? pointerShown_.elapsed() : PointerFrameMs;
-    if (since >= PointerFrameMs)
-        showPendingPointer();
-    else
-        pointerTimer_->start(PointerFrameMs - static_cast<int>(since));
+    pendingPointer_ = at;
+    pointerPacer_.request();
 }
 
-void StatusStrip::showPendingPointer() {
-    if (pointer_->text() == pendingPointer_)
-        return;
-    pointer_->setText(pendingPointer_);
-    pointerShown_.start();
+bool StatusStrip::showPendingPointer() {
+    const QString text = pendingPointer_
+                             ? QString("%1, %2").arg(pendingPointer_->x()).arg(pendingPointer_->y())
+                             : QString();
+    if (pointer_->text() == text)
+        return false;
+    pointer_->setText(text);
+    return true;
 }
 
 void StatusStrip::showSelection(const edit::Selection &selection) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/frame_pacer.h"
 #include "edit/editor_state.h"
 
-#include <QElapsedTimer>
 #include <QWidget>
 
 #include <optional>
@@ -16,8 +16,7 @@ namespace app {
 // selected, the hint of the mode and the canvas zoom; for a few seconds after a file command,
 // what it did in the hint's place. The pointer's field has a fixed size and changes at most once
 // a frame, so that moving the pointer relayouts nothing and repaints only that field, and only
-// when its text
-// changes.
+// when its text changes.
 class StatusStrip : public QWidget {
 public:
     explicit StatusStrip(QWidget *parent);
@@ -39,7 +38,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void showPendingPointer();
+    // True when the field's text changed.
+    bool showPendingPointer();
     void showResultText(const QString &result);
     void showHintOrWarning();
 
@@ -50,9 +50,8 @@ private:
     QLabel *result_;
     QLabel *zoom_;
     QTimer *resultTimer_;
-    QTimer *pointerTimer_;
-    QElapsedTimer pointerShown_;
-    QString pendingPointer_;
+    FramePacer pointerPacer_;
+    std::optional<QPoint> pendingPointer_;
     QString givenResult_;
     std::optional<edit::Mode> shownMode_;
 };

@@ -3,6 +3,8 @@
 // palette alone after a scroll.
 #include "app/main_window.h"
 
+#include "app/canvas_view.h"
+
 #include "render/palette_painter.h"
 #include "support/editor_probe.h"
 #include "support/library_folder.h"
@@ -10,6 +12,7 @@
 #include "support/shown_window.h"
 #include "support/waiting.h"
 
+#include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QTest>
@@ -81,10 +84,14 @@ protected:
     }
 
     QPoint at(int x, int y) const { return canvas->mapTo(&window, QPoint(x, y)); }
-    // The repaints asked for so far have been made.
-    void settle() { testing_support::handleQueuedEvents(); }
+    // The repaints asked for so far have been made, those held for the end of a frame too.
+    void settle() {
+        testing_support::waitUntil([&] { return !canvas->changesWaiting(); });
+        testing_support::handleQueuedEvents();
+    }
 
-    QWidget *canvas = window.findChild<QWidget *>("canvas");
+    app::CanvasView *canvas =
+        dynamic_cast<app::CanvasView *>(window.findChild<QWidget *>("canvas"));
     PaintLog canvasLog{canvas};
     PaintLog paletteLog{window.findChild<QWidget *>("palette")};
 };
@@ -155,6 +162,26 @@ TEST_F(WindowRepaint, ADragRepaintsTheFeedbackAndTheReleaseTheCanvas) {
     settle();
     EXPECT_EQ(all(canvasLog.painted), QRegion(canvas->rect()));
     EXPECT_TRUE(paletteLog.painted.empty());
+}
+
+// The moves of a drag come faster than a screen shows them: those of one frame are painted
+// together, and the last position is always shown.
+TEST_F(WindowRepaint, ADragsMovesWithinAFrameArePaintedTogether) {
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, at(100, 100));
+    settle();
+    canvasLog.painted.clear();
+    QElapsedTimer burst;
+    burst.start();
+    for (int i = 1; i <= 40; ++i)
+        QTest::mouseMove(window.windowHandle(), at(100 + i, 100 + i / 2));
+    const qint64 frames = burst.elapsed() / app::CanvasFrameMs + 2;
+    settle();
+    EXPECT_GE(canvasLog.painted.size(), 1u);
+    EXPECT_LE(static_cast<qint64>(canvasLog.painted.size()), frames)
+        << "in " << burst.elapsed() << " ms";
+    // The square around the element's last place, its frame's pixels from 140-16 to 120+15.
+    EXPECT_TRUE(all(canvasLog.painted).contains(QRect(QPoint(124, 104), QPoint(155, 135))));
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, at(140, 120));
 }
 
 TEST_F(WindowRepaint, AScrollRepaintsThePaletteAlone) {

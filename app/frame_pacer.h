@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <functional>
+
+namespace app {
+
+// Shows something that changes with every pointer move at most once a frame: the first
+// request after a quiet frame is shown at once, the requests within a frame once at its end.
+// The pointer moves far more often than a screen shows a new picture.
+class FramePacer {
+public:
+    // `show` shows what is pending; false when there was nothing new, which leaves the frame
+    // quiet.
+    FramePacer(int frameMs, std::function<bool()> show);
+
+    void request();
+    // A request waits for the end of the frame.
+    bool waiting() const { return timer_.isActive(); }
+
+private:
+    void showNow();
+
+    int frameMs_;
+    std::function<bool()> show_;
+    QTimer timer_;
+    QElapsedTimer shown_;
+};
+
+} // namespace app
