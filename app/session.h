@@ -103,6 +103,9 @@ public:
     // or records that Open would refuse, raise and change nothing.
     void restoreVersion(const std::string &path);
 
+    // After the window has shown a handler's changes: the box listing what Open What Can Be
+    // Read left out, so that the scheme it opened shows behind it.
+    void showLeftOut();
     // The window closes cleanly: whether saved or discarded, nothing is left to recover.
     void closed();
 
@@ -183,6 +186,8 @@ private:
     std::uint64_t recoveredRevision_ = 0;
     QString recoveryWarning_;
     bool recoveryFailureTold_ = false; // the box comes once in a run
+    QString leftOut_;                  // the box's text, empty when there is none to show
+    QString leftOutDetails_;
 
     // What the status strip warns of: the pair as another program left it.
     enum class DiskChange { None, Changed, Removed };
