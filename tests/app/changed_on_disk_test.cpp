@@ -8,6 +8,8 @@
 
 #include <fstream>
 
+namespace changed_on_disk_test {
+
 namespace {
 
 using platform::OverwriteChoice;
@@ -231,3 +233,5 @@ TEST_F(ChangedOnDisk, EachSaveOfAnotherProgramIsSeen) {
 }
 
 } // namespace
+
+} // namespace changed_on_disk_test

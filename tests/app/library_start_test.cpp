@@ -11,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace library_start_test {
+
 namespace {
 
 using testing_support::TempFolder;
@@ -212,3 +214,5 @@ TEST_F(EnterLibraryTest, AFolderThatCannotBeEnteredIsRefused) {
 }
 
 } // namespace
+
+} // namespace library_start_test

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+namespace main_window_test {
+
 namespace {
 
 QWidget *control(app::MainWindow &window, const char *name) {
@@ -193,8 +195,6 @@ void changeScheme(app::MainWindow &window) {
     window.editor().run("newAction");
 }
 
-} // namespace
-
 TEST_F(MainWindowTest, TheTitleAndTheEditItemsShowTheHistory) {
     app::MainWindow window;
     auto *undo = window.findChild<QAction *>("undoAction");
@@ -293,3 +293,7 @@ TEST_F(MainWindowTest, QuitWithChangesAsksOnce) {
         EXPECT_TRUE(window.editor().session().isModified());
     }
 }
+
+} // namespace
+
+} // namespace main_window_test

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace selection_overlay_test {
+
 namespace {
 
 using testing_support::selectionOf;
@@ -98,3 +100,5 @@ TEST(SelectionOverlay, ShowsTheRubberBand) {
 }
 
 } // namespace
+
+} // namespace selection_overlay_test

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace start_file_test {
+
 namespace {
 
 using testing_support::RecordBytes;
@@ -103,3 +105,5 @@ TEST_F(OpenedFiles, OtherDropsFromOutsideAreRefused) {
 }
 
 } // namespace
+
+} // namespace start_file_test

@@ -19,6 +19,8 @@
 
 #include <filesystem>
 
+namespace real_window_test {
+
 namespace {
 
 using namespace testing_support;
@@ -335,3 +337,5 @@ TEST_F(RealWindowTest, QuitWithAChangeAsksFirst) {
 }
 
 } // namespace
+
+} // namespace real_window_test
