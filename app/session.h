@@ -169,6 +169,8 @@ private:
     // to overwrite it, save as another pair, or not save. True when the save may go on.
     bool mayReplaceOnDisk();
     void reloadFrom(const model::PairFiles &pair);
+    enum class DiskChange { None, Changed, Removed };
+    void warnOfDisk(DiskChange change);
     QStringList pairPaths() const;
     void noteRecoveryOutcome();
     const model::VersionStore *versionStore() const;
@@ -190,7 +192,6 @@ private:
     QString leftOutDetails_;
 
     // What the status strip warns of: the pair as another program left it.
-    enum class DiskChange { None, Changed, Removed };
     std::unique_ptr<PairWatcher> watcher_;
     bool diskCheckDue_ = false;
     int diskChecks_ = 0; // how often checkDisk has looked

@@ -106,6 +106,10 @@
         <source>cannot enter the library folder %1</source>
         <translation>cannot enter the library folder %1</translation>
     </message>
+    <message>
+        <source>cannot tell the user&apos;s library folder: HOME is not set</source>
+        <translation>cannot tell the user&apos;s library folder: HOME is not set</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -952,6 +956,10 @@ Settings: %6</translation>
     <message>
         <source>%1 was changed by another program. Overwrite it, Save As, or Cancel?</source>
         <translation>%1 was changed by another program. Overwrite it, Save As, or Cancel?</translation>
+    </message>
+    <message>
+        <source>No Bmp.txt in %1: working in your library %2</source>
+        <translation>No Bmp.txt in %1: working in your library %2</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,10 @@
         <source>cannot enter the library folder %1</source>
         <translation>не удаётся войти в папку библиотеки %1</translation>
     </message>
+    <message>
+        <source>cannot tell the user&apos;s library folder: HOME is not set</source>
+        <translation>нельзя узнать папку библиотеки пользователя: HOME не задан</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -955,6 +959,10 @@ Settings: %6</source>
     <message>
         <source>%1 was changed by another program. Overwrite it, Save As, or Cancel?</source>
         <translation>%1 изменён другой программой. Перезаписать его, сохранить как другую схему или отменить?</translation>
+    </message>
+    <message>
+        <source>No Bmp.txt in %1: working in your library %2</source>
+        <translation>В %1 нет Bmp.txt: работаем в вашей библиотеке %2</translation>
     </message>
 </context>
 <context>
