@@ -19,8 +19,11 @@ build-tools/check_package.sh build .
 cmake -S . -B build-sanitize -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS_RELEASE=-O1 -DSCHEME_SANITIZE=ON -DBUILD_TESTING=ON
 cmake --build build-sanitize -j "$(nproc)"
+# LeakSanitizer's tracer of LLVM 14 crashes when a heap block lands where it looks for an old
+# glibc's thread-local header (a matter of layout, so any change can bring it): it is told not to
+# look at thread-local blocks that way.
 (cd build-sanitize && QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1 \
-    LSAN_OPTIONS="suppressions=$PWD/../sanitizer-leaks.supp" \
+    ASAN_OPTIONS=intercept_tls_get_addr=0 LSAN_OPTIONS="suppressions=$PWD/../sanitizer-leaks.supp" \
     ctest --output-on-failure --no-tests=error -j "$(nproc)")
 # Each fuzz target for a few seconds: executions and coverage printed, any finding fails.
 fuzz/short_runs.sh 8

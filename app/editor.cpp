@@ -32,6 +32,7 @@ void Editor::dispatch(const std::function<void()> &handler) {
     Changes changes{canvas_.takeChanges(), palette_.takeChanges()};
     if (changed_)
         changed_(changes);
+    session_.showLeftOut();
 }
 
 void Editor::runGuarded(const std::function<void()> &handler) {

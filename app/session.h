@@ -103,6 +103,9 @@ public:
     // or records that Open would refuse, raise and change nothing.
     void restoreVersion(const std::string &path);
 
+    // After the window has shown a handler's changes: the box listing what Open What Can Be
+    // Read left out, so that the scheme it opened shows behind it.
+    void showLeftOut();
     // The window closes cleanly: whether saved or discarded, nothing is left to recover.
     void closed();
 
@@ -166,6 +169,8 @@ private:
     // to overwrite it, save as another pair, or not save. True when the save may go on.
     bool mayReplaceOnDisk();
     void reloadFrom(const model::PairFiles &pair);
+    enum class DiskChange { None, Changed, Removed };
+    void warnOfDisk(DiskChange change);
     QStringList pairPaths() const;
     void noteRecoveryOutcome();
     const model::VersionStore *versionStore() const;
@@ -183,9 +188,10 @@ private:
     std::uint64_t recoveredRevision_ = 0;
     QString recoveryWarning_;
     bool recoveryFailureTold_ = false; // the box comes once in a run
+    QString leftOut_;                  // the box's text, empty when there is none to show
+    QString leftOutDetails_;
 
     // What the status strip warns of: the pair as another program left it.
-    enum class DiskChange { None, Changed, Removed };
     std::unique_ptr<PairWatcher> watcher_;
     bool diskCheckDue_ = false;
     int diskChecks_ = 0; // how often checkDisk has looked

@@ -12,6 +12,8 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
 namespace app {
 
 // Without its elements file nothing can be read: the plain error box then.
@@ -33,14 +35,24 @@ void Session::openWhatCanBeRead(const model::PairFiles &pair) {
     document_.openUntitled(scheme);
     history_.reset(scheme);
     history_.forgetSaved();
+    diskChange_ = DiskChange::None;
+    removedAt_.reset();
     canvas_.showSelection({});
     canvas_.DrawScheme();
     const QString file =
         platform::shownText(QFileInfo(QString::fromStdString(pair.elements.path)).fileName());
     lastResult_ = phrases::openedWhatCanBeRead(file, scheme.ElementCount, scheme.LinkCount);
-    if (!kept.steps.empty())
-        window_.dialogs.showDetails(phrases::leftOut(file, kept.steps),
-                                    phrases::salvageSteps(kept.steps));
+    if (!kept.steps.empty()) {
+        leftOut_ = phrases::leftOut(file, kept.steps);
+        leftOutDetails_ = phrases::salvageSteps(kept.steps);
+    }
+}
+
+void Session::showLeftOut() {
+    if (leftOut_.isEmpty())
+        return;
+    const QString text = std::exchange(leftOut_, QString());
+    window_.dialogs.showDetails(text, std::exchange(leftOutDetails_, QString()));
 }
 
 } // namespace app

@@ -22,6 +22,7 @@ void Document::openUntitled(const Scheme &untitled) {
     scheme = untitled;
     location = SchemeLocation();
     located = false;
+    onDisk = PairContent();
 }
 
 void Document::reload(const PairFiles &pair) {

@@ -146,7 +146,7 @@ input.
         <translation>неизвестная команда %1</translation>
     </message>
     <message>
-        <source>%1 "%2" is not a whole number</source>
+        <source>%1 &quot;%2&quot; is not a whole number</source>
         <translation>%1 «%2»: это не целое число</translation>
     </message>
     <message>
@@ -158,7 +158,7 @@ input.
         <translation>поля разделяются одним пробелом</translation>
     </message>
     <message>
-        <source>"%1" is not a field here</source>
+        <source>&quot;%1&quot; is not a field here</source>
         <translation>«%1»: здесь нет такого поля</translation>
     </message>
     <message>
@@ -202,7 +202,7 @@ input.
         <translation>текст продолжается после линий</translation>
     </message>
     <message>
-        <source>"elements N" or "links N" is wanted here</source>
+        <source>&quot;elements N&quot; or &quot;links N&quot; is wanted here</source>
         <translation>здесь нужно «elements N» или «links N»</translation>
     </message>
     <message>
@@ -399,7 +399,7 @@ input.
     </message>
     <message>
         <source>
-Draws schemes as the editor's canvas shows them, without a display.
+Draws schemes as the editor&apos;s canvas shows them, without a display.
 
   SCHEME           either file of a pair (NAME.ob, NAME.lin, any case), or a folder:
                    every pair in it
@@ -410,8 +410,8 @@ Draws schemes as the editor's canvas shows them, without a display.
   --grid           draw the grid of dots
   --scale N        PNG only: each pixel becomes an N x N square (1 to 16)
   --library DIR    where relative picture names are found (default: the working
-                   directory; for --thumbnail and --gallery, the user's library,
-                   after the pair's own folder)
+                   directory; for --thumbnail and --gallery, the user&apos;s library,
+                   after the pair&apos;s own folder)
   --jobs N         schemes drawn at the same time (default: one per core)
   --force          replace output files that exist already; with --gallery, write
                    into a folder that holds other files
@@ -471,7 +471,7 @@ Exit status: 0 every scheme was drawn, 1 some failed (the rest were drawn),
         <translation>%1: имя должно кончаться на .png, .svg или .pdf</translation>
     </message>
     <message>
-        <source>%1: the name's ending differs from --format</source>
+        <source>%1: the name&apos;s ending differs from --format</source>
         <translation>%1: окончание имени расходится с --format</translation>
     </message>
     <message>
@@ -519,7 +519,7 @@ Exit status: 0 every scheme was drawn, 1 some failed (the rest were drawn),
         <translation> (запись %1: элемент %2 из %3)</translation>
     </message>
     <message>
-        <source>Try 'scheme-render --help' for more.
+        <source>Try &apos;scheme-render --help&apos; for more.
 </source>
         <translation>Подробнее: «scheme-render --help».
 </translation>
@@ -632,7 +632,7 @@ Exit status: 0 every scheme was drawn, 1 some failed (the rest were drawn),
 PAIR is either file of a pair; NEWPAIR is named as Save as names it (x.sch gives X.ob
 and X.lin). TEXT may be - for standard input. Nothing is overwritten without --force;
 a pair so replaced is kept first as an earlier version.
-COMMAND --help tells one command's use. -h is --help, -V is --version.
+COMMAND --help tells one command&apos;s use. -h is --help, -V is --version.
 Exit status: 0 all good, 1 some files failed or have problems, 2 a wrong command line.
 </source>
         <translation>использование: scheme-tool КОМАНДА ...
@@ -665,8 +665,8 @@ Exit status: 0 all good, 1 some files failed or have problems, 2 a wrong command
     </message>
     <message>
         <source>usage: scheme-tool versions PAIR
-Lists the earlier versions of the pair that the editor's Save and the tool's --force
-kept, oldest first: when, the records of each file, the size and the version's file,
+Lists the earlier versions of the pair that the editor&apos;s Save and the tool&apos;s --force
+kept, oldest first: when, the records of each file, the size and the version&apos;s file,
 in $XDG_STATE_HOME/scheme-editor/versions (by default ~/.local/state).
 </source>
         <translation>использование: scheme-tool versions ПАРА

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace accessible_views_test {
+
 namespace {
 
 using testing_support::makeScheme;
@@ -126,3 +128,5 @@ TEST(AccessibleViews, ExposeTheItemsOfAControl) {
 }
 
 } // namespace
+
+} // namespace accessible_views_test

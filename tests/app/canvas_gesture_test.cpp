@@ -20,6 +20,8 @@
 
 #include <vector>
 
+namespace canvas_gesture_test {
+
 namespace {
 
 using testing_support::BoxWatcher;
@@ -198,3 +200,5 @@ TEST_F(CanvasGesture, EscCancelsEveryKindOfDrag) {
 }
 
 } // namespace
+
+} // namespace canvas_gesture_test

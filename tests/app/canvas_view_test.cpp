@@ -22,6 +22,8 @@
 
 #include <cstring>
 
+namespace canvas_view_test {
+
 namespace {
 
 // The shown window over a library of one picture with one element centred at (100, 100):
@@ -260,3 +262,5 @@ TEST_F(Zoomed, TheMiddleButtonAndSpaceWithTheLeftPan) {
 }
 
 } // namespace
+
+} // namespace canvas_view_test

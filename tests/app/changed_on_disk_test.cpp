@@ -8,6 +8,8 @@
 
 #include <fstream>
 
+namespace changed_on_disk_test {
+
 namespace {
 
 using platform::OverwriteChoice;
@@ -148,6 +150,7 @@ TEST_P(OverwriteQuestion, AModifiedSchemeWarnsAndSaveAsksFirst) {
     const model::Scheme ours = editor.session().scheme();
     rewrite(theirs);
     EXPECT_TRUE(waitForWarning("PLAN.ob was changed by another program"));
+    EXPECT_TRUE(editor.session().lastResult().isEmpty()) << "New's result gives way at once";
     EXPECT_TRUE(sameSlots(editor.session().scheme(), ours));
     window.overwriteChoices.push_back(a.choice);
     window.saveAnswers.push_back(chosen("other.ob"));
@@ -231,3 +234,5 @@ TEST_F(ChangedOnDisk, EachSaveOfAnotherProgramIsSeen) {
 }
 
 } // namespace
+
+} // namespace changed_on_disk_test

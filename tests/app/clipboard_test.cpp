@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace clipboard_test {
+
 namespace {
 
 using testing_support::selectionOf;
@@ -163,3 +165,5 @@ TEST_F(Clipboard, EscClearsTheSelectionAndCtrlAOrDuplicateChooseIt) {
 }
 
 } // namespace
+
+} // namespace clipboard_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace command_line_test {
+
 namespace {
 
 struct CommandLineCase {
@@ -122,3 +124,5 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineTest, testing::ValuesIn(Cases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace command_line_test

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace commands_test {
+
 namespace {
 
 using testing_support::BoxWatcher;
@@ -198,3 +200,5 @@ TEST_F(Commands, TheModeButtonsShowTheMode) {
 }
 
 } // namespace
+
+} // namespace commands_test

@@ -9,6 +9,8 @@
 
 #include <filesystem>
 
+namespace document_test {
+
 namespace {
 
 using app::MouseButton;
@@ -201,3 +203,5 @@ TEST_F(Document, OpenAsksBeforeItsDialog) {
 }
 
 } // namespace
+
+} // namespace document_test

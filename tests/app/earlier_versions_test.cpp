@@ -2,6 +2,8 @@
 
 #include "model/scheme_codec.h"
 
+namespace earlier_versions_test {
+
 namespace {
 
 using testing_support::fileBytes;
@@ -109,3 +111,5 @@ TEST_F(EarlierVersions, AVersionThatCannotBeRestoredChangesNothing) {
 }
 
 } // namespace
+
+} // namespace earlier_versions_test

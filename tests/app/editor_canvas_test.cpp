@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace editor_canvas_test {
+
 namespace {
 
 using app::MouseButton;
@@ -103,3 +105,5 @@ TEST_F(EditorCanvas, CancelEndsTheDragWithoutATrace) {
 }
 
 } // namespace
+
+} // namespace editor_canvas_test

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+namespace editor_changes_test {
+
 namespace {
 
 using app::MouseButton;
@@ -123,3 +125,5 @@ TEST_F(EditorChanges, ReroutingALinkReportsItsSegmentsOnly) {
 }
 
 } // namespace
+
+} // namespace editor_changes_test

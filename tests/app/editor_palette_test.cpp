@@ -11,6 +11,8 @@
 
 #include <filesystem>
 
+namespace editor_palette_test {
+
 namespace {
 
 using app::DragState;
@@ -182,3 +184,5 @@ TEST_F(EditorPalette, DropIntoAFullTableIsRefused) {
 }
 
 } // namespace
+
+} // namespace editor_palette_test

@@ -15,6 +15,8 @@
 #include <new>
 #include <stdexcept>
 
+namespace editor_test {
+
 namespace {
 
 using testing_support::FakeWindow;
@@ -135,3 +137,5 @@ TEST(Editor, APictureErrorNamesThePictureOnOneLine) {
 }
 
 } // namespace
+
+} // namespace editor_test

@@ -22,6 +22,8 @@
 #include <deque>
 #include <functional>
 
+namespace export_dialogs_test {
+
 namespace {
 
 using platform::ExportChoice;
@@ -258,3 +260,5 @@ TEST_F(ExportDialog, PrintingToAFileOffersTheGivenFile) {
 }
 
 } // namespace
+
+} // namespace export_dialogs_test

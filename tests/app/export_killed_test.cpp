@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <set>
 
+namespace export_killed_test {
+
 namespace {
 
 using testing_support::FaultCall;
@@ -119,3 +121,5 @@ TEST_F(ExportKilled, AtAnyMomentLeavesOnlyWholeFiles) {
 }
 
 } // namespace
+
+} // namespace export_killed_test

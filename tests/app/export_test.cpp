@@ -19,6 +19,8 @@
 #include <filesystem>
 #include <set>
 
+namespace export_test {
+
 namespace {
 
 using platform::Bitmap;
@@ -334,3 +336,5 @@ TEST_F(Export, APrintedPageIsThePdfExport) {
 }
 
 } // namespace
+
+} // namespace export_test

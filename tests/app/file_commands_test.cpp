@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+namespace file_commands_test {
+
 namespace {
 
 using testing_support::fileBytes;
@@ -278,3 +280,5 @@ TEST_F(FileCommands, AReadOnlyPairOpens) {
 }
 
 } // namespace
+
+} // namespace file_commands_test

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace file_dialogs_test {
+
 namespace {
 
 using testing_support::TempFolder;
@@ -126,3 +128,5 @@ TEST_F(FileDialogs, SaveAsNewAndOpenThroughTheWindow) {
 }
 
 } // namespace
+
+} // namespace file_dialogs_test

@@ -10,6 +10,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+namespace file_failures_test {
+
 namespace {
 
 using testing_support::fileBytes;
@@ -41,13 +43,27 @@ void limit(int resource, rlim_t value) {
 }
 
 // No descriptor is left. Under UndefinedBehaviorSanitizer, the check of an object's type
-// probes its memory through a pipe the first time it meets that type, and takes an object it
-// cannot probe for a wrong one: it meets the run-time error here, while a pipe can be made.
+// probes its memory through a pipe when the pair of its type and the type it is used as is not in
+// the check's small cache, and takes an object it cannot probe for a wrong one: it meets here the
+// errors Open raises, as Open uses them, while a pipe can be made.
+void raiseOpensError(bool refused) {
+    if (refused)
+        throw model::PairRefused("Too many open files", model::PairFiles{});
+    throw platform::RunError("Too many open files");
+}
+
 void tooManyOpenFiles() {
+    for (bool refused : {false, true}) {
+        try {
+            raiseOpensError(refused);
+        } catch (const std::runtime_error &error) {
+            EXPECT_STREQ(error.what(), "Too many open files");
+        }
+    }
     try {
-        throw platform::RunError("Too many open files");
-    } catch (const std::runtime_error &error) {
-        EXPECT_STREQ(error.what(), "Too many open files");
+        raiseOpensError(true);
+    } catch (const model::PairRefused &refused) {
+        EXPECT_FALSE(refused.pair().scheme);
     }
     int lowest = ::dup(0);
     ::close(lowest);
@@ -372,3 +388,5 @@ TEST_F(FileCommandsTest, SaveAfterAFailedOpenWritesThePairStillOpen) {
 }
 
 } // namespace
+
+} // namespace file_failures_test

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace keyboard_test {
+
 namespace {
 
 using testing_support::BoxWatcher;
@@ -214,3 +216,5 @@ TEST_F(Keyboard, F10OpensTheMenuBar) {
 }
 
 } // namespace
+
+} // namespace keyboard_test

@@ -27,6 +27,8 @@
 
 #include <functional>
 
+namespace language_test {
+
 namespace {
 
 using app::Language;
@@ -281,3 +283,5 @@ TEST(LanguageOfLocale, FollowsTheMessagesLocale) {
 }
 
 } // namespace
+
+} // namespace language_test

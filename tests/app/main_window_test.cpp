@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+namespace main_window_test {
+
 namespace {
 
 QWidget *control(app::MainWindow &window, const char *name) {
@@ -91,8 +93,8 @@ TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder) {
     // File begins with its own items in their order; the file commands follow.
     EXPECT_EQ(texts(top[0]->menu()),
               QStringList({"&View Grid", "&n1", "n&2", "n&3", "n&5", "", "N&ew", "&Open…", "&Save",
-                           "S&ave as…", "&Recent schemes", "", "E&xport…", "&Print…",
-                           "Pr&int Preview…", "", "&Quit"}));
+                           "S&ave as…", "&Recent schemes", "Ear&lier Versions…", "", "E&xport…",
+                           "&Print…", "Pr&int Preview…", "", "&Quit"}));
     EXPECT_EQ(texts(top[2]->menu()), QStringList({"&Move",
                                                   "&Add",
                                                   "&Delete",
@@ -193,8 +195,6 @@ void changeScheme(app::MainWindow &window) {
     window.editor().run("newAction");
 }
 
-} // namespace
-
 TEST_F(MainWindowTest, TheTitleAndTheEditItemsShowTheHistory) {
     app::MainWindow window;
     auto *undo = window.findChild<QAction *>("undoAction");
@@ -293,3 +293,7 @@ TEST_F(MainWindowTest, QuitWithChangesAsksOnce) {
         EXPECT_TRUE(window.editor().session().isModified());
     }
 }
+
+} // namespace
+
+} // namespace main_window_test

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+namespace manual_test {
+
 namespace {
 
 struct Found {
@@ -122,3 +124,5 @@ TEST_F(ManualTest, TheTableOfContentsLeadsToItsHeadings) {
 }
 
 } // namespace
+
+} // namespace manual_test

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mnemonics_test {
+
 namespace {
 
 using app::Language;
@@ -120,3 +122,5 @@ TEST_F(MnemonicsWindowTest, AltWithAMenusLetterOpensIt) {
 }
 
 } // namespace
+
+} // namespace mnemonics_test

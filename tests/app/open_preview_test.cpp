@@ -15,6 +15,8 @@
 
 #include <functional>
 
+namespace open_preview_test {
+
 namespace {
 
 using testing_support::RecordBytes;
@@ -151,3 +153,5 @@ TEST_F(OpenPreview, TheDrawingIsThePairsPicturesAndFollowsTheSelection) {
 }
 
 } // namespace
+
+} // namespace open_preview_test

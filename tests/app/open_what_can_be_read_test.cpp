@@ -13,6 +13,8 @@
 #include <optional>
 #include <unistd.h>
 
+namespace open_what_can_be_read_test {
+
 namespace {
 
 using testing_support::fileBytes;
@@ -199,3 +201,5 @@ TEST_F(FileCommandsTest, APairWithoutItsElementsFileOffersNothing) {
 }
 
 } // namespace
+
+} // namespace open_what_can_be_read_test

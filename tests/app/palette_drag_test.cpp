@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTimer>
 
+namespace palette_drag_test {
+
 namespace {
 
 using testing_support::libraryPicture;
@@ -139,3 +141,5 @@ TEST_F(PaletteDrag, ReentryIntoThePalettePicksAgain) {
 }
 
 } // namespace
+
+} // namespace palette_drag_test

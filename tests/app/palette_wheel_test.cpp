@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace palette_wheel_test {
+
 namespace {
 
 struct WheelCase {
@@ -104,3 +106,5 @@ TEST(Tooltips, ButtonsNameTheirKeysAndCellsTheirEntries) {
 }
 
 } // namespace
+
+} // namespace palette_wheel_test

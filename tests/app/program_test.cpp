@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+namespace program_test {
+
 namespace {
 
 using testing_support::TempFolder;
@@ -108,3 +110,5 @@ TEST(ProgramWithAFile, StaysUpWithAGoodOrAMissingFile) {
 }
 
 } // namespace
+
+} // namespace program_test

@@ -27,6 +27,8 @@
 #include <sstream>
 #include <string>
 
+namespace random_actions_test {
+
 namespace {
 
 using model::Point;
@@ -395,3 +397,5 @@ TEST(RandomActions, KeepTheEditorsInvariants) {
 }
 
 } // namespace
+
+} // namespace random_actions_test

@@ -22,6 +22,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace recovery_test {
+
 namespace {
 
 using app::MouseButton;
@@ -278,3 +280,5 @@ TEST(RecoveryNotes, AreAbandonedUnlessTheirProcessRunsSinceItsStart) {
 }
 
 } // namespace
+
+} // namespace recovery_test

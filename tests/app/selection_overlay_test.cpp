@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace selection_overlay_test {
+
 namespace {
 
 using testing_support::selectionOf;
@@ -97,10 +99,6 @@ TEST(SelectionOverlay, ShowsTheRubberBand) {
     band.cancel();
 }
 
-} // namespace
-
-namespace {
-
 // Every pixel the overlay painted before and paints now is shown again; a single element's
 // mark, selected or let go, exactly, and many marks as the one box around them.
 TEST(SelectionOverlayChange, CoversBothOverlaysInFewBoxes) {
@@ -133,3 +131,5 @@ TEST(SelectionOverlayChange, CoversBothOverlaysInFewBoxes) {
 }
 
 } // namespace
+
+} // namespace selection_overlay_test

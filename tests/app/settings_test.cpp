@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace settings_test {
+
 namespace {
 
 using testing_support::LibraryFolder;
@@ -125,3 +127,5 @@ TEST(RecentSchemes, KeepsEightDistinctFilesNewestFirst) {
 }
 
 } // namespace
+
+} // namespace settings_test

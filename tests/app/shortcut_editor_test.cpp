@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace shortcut_editor_test {
+
 namespace {
 
 class ShortcutEditorTest : public ::testing::Test {
@@ -101,3 +103,5 @@ TEST_F(ShortcutEditorTest, TheResetBringsBackEveryCommandsOwnKeys) {
 }
 
 } // namespace
+
+} // namespace shortcut_editor_test

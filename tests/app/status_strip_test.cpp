@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace status_strip_test {
+
 namespace {
 
 // The window shown over a library of one picture, with two elements and a link between them:
@@ -204,3 +206,5 @@ TEST_F(StatusStripTest, NamesTheSelection) {
 }
 
 } // namespace
+
+} // namespace status_strip_test

@@ -17,6 +17,8 @@
 
 #include <filesystem>
 
+namespace theme_test {
+
 namespace {
 
 using platform::ExportChoice;
@@ -96,3 +98,5 @@ TEST_F(ThemeExport, AnExportIsTheSameBytesUnderEveryTheme) {
 }
 
 } // namespace
+
+} // namespace theme_test

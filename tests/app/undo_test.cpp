@@ -11,6 +11,8 @@
 
 #include <functional>
 
+namespace undo_test {
+
 namespace {
 
 using app::MouseButton;
@@ -246,3 +248,5 @@ TEST_F(Undo, DeleteAfterAnUndoDeletesOnlyARecordInUse) {
 }
 
 } // namespace
+
+} // namespace undo_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace view_mapping_test {
+
 namespace {
 
 const QSize Canvas(model::CanvasWidth, model::CanvasHeight);
@@ -149,3 +151,5 @@ TEST(CanvasZoom, TheStatusStripShowsTheFactorOrBelow1xThePercentage) {
 }
 
 } // namespace
+
+} // namespace view_mapping_test

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+namespace window_repaint_test {
+
 namespace {
 
 // Records the region of every paint event a widget gets, and one pixel of its bitmap then.
@@ -193,3 +195,5 @@ TEST_F(WindowRepaint, AScrollRepaintsThePaletteAlone) {
 }
 
 } // namespace
+
+} // namespace window_repaint_test

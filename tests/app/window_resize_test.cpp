@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace window_resize_test {
+
 namespace {
 
 // The layout's places at its own size.
@@ -177,3 +179,5 @@ TEST_F(WindowResize, APlaceOffTheScreenGivesTheDefaultPlace) {
 }
 
 } // namespace
+
+} // namespace window_resize_test

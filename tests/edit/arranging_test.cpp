@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+namespace arranging_test {
+
 namespace {
 
 using testing_support::selectionOf;
@@ -177,3 +179,5 @@ TEST(Distribute, NeedsThreeElements) {
 }
 
 } // namespace
+
+} // namespace arranging_test

@@ -11,6 +11,8 @@
 #include <limits>
 #include <vector>
 
+namespace clipboard_test {
+
 namespace {
 
 using testing_support::selectionOf;
@@ -163,3 +165,5 @@ TEST(Fragment, ItsTextIsTheDumpOfItsRecords) {
 }
 
 } // namespace
+
+} // namespace clipboard_test

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+namespace deleting_test {
+
 namespace {
 
 using testing_support::selectionOf;
@@ -308,3 +310,5 @@ TEST_F(Deleting, OneElementAtATimeGivesWhatTheCombinedDeleteGives) {
 }
 
 } // namespace
+
+} // namespace deleting_test

@@ -5,6 +5,8 @@
 #include <limits>
 #include <vector>
 
+namespace element_drag_test {
+
 namespace {
 
 using edit::MouseButton;
@@ -117,3 +119,5 @@ TEST_F(ElementDragFeedback, TheSquareIsCentredOnThePointerFromTheFirstMove) {
 }
 
 } // namespace
+
+} // namespace element_drag_test

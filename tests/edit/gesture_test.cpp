@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace gesture_test {
+
 namespace {
 
 using edit::Mode;
@@ -194,3 +196,5 @@ TEST_F(Gesture, ACancelWithoutAGestureDoesNothing) {
 }
 
 } // namespace
+
+} // namespace gesture_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace history_test {
+
 namespace {
 
 using edit::History;
@@ -162,3 +164,5 @@ TEST(History, UndoShowsTheSelectionTheStepFoundAndRedoTheOneItLeft) {
 }
 
 } // namespace
+
+} // namespace history_test

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+namespace hit_test_test {
+
 namespace {
 
 using edit::MouseButton;
@@ -203,3 +205,5 @@ TEST(HitLink, LinkEndOutsideTheTableIsARangeError) {
 }
 
 } // namespace
+
+} // namespace hit_test_test

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+namespace keyboard_editing_test {
+
 namespace {
 
 using testing_support::Centre;
@@ -136,3 +138,5 @@ TEST(ShiftMiddleSegment, MovesOnlyAcrossTheSegment) {
 }
 
 } // namespace
+
+} // namespace keyboard_editing_test

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace link_drag_test {
+
 namespace {
 
 using edit::MouseButton;
@@ -181,3 +183,5 @@ TEST_F(LinkDrag, ALeftPressOnElementThenReleaseLeavesLinksAlone) {
 }
 
 } // namespace
+
+} // namespace link_drag_test

@@ -5,6 +5,8 @@
 #include <limits>
 #include <vector>
 
+namespace linking_test {
+
 namespace {
 
 using edit::Mode;
@@ -235,3 +237,5 @@ TEST(FindTarget, TakesTheLowestIndexAndReportsNone) {
 }
 
 } // namespace
+
+} // namespace linking_test

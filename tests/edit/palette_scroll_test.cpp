@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+namespace palette_scroll_test {
+
 namespace {
 
 using Moves = std::vector<std::pair<int, int>>; // scroll-bar position, PaletteTop reached
@@ -181,3 +183,5 @@ TEST(PaletteEntryAt, NamesTheEntryInTheCellUnderAPoint) {
 }
 
 } // namespace
+
+} // namespace palette_scroll_test

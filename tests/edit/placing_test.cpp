@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace placing_test {
+
 namespace {
 
 using edit::PaletteState;
@@ -103,3 +105,5 @@ TEST_F(Placing, FullTableRefusesTheDrop) {
 }
 
 } // namespace
+
+} // namespace placing_test

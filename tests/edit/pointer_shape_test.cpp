@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace pointer_shape_test {
+
 namespace {
 
 using edit::Mode;
@@ -129,3 +131,5 @@ TEST(PointerShape, AFaultyLinkShowsTheArrow) {
 }
 
 } // namespace
+
+} // namespace pointer_shape_test

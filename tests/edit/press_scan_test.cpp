@@ -7,6 +7,8 @@
 #include <random>
 #include <string>
 
+namespace press_scan_test {
+
 namespace {
 
 using edit::Mode;
@@ -205,3 +207,5 @@ TEST(PressScan, OnePassReachesWhatTestingTheLinksAfterEveryElementReached) {
 }
 
 } // namespace
+
+} // namespace press_scan_test

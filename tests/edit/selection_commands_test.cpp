@@ -5,6 +5,8 @@
 #include <limits>
 #include <vector>
 
+namespace selection_commands_test {
+
 namespace {
 
 using testing_support::selectionOf;
@@ -134,3 +136,5 @@ TEST_F(SelectionCommands, CutRefusesAnElementWithALinkLeftBehind) {
 }
 
 } // namespace
+
+} // namespace selection_commands_test

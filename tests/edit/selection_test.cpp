@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+namespace selection_test {
+
 namespace {
 
 using testing_support::selectionOf;
@@ -148,3 +150,5 @@ TEST(Selection, ALinkThatCannotBeDrawnIsNeverInside) {
 }
 
 } // namespace
+
+} // namespace selection_test

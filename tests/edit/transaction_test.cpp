@@ -10,6 +10,8 @@
 #include <optional>
 #include <stdexcept>
 
+namespace transaction_test {
+
 namespace {
 
 using edit::History;
@@ -183,3 +185,5 @@ TEST_F(GestureStep, AnOpenGestureRefusesAnotherChange) {
 }
 
 } // namespace
+
+} // namespace transaction_test

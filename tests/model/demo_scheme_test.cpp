@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+namespace demo_scheme_test {
+
 namespace {
 
 // The demo scheme shipped with the sample library opens whole, and every picture it names is
@@ -32,3 +34,5 @@ TEST(DemoScheme, OpensWithEveryPictureInTheSampleLibrary) {
 }
 
 } // namespace
+
+} // namespace demo_scheme_test

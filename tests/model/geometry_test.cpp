@@ -4,6 +4,8 @@
 
 #include <limits>
 
+namespace geometry_test {
+
 namespace {
 
 using model::Point;
@@ -37,3 +39,5 @@ TEST(SquareAround, BeyondTheIntegersIsAnOverflow) {
 }
 
 } // namespace
+
+} // namespace geometry_test

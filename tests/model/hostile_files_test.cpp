@@ -18,6 +18,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace hostile_files_test {
+
 namespace {
 
 using testing_support::Bounds;
@@ -154,3 +156,5 @@ INSTANTIATE_TEST_SUITE_P(Files, HostileElementsFile, testing::ValuesIn(ElementsC
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace hostile_files_test

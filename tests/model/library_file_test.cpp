@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace library_file_test {
+
 namespace {
 
 using model::Library;
@@ -299,3 +301,5 @@ TEST(LibraryEncoding, Utf8Details) {
 }
 
 } // namespace
+
+} // namespace library_file_test

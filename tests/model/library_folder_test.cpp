@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace library_folder_test {
+
 namespace {
 
 struct EnvironmentCase {
@@ -43,3 +45,5 @@ INSTANTIATE_TEST_SUITE_P(Environments, UserLibraryFolderTest, testing::ValuesIn(
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace library_folder_test

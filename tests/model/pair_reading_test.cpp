@@ -11,6 +11,8 @@
 #include <optional>
 #include <unistd.h>
 
+namespace pair_reading_test {
+
 namespace {
 
 using testing_support::RecordBytes;
@@ -154,3 +156,5 @@ TEST(PairReading, ReadsAHugeFileOnlyInPart) {
 }
 
 } // namespace
+
+} // namespace pair_reading_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace salvage_test {
+
 namespace {
 
 using Kind = model::SalvageStep::Kind;
@@ -64,3 +66,5 @@ TEST(SalvageSteps, AnElementsFileThatCannotBeReadRaisesItsError) {
 }
 
 } // namespace
+
+} // namespace salvage_test

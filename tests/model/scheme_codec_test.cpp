@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace scheme_codec_test {
+
 namespace {
 
 using model::Scheme;
@@ -206,3 +208,5 @@ TEST(SchemeCodec, OneRecordKeepsEveryByte) {
 }
 
 } // namespace
+
+} // namespace scheme_codec_test

@@ -21,6 +21,8 @@
 #include <thread>
 #include <unistd.h>
 
+namespace scheme_files_test {
+
 namespace {
 
 using model::Scheme;
@@ -225,3 +227,5 @@ TEST(SchemeFiles, TwoEditorsSavingWhileAThirdOpensNeverMixAPair) {
 }
 
 } // namespace
+
+} // namespace scheme_files_test

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <vector>
 
+namespace scheme_location_test {
+
 namespace {
 
 using model::SchemeLocation;
@@ -200,3 +202,5 @@ TEST(PairsInFolder, OfAFolderThatIsNotThereRaiseTheMessageOfAMissingFolder) {
 }
 
 } // namespace
+
+} // namespace scheme_location_test

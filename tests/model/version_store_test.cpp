@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace version_store_test {
+
 namespace {
 
 using model::Scheme;
@@ -220,3 +222,5 @@ TEST(VersionStore, AFileThatIsNoVersionIsRefused) {
 }
 
 } // namespace
+
+} // namespace version_store_test

@@ -16,6 +16,8 @@
 #include <optional>
 #include <string>
 
+namespace bmp_rows_test {
+
 namespace {
 
 using platform::Bitmap;
@@ -186,3 +188,5 @@ TEST(PlainBmp, TheHeadersPixelCountIsTheImageReadersSize) {
 }
 
 } // namespace
+
+} // namespace bmp_rows_test

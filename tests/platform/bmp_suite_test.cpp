@@ -13,6 +13,8 @@
 #include <malloc.h>
 #include <optional>
 
+namespace bmp_suite_test {
+
 namespace {
 
 using testing_support::bmpBytes;
@@ -224,3 +226,5 @@ INSTANTIATE_TEST_SUITE_P(Depths, QtsOwnDecoding,
                          });
 
 } // namespace
+
+} // namespace bmp_suite_test

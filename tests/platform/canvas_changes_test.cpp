@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace canvas_changes_test {
+
 namespace {
 
 using platform::Bitmap;
@@ -176,3 +178,5 @@ TEST(CanvasChanges, ACaptionReportsTheBoxItIsDrawnOn) {
 }
 
 } // namespace
+
+} // namespace canvas_changes_test

@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 
+namespace canvas_fast_paths_test {
+
 namespace {
 
 using platform::Bitmap;
@@ -202,3 +204,5 @@ TEST(CanvasFastPaths, TextFollowsANewBitmapAndANewFont) {
 }
 
 } // namespace
+
+} // namespace canvas_fast_paths_test

@@ -8,6 +8,8 @@
 #include <set>
 #include <utility>
 
+namespace canvas_test {
+
 namespace {
 
 using platform::Bitmap;
@@ -258,3 +260,5 @@ TEST(CanvasText, DrawsOnAnOpaqueBoxOfTheBrushColourAtItsTopLeftCorner) {
 }
 
 } // namespace
+
+} // namespace canvas_test

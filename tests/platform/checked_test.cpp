@@ -5,6 +5,8 @@
 #include <climits>
 #include <functional>
 
+namespace checked_test {
+
 namespace {
 
 using platform::RunError;
@@ -104,3 +106,5 @@ TEST(ErrorBoxText, AddsAFullStopUnlessTheLastCharacterSortsAtOrBeforeIt) {
 }
 
 } // namespace
+
+} // namespace checked_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace code_page_test {
+
 namespace {
 
 TEST(CodePage, EveryByteButTheUnusedOneSurvivesTheTripThroughUnicode) {
@@ -37,3 +39,5 @@ TEST(CodePage, FileNamesBecomeUtf8Paths) {
 }
 
 } // namespace
+
+} // namespace code_page_test

@@ -20,6 +20,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace file_pair_test {
+
 namespace {
 
 using testing_support::FaultCall;
@@ -368,3 +370,5 @@ TEST_F(FilePairTest, AFolderAsNameIsRefusedBeforeAnythingIsWritten) {
 }
 
 } // namespace
+
+} // namespace file_pair_test

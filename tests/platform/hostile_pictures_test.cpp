@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace hostile_pictures_test {
+
 namespace {
 
 using testing_support::Bounds;
@@ -91,3 +93,5 @@ INSTANTIATE_TEST_SUITE_P(Files, HostilePicture, testing::ValuesIn(PictureCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace hostile_pictures_test

@@ -9,6 +9,8 @@
 
 #include <fstream>
 
+namespace picture_test {
+
 namespace {
 
 using testing_support::TempFolder;
@@ -139,3 +141,5 @@ TEST(Picture, LoadsABitmapStoredFromTheTopDown) {
 }
 
 } // namespace
+
+} // namespace picture_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace png_encoding_test {
+
 namespace {
 
 using platform::Bitmap;
@@ -88,3 +90,5 @@ TEST(PngEncodingWhole, ThePaletteFollowsTheFirstAppearances) {
 }
 
 } // namespace
+
+} // namespace png_encoding_test

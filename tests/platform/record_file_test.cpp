@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace record_file_test {
+
 namespace {
 
 using testing_support::FaultCall;
@@ -228,3 +230,5 @@ TEST(FolderEntries, ListsNamesWithoutDots) {
 }
 
 } // namespace
+
+} // namespace record_file_test

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace short_string_test {
+
 namespace {
 
 TEST(ShortString, KeepsTheFirstCharactersOfWhatIsAssigned) {
@@ -29,3 +31,5 @@ TEST(ShortString, KeepsTheFirstCharactersOfWhatIsAssigned) {
 }
 
 } // namespace
+
+} // namespace short_string_test

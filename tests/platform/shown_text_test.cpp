@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace shown_text_test {
+
 namespace {
 
 TEST(ShownText, EscapesEveryControlCharacterAndNothingElse) {
@@ -35,3 +37,5 @@ TEST(ShownText, KeepsANulAsAnEscape) {
 }
 
 } // namespace
+
+} // namespace shown_text_test

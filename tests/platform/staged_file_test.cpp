@@ -16,6 +16,8 @@
 #include <sys/stat.h>
 #include <thread>
 
+namespace staged_file_test {
+
 namespace {
 
 using platform::Staging;
@@ -127,3 +129,5 @@ TEST(RemovedOnSignal, RemovesTheFilesOfEveryThread) {
 }
 
 } // namespace
+
+} // namespace staged_file_test

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace utf8_text_test {
+
 namespace {
 
 TEST(Utf8Text, ValidSequences) {
@@ -44,3 +46,5 @@ TEST(Utf8Text, AsciiAndConversion) {
 }
 
 } // namespace
+
+} // namespace utf8_text_test

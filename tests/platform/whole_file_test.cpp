@@ -12,6 +12,8 @@
 #include <functional>
 #include <sys/stat.h>
 
+namespace whole_file_test {
+
 namespace {
 
 using testing_support::FaultCall;
@@ -126,3 +128,5 @@ TEST(ReplaceWholeFile, RefusesASymbolicLink) {
 }
 
 } // namespace
+
+} // namespace whole_file_test

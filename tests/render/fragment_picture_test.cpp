@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace fragment_picture_test {
+
 namespace {
 
 using testing_support::TempFolder;
@@ -60,3 +62,5 @@ INSTANTIATE_TEST_SUITE_P(Examples, FragmentPicture,
                          });
 
 } // namespace
+
+} // namespace fragment_picture_test

@@ -10,6 +10,8 @@
 
 #include <iostream>
 
+namespace large_pictures_test {
+
 namespace {
 
 struct PaletteCase {
@@ -65,3 +67,5 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LargePalettePictures, testing::ValuesIn(PaletteC
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace large_pictures_test

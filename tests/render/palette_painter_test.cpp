@@ -10,6 +10,8 @@
 #include <fstream>
 #include <string>
 
+namespace palette_painter_test {
+
 namespace {
 
 using platform::Bitmap;
@@ -189,3 +191,5 @@ TEST_F(PalettePainter, CaptionsAreNotClipped) {
 }
 
 } // namespace
+
+} // namespace palette_painter_test

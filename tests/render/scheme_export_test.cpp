@@ -20,6 +20,8 @@
 #include <functional>
 #include <map>
 
+namespace scheme_export_test {
+
 namespace {
 
 using platform::Bitmap;
@@ -261,3 +263,5 @@ TEST(FittingOnAPage, KeepsTheCanvasProportionsInsideThePageBox) {
 }
 
 } // namespace
+
+} // namespace scheme_export_test

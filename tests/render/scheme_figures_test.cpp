@@ -6,6 +6,8 @@
 
 #include <climits>
 
+namespace scheme_figures_test {
+
 namespace {
 
 using render::Box;
@@ -154,3 +156,5 @@ TEST(LinkFigures, OfASchemesLinkJoinTheCentresOfItsElements) {
 }
 
 } // namespace
+
+} // namespace scheme_figures_test

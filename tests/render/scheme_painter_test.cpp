@@ -7,6 +7,8 @@
 
 #include <climits>
 
+namespace scheme_painter_test {
+
 namespace {
 
 using platform::Bitmap;
@@ -321,3 +323,5 @@ TEST_F(SchemePainterTest, ALinkDrawnTwiceInNotXorRestoresThePaintedScheme) {
 }
 
 } // namespace
+
+} // namespace scheme_painter_test

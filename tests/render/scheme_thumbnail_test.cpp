@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace scheme_thumbnail_test {
+
 namespace {
 
 constexpr QRgb WhitePixel = 0xFFFFFFFF;
@@ -93,3 +95,5 @@ TEST(DrawAsFarAsItGoes, LeavesOutWhatCannotBePlacedAndSaysSo) {
 }
 
 } // namespace
+
+} // namespace scheme_thumbnail_test

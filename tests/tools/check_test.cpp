@@ -8,6 +8,8 @@
 
 #include <climits>
 
+namespace check_test {
+
 namespace {
 
 using testing_support::RecordBytes;
@@ -172,3 +174,5 @@ TEST_F(CheckFinds, AFileThatIsNotThere) {
 }
 
 } // namespace
+
+} // namespace check_test

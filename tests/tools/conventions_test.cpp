@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace conventions_test {
+
 namespace {
 
 using testing_support::TempFolder;
@@ -228,3 +230,5 @@ TEST(ManualPages, NameTheOptionsThatHelpNames) {
 }
 
 } // namespace
+
+} // namespace conventions_test

@@ -8,6 +8,8 @@
 
 #include <climits>
 
+namespace dump_load_test {
+
 namespace {
 
 using testing_support::RecordBytes;
@@ -182,3 +184,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Damaged> &info) { return info.param.what; });
 
 } // namespace
+
+} // namespace dump_load_test

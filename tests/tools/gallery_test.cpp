@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <map>
 
+namespace gallery_test {
+
 namespace {
 
 using testing_support::RecordBytes;
@@ -167,3 +169,5 @@ TEST_F(Gallery, DrawingOptionsDoNotGoWithIt) {
 }
 
 } // namespace
+
+} // namespace gallery_test

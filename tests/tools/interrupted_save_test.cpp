@@ -16,6 +16,8 @@
 
 #include <csignal>
 
+namespace interrupted_save_test {
+
 namespace {
 
 using testing_support::fileBytes;
@@ -77,3 +79,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.what); });
 
 } // namespace
+
+} // namespace interrupted_save_test

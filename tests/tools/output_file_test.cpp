@@ -16,6 +16,8 @@
 #include <optional>
 #include <sys/stat.h>
 
+namespace output_file_test {
+
 namespace {
 
 using platform::Staging;
@@ -231,3 +233,5 @@ INSTANTIATE_TEST_SUITE_P(Stagings, OutputFile, testing::Values(Staging::Unnamed,
                          });
 
 } // namespace
+
+} // namespace output_file_test

@@ -12,6 +12,8 @@
 
 #include <csignal>
 
+namespace pair_output_test {
+
 namespace {
 
 using platform::Staging;
@@ -152,3 +154,5 @@ TEST(PairOutputKilled, WhileWritingLeavesNothing) {
 }
 
 } // namespace
+
+} // namespace pair_output_test

@@ -10,6 +10,8 @@
 
 #include <random>
 
+namespace random_pairs_test {
+
 namespace {
 
 // Files of random bytes and sizes, with small link ends and kinds often enough to reach
@@ -47,3 +49,5 @@ TEST(RandomPairs, AreCheckedSalvagedAndDumpedWithoutFault) {
 }
 
 } // namespace
+
+} // namespace random_pairs_test

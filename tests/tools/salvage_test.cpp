@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace salvage_test {
+
 namespace {
 
 using testing_support::RecordBytes;
@@ -150,3 +152,5 @@ TEST(SalvageRefuses, APairWithoutItsElementsFile) {
 }
 
 } // namespace
+
+} // namespace salvage_test

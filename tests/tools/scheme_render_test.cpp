@@ -18,6 +18,8 @@
 #include <csignal>
 #include <thread>
 
+namespace scheme_render_test {
+
 namespace {
 
 using testing_support::RecordBytes;
@@ -341,3 +343,5 @@ TEST_F(SchemeRender, APictureCutShortDrawsTheSameBytesWhateverTheMemoryHeld) {
 }
 
 } // namespace
+
+} // namespace scheme_render_test

@@ -14,6 +14,8 @@
 
 #include <optional>
 
+namespace thumbnailer_test {
+
 namespace {
 
 using testing_support::RecordBytes;
@@ -179,3 +181,5 @@ TEST(ThumbnailerFile, NamesTheElementsFilesTypeAndTheProgram) {
 }
 
 } // namespace
+
+} // namespace thumbnailer_test

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <sys/stat.h>
 
+namespace tool_process_test {
+
 namespace {
 
 using testing_support::fileBytes;
@@ -343,3 +345,5 @@ TEST(Tool, KilledBeforeItsInputEndsLeavesNoFile) {
 }
 
 } // namespace
+
+} // namespace tool_process_test

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace clipboard_process_test {
+
 namespace {
 
 using testing_support::EditorProcess;
@@ -90,3 +92,5 @@ TEST(ClipboardProcess, AFragmentCopiedInOneEditorPastesInAnotherAsTheSameRecords
 }
 
 } // namespace
+
+} // namespace clipboard_process_test

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace keyboard_only_window_test {
+
 namespace {
 
 using namespace testing_support;
@@ -80,3 +82,5 @@ TEST_F(KeyboardOnlyWindow, ThreeLinkedElementsPlacedLinkedAndSaved) {
 }
 
 } // namespace
+
+} // namespace keyboard_only_window_test

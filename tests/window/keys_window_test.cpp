@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace keys_window_test {
+
 namespace {
 
 using namespace testing_support;
@@ -140,3 +142,5 @@ TEST(CommandLineInTheRealWindow, ASchemeNamedOnTheCommandLineShowsAtStartUp) {
 }
 
 } // namespace
+
+} // namespace keys_window_test

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+namespace language_window_test {
+
 namespace {
 
 using app::Language;
@@ -74,3 +76,5 @@ TEST_F(LanguageWindowTest, EachLanguageFitsItsCaptionsOnTheRealScreen) {
 }
 
 } // namespace
+
+} // namespace language_window_test

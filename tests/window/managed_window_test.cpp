@@ -16,6 +16,8 @@
 
 #include <cmath>
 
+namespace managed_window_test {
+
 namespace {
 
 using namespace testing_support;
@@ -182,3 +184,5 @@ TEST_F(ManagedWindow, AtAScaleFactorOfTwoTheWholeWindowIsOnTheScreen) {
 }
 
 } // namespace
+
+} // namespace managed_window_test

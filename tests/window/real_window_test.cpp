@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -16,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+namespace real_window_test {
 
 namespace {
 
@@ -162,6 +166,59 @@ TEST_F(RealWindowTest, SaveNamesAnUntitledSchemeAndAsksBeforeReplacingAnotherPai
     EXPECT_EQ(editor.session().location().SchemeName, "OTHER.");
 }
 
+// Open of a pair with one bad link end: the error box's second button, clicked, opens what can
+// be read as an unnamed, modified scheme; the box after it lists what was left out; the
+// damaged pair stays as it was.
+TEST_F(RealWindowTest, TheErrorBoxsButtonOpensWhatCanBeReadOfAPairThatOpenRefuses) {
+    TempFolder folder;
+    const std::string elements =
+        RecordBytes().element(100, 100, "lamp.bmp").element(300, 200, "fuse.bmp");
+    const std::string links = RecordBytes().link(200, 0, 0, 1, 2, 1).link(0, 0, 0, 1, 3, 1);
+    writeFileBytes(folder.file("BAD.ob"), elements);
+    writeFileBytes(folder.file("BAD.lin"), links);
+    // Each box as it shows: its text, then a real click on the offered button of the error
+    // box and on OK of the box after it.
+    QStringList boxes;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || boxes.size() == 2)
+            return;
+        auto *offered = box->findChild<QPushButton *>("offeredButton");
+        if ((boxes.size() == 0) != (offered != nullptr))
+            return;
+        QAbstractButton *button = offered ? offered : box->button(QMessageBox::Ok);
+        boxes << box->text();
+        // A point the pointer is not on yet, so that the synchronous move ends.
+        QPoint at = button->mapToGlobal(button->rect().center() + QPoint(boxes.size(), 0));
+        QProcess::startDetached("xdotool", {"mousemove", "--sync", QString::number(at.x()),
+                                            QString::number(at.y()), "click", "1"});
+    });
+    poll.start(20);
+    QPoint open = control("openButton")->mapToGlobal(QPoint(15, 12));
+    ASSERT_TRUE(xdotoolScript(QString("xdotool mousemove --sync %1 %2 click 1 && "
+                                      "xdotool search --sync --onlyvisible --name '^Open$' && "
+                                      "sleep 0.3 && xdotool type --delay 5 '%3' && sleep 0.3 && "
+                                      "xdotool key Return")
+                                  .arg(open.x())
+                                  .arg(open.y())
+                                  .arg(QString::fromStdString(folder.file("bad.ob")))));
+    app::Editor &editor = window.editor();
+    waitUntil([&] { return boxes.size() == 2 && QApplication::activeModalWidget() == nullptr; });
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[0], "Range check error.");
+    EXPECT_TRUE(boxes[1].contains("BAD.lin, record 2: left out, it joins elements 1 and 3 of 2"))
+        << boxes[1].toStdString();
+    EXPECT_EQ(editor.session().scheme().ElementCount, 2);
+    EXPECT_EQ(editor.session().scheme().LinkCount, 1);
+    EXPECT_TRUE(editor.session().isModified());
+    EXPECT_FALSE(editor.session().document().located);
+    waitUntil([&] { return onScreen(control("canvas"), {160, 100}) == QColor(Qt::black); });
+    EXPECT_EQ(onScreen(control("canvas"), {160, 100}), QColor(Qt::black)) << "the link drawn";
+    EXPECT_EQ(fileBytes(folder.file("BAD.ob")), elements);
+    EXPECT_EQ(fileBytes(folder.file("BAD.lin")), links);
+}
+
 // Ctrl+E opens the export dialog on the scheme's name; a name typed with its ending gives the
 // format, whatever the filter, and the PNG is the canvas as the screen shows it.
 TEST_F(RealWindowTest, CtrlEExportsTheCanvasAsTheTypedFile) {
@@ -280,3 +337,5 @@ TEST_F(RealWindowTest, QuitWithAChangeAsksFirst) {
 }
 
 } // namespace
+
+} // namespace real_window_test

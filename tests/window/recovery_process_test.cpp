@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace recovery_process_test {
+
 namespace {
 
 using testing_support::EditorProcess;
@@ -160,3 +162,5 @@ TEST_F(RecoveryProcess, ALiveEditorsCopyIsNotOffered) {
 }
 
 } // namespace
+
+} // namespace recovery_process_test
