@@ -28,7 +28,7 @@ TEST(DeferredIconStyle, ShowsTheBaseStylesIcons) {
     for (QStyle::StandardPixmap icon :
          {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
           QStyle::SP_ArrowDown, QStyle::SP_DialogOkButton}) {
-        const QIcon shown = style.standardIcon(icon);
+        const QIcon shown = style.standardIcon(icon, nullptr, nullptr);
         EXPECT_FALSE(shown.isNull()) << icon;
         const QImage expected = pictureOf(base->standardIcon(icon));
         EXPECT_FALSE(expected.isNull()) << icon;
