@@ -324,6 +324,7 @@ void MainWindow::showDocument() {
     QAction *redo = commands_->action("redoAction");
     redo->setText(session.redoText());
     redo->setEnabled(session.canRedo());
+    commands_->action("earlierVersionsAction")->setEnabled(session.document().located);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {

@@ -98,6 +98,7 @@ private:
     void zoomOut();
     void showActualSize();
     void fitCanvas();
+    void showEarlierVersions();
     void showPreferences();
     void showManual();
     void showShortcuts();

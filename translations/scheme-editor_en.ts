@@ -453,6 +453,14 @@
         <source>Begins a link from the focused element: Tab chooses its target, Enter makes it</source>
         <translation>Begins a link from the focused element: Tab chooses its target, Enter makes it</translation>
     </message>
+    <message>
+        <source>Earlier Versions…</source>
+        <translation>Earlier Versions…</translation>
+    </message>
+    <message>
+        <source>Shows the versions that saves replaced, to restore one</source>
+        <translation>Shows the versions that saves replaced, to restore one</translation>
+    </message>
 </context>
 <context>
     <name>Explanations</name>
@@ -1208,6 +1216,45 @@ Settings: %6</translation>
     <message>
         <source>%1 links</source>
         <translation>%1 links</translation>
+    </message>
+</context>
+<context>
+    <name>app::VersionsDialog</name>
+    <message>
+        <source>%1 — cannot be read: %2</source>
+        <translation>%1 — cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2, %3</source>
+        <translation>%1 — %2, %3</translation>
+    </message>
+    <message>
+        <source>Earlier Versions of %1</source>
+        <translation>Earlier Versions of %1</translation>
+    </message>
+    <message>
+        <source>Earlier versions</source>
+        <translation>Earlier versions</translation>
+    </message>
+    <message>
+        <source>The versions kept before each save, newest first</source>
+        <translation>The versions kept before each save, newest first</translation>
+    </message>
+    <message>
+        <source>Drawing of the chosen version</source>
+        <translation>Drawing of the chosen version</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restore</translation>
+    </message>
+    <message>
+        <source>No earlier version of %1 has been kept yet.</source>
+        <translation>No earlier version of %1 has been kept yet.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

@@ -453,6 +453,14 @@
         <source>Begins a link from the focused element: Tab chooses its target, Enter makes it</source>
         <translation>Начинает линию от выбранного элемента: табуляция выбирает цель, ввод проводит линию</translation>
     </message>
+    <message>
+        <source>Earlier Versions…</source>
+        <translation>Прежние версии…</translation>
+    </message>
+    <message>
+        <source>Shows the versions that saves replaced, to restore one</source>
+        <translation>Показывает версии, заменённые при сохранении, чтобы восстановить одну из них</translation>
+    </message>
 </context>
 <context>
     <name>Explanations</name>
@@ -1211,6 +1219,45 @@ Settings: %6</source>
     <message>
         <source>%1 links</source>
         <translation>линий: %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::VersionsDialog</name>
+    <message>
+        <source>%1 — cannot be read: %2</source>
+        <translation>%1 — не читается: %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2, %3</source>
+        <translation>%1 — %2, %3</translation>
+    </message>
+    <message>
+        <source>Earlier Versions of %1</source>
+        <translation>Прежние версии %1</translation>
+    </message>
+    <message>
+        <source>Earlier versions</source>
+        <translation>Прежние версии</translation>
+    </message>
+    <message>
+        <source>The versions kept before each save, newest first</source>
+        <translation>Версии, сохранённые перед каждой записью, новые сначала</translation>
+    </message>
+    <message>
+        <source>Drawing of the chosen version</source>
+        <translation>Рисунок выбранной версии</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Восстановить</translation>
+    </message>
+    <message>
+        <source>No earlier version of %1 has been kept yet.</source>
+        <translation>Прежних версий %1 пока нет.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 </TS>
