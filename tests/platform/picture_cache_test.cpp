@@ -16,7 +16,7 @@ namespace {
 
 using testing_support::TempFolder;
 
-std::string loadError(platform::Picture &picture, const std::string &name) {
+std::string failureOfLoading(platform::Picture &picture, const std::string &name) {
     try {
         picture.LoadFromFile(name);
     } catch (const platform::RunError &error) {
@@ -35,22 +35,22 @@ TEST(PictureCache, ReadsEachFileOnceForAllTheImageObjects) {
     platform::PictureCache cache;
     platform::Picture reader;
     reader.setCache(&cache);
-    EXPECT_EQ(loadError(reader, folder.file("a.bmp")), "");
-    const std::string failure = loadError(reader, missing);
+    EXPECT_EQ(failureOfLoading(reader, folder.file("a.bmp")), "");
+    const std::string failure = failureOfLoading(reader, missing);
     EXPECT_NE(failure, "");
 
     testing_support::writeBmp(folder.file("a.bmp"), platform::Bitmap(4, 4, platform::Black));
     testing_support::writeBmp(missing, platform::Bitmap(4, 4, platform::Black));
     platform::Picture another;
     another.setCache(&cache);
-    EXPECT_EQ(loadError(another, folder.file("a.bmp")), "");
+    EXPECT_EQ(failureOfLoading(another, folder.file("a.bmp")), "");
     EXPECT_EQ(another.bitmap(), first);
-    EXPECT_EQ(loadError(another, missing), failure);
+    EXPECT_EQ(failureOfLoading(another, missing), failure);
     // The failed load left the picture loaded before it.
     EXPECT_EQ(another.bitmap(), first);
 
     platform::Picture uncached;
-    EXPECT_EQ(loadError(uncached, missing), "");
+    EXPECT_EQ(failureOfLoading(uncached, missing), "");
     EXPECT_EQ(uncached.Width(), 4);
 }
 
@@ -73,10 +73,10 @@ TEST(PictureCache, IsSharedByThreadsLoadingAtOnce) {
                 for (int round = 0; round < 50; ++round) {
                     std::size_t i = (t + round) % colours.size();
                     bool loaded =
-                        loadError(picture, folder.file(std::to_string(i) + ".bmp")) == "";
+                        failureOfLoading(picture, folder.file(std::to_string(i) + ".bmp")) == "";
                     wrong[t] +=
                         !loaded || picture.bitmap() != platform::Bitmap(int(i) + 3, 5, colours[i]);
-                    wrong[t] += loadError(picture, folder.file("none.bmp")) == "";
+                    wrong[t] += failureOfLoading(picture, folder.file("none.bmp")) == "";
                 }
             });
     }
