@@ -1,3 +1,4 @@
+#include "app/deferred_icon_style.h"
 #include "app/language.h"
 #include "app/main_window.h"
 #include "app/phrases.h"
@@ -15,6 +16,7 @@ int main(int argc, char **argv) {
     if (std::optional<int> exitCode = app::prepareStart(argc, argv, options))
         return *exitCode;
     QApplication application(argc, argv);
+    QApplication::setStyle(new app::DeferredIconStyle);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.schemeeditor.SchemeEditor"));
     app::runTranslations().use(app::startLanguage());
     app::MainWindow window;
@@ -26,8 +28,7 @@ int main(int argc, char **argv) {
         window.editor().session().enableVersions(QFile::decodeName(versions.c_str()));
     window.editor().watchDisk();
     if (options.libraryInstead)
-        window.tellAtStartUp(
-            app::phrases::libraryInstead(options.startedIn, *options.libraryInstead));
+        window.tellAtStartUp(app::phrases::libraryInstead());
     if (options.schemeFile)
         window.openAtStartUp(*options.schemeFile);
     window.show();
