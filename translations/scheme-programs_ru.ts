@@ -398,67 +398,6 @@ input.
 </translation>
     </message>
     <message>
-        <source>
-Draws schemes as the editor&apos;s canvas shows them, without a display.
-
-  SCHEME           either file of a pair (NAME.ob, NAME.lin, any case), or a folder:
-                   every pair in it
-  -o OUTPUT        a file for one scheme, its format from the ending (.png, .svg,
-                   .pdf); or a folder, one file per pair named after it; without
-                   -o, NAME.png beside each pair
-  --format F       png (the default), svg or pdf, for files named after their pair
-  --grid           draw the grid of dots
-  --scale N        PNG only: each pixel becomes an N x N square (1 to 16)
-  --library DIR    where relative picture names are found (default: the working
-                   directory; for --thumbnail and --gallery, the user&apos;s library,
-                   after the pair&apos;s own folder)
-  --jobs N         schemes drawn at the same time (default: one per core)
-  --force          replace output files that exist already; with --gallery, write
-                   into a folder that holds other files
-  --thumbnail SIZE the drawn part of SCHEME fitted into SIZE x SIZE pixels, as PNG,
-                   for file managers; pictures are looked for beside the pair, then
-                   in the library; a red top right corner marks a pair read in part
-  --gallery OUT    a web page of the schemes in each FOLDER: OUT/index.html with a
-                   thumbnail of each and a search box, and a page for each scheme;
-                   run again, it rewrites only what changed
-  -h, --help       show this help
-  -V, --version    show the version
-
-Exit status: 0 every scheme was drawn, 1 some failed (the rest were drawn),
-2 the command line is not valid.
-</source>
-        <translation>
-Рисует схемы так, как их показывает поле редактора, без экрана.
-
-  СХЕМА            любой файл пары (ИМЯ.ob, ИМЯ.lin, в любом регистре) или папка:
-                   каждая пара в ней
-  -o ВЫВОД         файл для одной схемы, формат по окончанию (.png, .svg, .pdf);
-                   или папка, по файлу на пару с её именем; без -o ИМЯ.png
-                   рядом с каждой парой
-  --format F       png (по умолчанию), svg или pdf, для файлов с именами пар
-  --grid           рисовать сетку точек
-  --scale N        только PNG: каждая точка становится квадратом N x N (от 1 до 16)
-  --library ПАПКА  где ищутся относительные имена картинок (по умолчанию рабочая
-                   папка; для --thumbnail и --gallery — библиотека пользователя,
-                   после собственной папки пары)
-  --jobs N         сколько схем рисуется одновременно (по умолчанию по одной на ядро)
-  --force          заменять уже существующие файлы вывода; с --gallery писать
-                   в папку, где лежат другие файлы
-  --thumbnail РАЗМЕР нарисованная часть СХЕМЫ, вписанная в РАЗМЕР x РАЗМЕР точек,
-                   в PNG, для файловых менеджеров; картинки ищутся рядом с парой,
-                   затем в библиотеке; красный правый верхний угол отмечает пару,
-                   прочитанную не полностью
-  --gallery ВЫВОД  веб-страница схем каждой ПАПКИ: ВЫВОД/index.html с миниатюрой
-                   каждой схемы и полем поиска, и по странице на схему; при
-                   повторном запуске переписывается только изменившееся
-  -h, --help       показать эту справку
-  -V, --version    показать версию
-
-Код выхода: 0 нарисованы все схемы, 1 часть не удалась (остальные нарисованы),
-2 неверная командная строка.
-</translation>
-    </message>
-    <message>
         <source>%1: holds files of its own and no gallery (--force writes into it)</source>
         <translation>%1: в папке свои файлы и нет галереи (--force пишет в неё)</translation>
     </message>
@@ -673,6 +612,69 @@ in $XDG_STATE_HOME/scheme-editor/versions (by default ~/.local/state).
 Перечисляет прежние версии пары, сохранённые командой «Сохранить» редактора и
 параметром --force программы, начиная со старейшей: когда, записи каждого файла, размер
 и файл версии, в $XDG_STATE_HOME/scheme-editor/versions (по умолчанию ~/.local/state).
+</translation>
+    </message>
+    <message>
+        <source>
+Draws schemes as the editor&apos;s canvas shows them, without a display.
+
+  SCHEME           either file of a pair (NAME.ob, NAME.lin, any case), or a folder:
+                   every pair in it
+  -o OUTPUT, --output OUTPUT
+                   a file for one scheme, its format from the ending (.png, .svg,
+                   .pdf); or a folder, one file per pair named after it; without
+                   -o, NAME.png beside each pair
+  --format F       png (the default), svg or pdf, for files named after their pair
+  --grid           draw the grid of dots
+  --scale N        PNG only: each pixel becomes an N x N square (1 to 16)
+  --library DIR    where relative picture names are found (default: the working
+                   directory; for --thumbnail and --gallery, the user&apos;s library,
+                   after the pair&apos;s own folder)
+  --jobs N, -j N   schemes drawn at the same time (default: one per core)
+  --force          replace output files that exist already; with --gallery, write
+                   into a folder that holds other files
+  --thumbnail SIZE the drawn part of SCHEME fitted into SIZE x SIZE pixels, as PNG,
+                   for file managers; pictures are looked for beside the pair, then
+                   in the library; a red top right corner marks a pair read in part
+  --gallery OUT    a web page of the schemes in each FOLDER: OUT/index.html with a
+                   thumbnail of each and a search box, and a page for each scheme;
+                   run again, it rewrites only what changed
+  -h, --help       show this help
+  -V, --version    show the version
+
+Exit status: 0 every scheme was drawn, 1 some failed (the rest were drawn),
+2 the command line is not valid.
+</source>
+        <translation>
+Рисует схемы так, как их показывает поле редактора, без экрана.
+
+  СХЕМА            любой файл пары (ИМЯ.ob, ИМЯ.lin, в любом регистре) или папка:
+                   каждая пара в ней
+  -o ВЫВОД, --output ВЫВОД
+                   файл для одной схемы, формат по окончанию (.png, .svg, .pdf);
+                   или папка, по файлу на пару с её именем; без -o ИМЯ.png
+                   рядом с каждой парой
+  --format F       png (по умолчанию), svg или pdf, для файлов с именами пар
+  --grid           рисовать сетку точек
+  --scale N        только PNG: каждая точка становится квадратом N x N (от 1 до 16)
+  --library ПАПКА  где ищутся относительные имена картинок (по умолчанию рабочая
+                   папка; для --thumbnail и --gallery — библиотека пользователя,
+                   после собственной папки пары)
+  --jobs N, -j N   сколько схем рисуется одновременно (по умолчанию по одной на ядро)
+  --force          заменять уже существующие файлы вывода; с --gallery писать
+                   в папку, где лежат другие файлы
+  --thumbnail РАЗМЕР нарисованная часть СХЕМЫ, вписанная в РАЗМЕР x РАЗМЕР точек,
+                   в PNG, для файловых менеджеров; картинки ищутся рядом с парой,
+                   затем в библиотеке; красный правый верхний угол отмечает пару,
+                   прочитанную не полностью
+  --gallery ВЫВОД  веб-страница схем каждой ПАПКИ: ВЫВОД/index.html с миниатюрой
+                   каждой схемы и полем поиска, и по странице на схему; при
+                   повторном запуске переписывается только изменившееся
+  -h, --help       показать эту справку
+  -V, --version    показать версию
+
+Код выхода: 0 нарисованы все схемы, 1 часть не удалась (остальные нарисованы),
+2 неверная командная строка.
 </translation>
     </message>
 </context>
