@@ -17,7 +17,6 @@
 #include <vector>
 
 namespace model {
-class PairRefused;
 struct PairFiles;
 } // namespace model
 
@@ -149,8 +148,9 @@ private:
     friend class EditorProbe;
 
     void openFile(const QString &chosen);
-    // Open refused the pair: its error box offers to open what the salvage rules keep of it.
-    void offerWhatCanBeRead(const model::PairRefused &refused);
+    // When Open refuses the pair but its elements file could be read, the error box offers to
+    // open what the salvage rules keep of it; true when the box was shown.
+    bool offerWhatCanBeRead(const model::PairFiles &pair);
     void openWhatCanBeRead(const model::PairFiles &pair);
     void saveAs(const QString &typed);
     static QString withEnding(const QString &chosen);
