@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+namespace picture_cache_test {
+
 namespace {
 
 using testing_support::TempFolder;
@@ -82,3 +84,5 @@ TEST(PictureCache, IsSharedByThreadsLoadingAtOnce) {
 }
 
 } // namespace
+
+} // namespace picture_cache_test
