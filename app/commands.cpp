@@ -57,6 +57,11 @@ const Command Commands[] = {
      .button = "saveAsButton",
      .buttonText = QT_TRANSLATE_NOOP("Window", "Save as"),
      .run = [](Editor &e) { e.session().saveSchemeAs(); }},
+    {.name = "earlierVersionsAction",
+     .text = QT_TRANSLATE_NOOP("Commands", "Earlier Versions…"),
+     .menu = FileMenu,
+     .tooltip =
+         QT_TRANSLATE_NOOP("Commands", "Shows the versions that saves replaced, to restore one")},
     {.name = "exportAction",
      .text = QT_TRANSLATE_NOOP("Commands", "Export…"),
      .menu = FileMenu,

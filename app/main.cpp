@@ -1,5 +1,6 @@
 #include "app/language.h"
 #include "app/main_window.h"
+#include "app/phrases.h"
 #include "app/recovery.h"
 #include "app/start.h"
 #include "model/version_store.h"
@@ -24,6 +25,9 @@ int main(int argc, char **argv) {
         !versions.empty())
         window.editor().session().enableVersions(QFile::decodeName(versions.c_str()));
     window.editor().watchDisk();
+    if (options.libraryInstead)
+        window.tellAtStartUp(
+            app::phrases::libraryInstead(options.startedIn, *options.libraryInstead));
     if (options.schemeFile)
         window.openAtStartUp(*options.schemeFile);
     window.show();

@@ -324,6 +324,7 @@ void MainWindow::showDocument() {
     QAction *redo = commands_->action("redoAction");
     redo->setText(session.redoText());
     redo->setEnabled(session.canRedo());
+    commands_->action("earlierVersionsAction")->setEnabled(session.document().located);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {
@@ -343,6 +344,8 @@ void MainWindow::startUp() {
     // Once the first paint is on the screen: the scheme kept from a crash, then the file
     // named on the command line, which opens as Open does.
     QTimer::singleShot(0, this, [this] {
+        if (!startResult_.isEmpty())
+            editor_->dispatch([this] { editor_->session().tell(startResult_); });
         editor_->offerRecovery();
         if (startFile_)
             editor_->openSchemeFile(*startFile_);

@@ -67,6 +67,8 @@ public:
     void startUp();
     // After the start-up sequence, opens the pair of this file as Open does.
     void openAtStartUp(const QString &file) { startFile_ = file; }
+    // Shows a result in the status strip once the window has started, before the file.
+    void tellAtStartUp(const QString &result) { startResult_ = result; }
 
 protected:
     bool event(QEvent *event) override;
@@ -96,6 +98,7 @@ private:
     void zoomOut();
     void showActualSize();
     void fitCanvas();
+    void showEarlierVersions();
     void showPreferences();
     void showManual();
     void showShortcuts();
@@ -149,6 +152,7 @@ private:
     // maximised window's return, leave its size to the window manager.
     bool fittedToFrame_ = false;
     std::optional<QString> startFile_;
+    QString startResult_;
     // The editor's revision of the document that the title and the history's items show.
     std::uint64_t shownRevision_ = 0;
     bool popupArmed_ = false;

@@ -1,8 +1,10 @@
-// The window's own commands: the canvas view's zoom, the preferences and the help menu.
+// The window's own commands: the canvas view's zoom, the earlier versions, the preferences and
+// the help menu.
 #include "app/main_window.h"
 
 #include "app/help_windows.h"
 #include "app/preferences_dialog.h"
+#include "app/versions_dialog.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -19,6 +21,7 @@ void MainWindow::runWindowCommand(const char *name) {
         {"zoomOutAction", &MainWindow::zoomOut},
         {"actualSizeAction", &MainWindow::showActualSize},
         {"fitAction", &MainWindow::fitCanvas},
+        {"earlierVersionsAction", &MainWindow::showEarlierVersions},
         {"preferencesAction", &MainWindow::showPreferences},
         {"manualAction", &MainWindow::showManual},
         {"shortcutsAction", &MainWindow::showShortcuts},
@@ -27,6 +30,14 @@ void MainWindow::runWindowCommand(const char *name) {
     for (const auto &c : commands)
         if (std::strcmp(c.name, name) == 0)
             (this->*c.run)();
+}
+
+// The dialog only chooses; the restore runs through the dispatcher as any command does.
+void MainWindow::showEarlierVersions() {
+    Session &session = editor_->session();
+    if (std::optional<std::string> chosen =
+            chooseEarlierVersion(this, session.documentName(), session.earlierVersions()))
+        editor_->dispatch([&] { session.restoreVersion(*chosen); });
 }
 
 void MainWindow::showPreferences() {

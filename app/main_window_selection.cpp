@@ -2,8 +2,8 @@
 // commands that need something selected.
 #include "app/main_window.h"
 
-#include "app/command_actions.h"
 #include "app/canvas_view.h"
+#include "app/command_actions.h"
 #include "app/status_strip.h"
 
 #include <QAction>

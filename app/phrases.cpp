@@ -128,6 +128,11 @@ QString saved(const QString &file) {
     return QCoreApplication::translate("Phrases", "Saved %1").arg(file);
 }
 
+QString libraryInstead(const QString &startedIn, const QString &library) {
+    return QCoreApplication::translate("Phrases", "No Bmp.txt in %1: working in your library %2")
+        .arg(startedIn, library);
+}
+
 QString exportedPicture(const QString &file, int width, int height) {
     return QCoreApplication::translate("Phrases", "Exported %1 (%2 × %3)")
         .arg(file)

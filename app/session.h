@@ -17,7 +17,6 @@
 #include <vector>
 
 namespace model {
-class PairRefused;
 struct PairFiles;
 } // namespace model
 
@@ -149,8 +148,9 @@ private:
     friend class EditorProbe;
 
     void openFile(const QString &chosen);
-    // Open refused the pair: its error box offers to open what the salvage rules keep of it.
-    void offerWhatCanBeRead(const model::PairRefused &refused);
+    // When Open refuses the pair but its elements file could be read, the error box offers to
+    // open what the salvage rules keep of it; true when the box was shown.
+    bool offerWhatCanBeRead(const model::PairFiles &pair);
     void openWhatCanBeRead(const model::PairFiles &pair);
     void saveAs(const QString &typed);
     static QString withEnding(const QString &chosen);
@@ -169,6 +169,8 @@ private:
     // to overwrite it, save as another pair, or not save. True when the save may go on.
     bool mayReplaceOnDisk();
     void reloadFrom(const model::PairFiles &pair);
+    enum class DiskChange { None, Changed, Removed };
+    void warnOfDisk(DiskChange change);
     QStringList pairPaths() const;
     void noteRecoveryOutcome();
     const model::VersionStore *versionStore() const;
@@ -190,7 +192,6 @@ private:
     QString leftOutDetails_;
 
     // What the status strip warns of: the pair as another program left it.
-    enum class DiskChange { None, Changed, Removed };
     std::unique_ptr<PairWatcher> watcher_;
     bool diskCheckDue_ = false;
     int diskChecks_ = 0; // how often checkDisk has looked

@@ -49,7 +49,7 @@ void Session::checkDisk() {
             history_.forgetSaved();
             removedAt_ = revision();
         }
-        diskChange_ = DiskChange::Removed;
+        warnOfDisk(DiskChange::Removed);
         return;
     }
     // A pair half written, or one this editor cannot read, waits for its next change.
@@ -57,7 +57,14 @@ void Session::checkDisk() {
         reloadFrom(pair);
         return;
     }
-    diskChange_ = DiskChange::Changed;
+    warnOfDisk(DiskChange::Changed);
+}
+
+// A new warning is shown at once: the last command's result gives it the status strip.
+void Session::warnOfDisk(DiskChange change) {
+    if (diskChange_ != change)
+        lastResult_.clear();
+    diskChange_ = change;
 }
 
 void Session::reloadFrom(const model::PairFiles &pair) {

@@ -44,12 +44,10 @@ void Session::openFile(const QString &chosen) {
     lastResult_.clear();
     noteErrorScene({ErrorScene::Doing::Opening, chosen});
     canvas_.cancelGesture();
-    try {
-        document_.open(chosen);
-    } catch (const model::PairRefused &refused) {
-        offerWhatCanBeRead(refused);
+    const model::PairFiles pair = document_.read(chosen);
+    if (offerWhatCanBeRead(pair))
         return;
-    }
+    document_.open(pair);
     history_.reset(document_.scheme);
     diskChange_ = DiskChange::None;
     removedAt_.reset();

@@ -16,12 +16,14 @@
 
 namespace app {
 
-// Without its elements file nothing can be read: the plain error box then.
-void Session::offerWhatCanBeRead(const model::PairRefused &refused) {
-    if (!refused.pair().elements.bytes)
-        throw refused;
-    if (showErrorBoxOffering(window_.dialogs, refused.what(), phrases::openWhatCanBeRead()))
-        openWhatCanBeRead(refused.pair());
+// Without its elements file nothing can be read: Open raises the plain error box then.
+bool Session::offerWhatCanBeRead(const model::PairFiles &pair) {
+    const std::optional<std::string> refusal = model::refusalOf(pair);
+    if (!refusal || !pair.elements.bytes)
+        return false;
+    if (showErrorBoxOffering(window_.dialogs, *refusal, phrases::openWhatCanBeRead()))
+        openWhatCanBeRead(pair);
+    return true;
 }
 
 // The damaged pair is left as it is: the scheme has no location, so nothing writes there, not

@@ -2,8 +2,10 @@
 
 #include "app/library_start.h"
 #include "app/settings.h"
+#include "model/library_file.h"
 #include "platform/shown_text.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -37,6 +39,23 @@ std::optional<QString> chosenFolder(const StartOptions &options, const LibraryPl
     return options.libraryFolder;
 }
 
+// Started with no library named in a folder that holds none, the editor works in the user's
+// own library, made from the installed sample library on first use with the captions of the
+// window's language. False, with the working directory unchanged, when there is no sample
+// library, or the user's library cannot be made or entered or holds no library file: the
+// window then reports the missing library file.
+bool enterUserLibraryInstead(const LibraryPlaces &places) {
+    if (QFileInfo::exists(model::LibraryFileName) || places.userLibrary.isEmpty() ||
+        !QFileInfo(places.sampleLibrary + "/" + model::LibraryFileName).isFile())
+        return false;
+    const QString startedIn = QDir::currentPath();
+    if (enterLibrary(places.userLibrary, places).isEmpty() &&
+        QFileInfo(model::LibraryFileName).isFile())
+        return true;
+    QDir::setCurrent(startedIn);
+    return false;
+}
+
 } // namespace
 
 Language startLanguage() {
@@ -54,12 +73,20 @@ std::optional<int> prepareStart(int argc, char **argv, StartOptions &options) {
     // FILE names a file where the editor was started, before it enters its library.
     if (options.schemeFile)
         options.schemeFile = QFileInfo(*options.schemeFile).absoluteFilePath();
-    const LibraryPlaces places = libraryPlaces(startLanguage());
+    return enterStartLibrary(options, libraryPlaces(startLanguage()));
+}
+
+std::optional<int> enterStartLibrary(StartOptions &options, const LibraryPlaces &places) {
     const std::optional<QString> folder = chosenFolder(options, places);
-    if (!folder)
+    if (!folder) {
+        options.startedIn = QDir::currentPath();
+        if (enterUserLibraryInstead(places))
+            options.libraryInstead = QDir::currentPath();
         return std::nullopt;
+    }
     if (folder->isEmpty()) {
-        printMessage("cannot tell the user's library folder: HOME is not set");
+        printMessage(commandLineText(QT_TRANSLATE_NOOP(
+            "CommandLine", "cannot tell the user's library folder: HOME is not set")));
         return StartFailedExitCode;
     }
     if (QString problem = enterLibrary(*folder, places); !problem.isEmpty()) {

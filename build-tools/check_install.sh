@@ -87,4 +87,26 @@ diff -r "$prefix/share/scheme-editor/library" "$library" || fail "the user's lib
 kill "$editor" 2>/dev/null || true
 wait "$editor" 2>/dev/null || true
 editor=""
+
+# Started with no library named in a folder without Bmp.txt, in a Russian locale, the installed
+# editor makes the user's library with the Russian captions and works there; the folder it was
+# started in stays empty.
+home=$scratch/home-ru
+mkdir -p "$home" "$scratch/empty"
+user=(PATH=/usr/bin:/bin HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config"
+    XDG_STATE_HOME="$home/state" XDG_CACHE_HOME="$home/cache" QT_QPA_PLATFORM=offscreen
+    LC_ALL=ru_RU.UTF-8)
+(cd "$scratch/empty" && exec env -i "${user[@]}" "$prefix/bin/scheme-editor") >/dev/null 2>&1 &
+editor=$!
+library=$home/data/scheme-editor/library
+for _ in $(seq 50); do
+    [ -f "$library/Bmp.txt" ] && break
+    sleep 0.1
+done
+cmp "$prefix/share/scheme-editor/captions/Bmp.ru.txt" "$library/Bmp.txt" ||
+    fail "a start without a library did not make the user's library with the Russian captions"
+[ -z "$(ls -A "$scratch/empty")" ] || fail "a start without a library wrote into its folder"
+kill "$editor" 2>/dev/null || true
+wait "$editor" 2>/dev/null || true
+editor=""
 echo "check_install: the install step is complete"

@@ -1,6 +1,7 @@
 #include "model/document.h"
 
 #include "model/scheme_files.h"
+#include "platform/run_error.h"
 
 namespace model {
 
@@ -10,10 +11,19 @@ void Document::clear() {
 }
 
 void Document::open(const QString &chosen) {
+    open(read(chosen));
+}
+
+PairFiles Document::read(const QString &chosen) const {
     SchemeLocation next = location;
     next.SetSchemeName(chosen);
-    const PairFiles pair = OpenPair(next, scheme);
-    location = next;
+    return readPair(next, scheme);
+}
+
+void Document::open(const PairFiles &pair) {
+    if (std::optional<std::string> refusal = refusalOf(pair))
+        throw platform::RunError(*refusal);
+    location = pair.location;
     located = true;
     reload(pair);
 }

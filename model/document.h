@@ -27,6 +27,10 @@ struct Document {
     // Open of the pair named by a file chosen in the dialog: both files are read and checked
     // first, and the scheme and its location change together or not at all.
     void open(const QString &chosen);
+    // The same in two steps: the pair the chosen file names as Open reads it, nothing changed;
+    // then Open of that pair, raising the message of the first file refused.
+    PairFiles read(const QString &chosen) const;
+    void open(const PairFiles &pair);
 
     // Save: both files under the current location; before any Open or Save as that is "ob"
     // and "lin" in the working directory. The pair replaced goes to the store, if any; why it

@@ -20,7 +20,7 @@ Scheme OpenScheme(const SchemeLocation &location, const Scheme &scheme) {
 PairFiles OpenPair(const SchemeLocation &location, const Scheme &scheme) {
     PairFiles pair = readPair(location, scheme);
     if (std::optional<std::string> refusal = refusalOf(pair))
-        throw PairRefused(*refusal, std::move(pair));
+        throw platform::RunError(*refusal);
     return pair;
 }
 

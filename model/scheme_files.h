@@ -5,28 +5,13 @@
 #include "model/scheme_location.h"
 #include "model/version_store.h"
 #include "platform/file_pair.h"
-#include "platform/run_error.h"
-
-#include <memory>
 
 namespace model {
-
-// Open's refusal of a pair: the message of the first file refused, and both files as they were
-// read, for whatever can still be made of them.
-class PairRefused : public platform::RunError {
-public:
-    PairRefused(const std::string &message, PairFiles pair)
-        : platform::RunError(message), pair_(std::make_shared<const PairFiles>(std::move(pair))) {}
-    const PairFiles &pair() const { return *pair_; }
-
-private:
-    std::shared_ptr<const PairFiles> pair_;
-};
 
 // Reads the pair at location with readPair and returns the scheme with the records of both
 // files in place of its own, the slots past the new counts as they were. Both files are read
 // with read access only and checked whole before anything is taken; the first file refused
-// raises its message as PairRefused, and nothing changes.
+// raises its message, and nothing changes.
 Scheme OpenScheme(const SchemeLocation &location, const Scheme &scheme);
 // The same, with both files as read: their scheme is there.
 PairFiles OpenPair(const SchemeLocation &location, const Scheme &scheme);

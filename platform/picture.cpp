@@ -160,7 +160,8 @@ Bitmap decodeBmp(const QByteArray &bytes) {
 }
 
 void Picture::LoadFromFile(std::string_view fileName) {
-    bitmap_ = decodeBmp(readImageFile(picturePath(fileName, folders_)));
+    auto load = [&] { return decodeBmp(readImageFile(picturePath(fileName, folders_))); };
+    bitmap_ = cache_ ? cache_->bitmapOf(fileName, load) : std::make_shared<const Bitmap>(load());
 }
 
 } // namespace platform

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/bitmap.h"
+#include "platform/picture_cache.h"
 #include "platform/run_error.h"
 
 #include <QByteArray>
 #include <QStringList>
 
+#include <memory>
 #include <string_view>
 
 namespace platform {
@@ -32,13 +34,17 @@ public:
     // Folders in which a relative name is looked for, in order, instead of the working
     // directory; a picture found in none is reported under the first. None by default.
     void setFolders(const QStringList &folders) { folders_ = folders; }
-    const Bitmap &bitmap() const { return bitmap_; }
-    int Width() const { return bitmap_.width(); }
-    int Height() const { return bitmap_.height(); }
+    // Pictures are then taken from the cache, each file read and decoded once for all the
+    // image objects that share it. None by default: every load reads the file.
+    void setCache(PictureCache *cache) { cache_ = cache; }
+    const Bitmap &bitmap() const { return *bitmap_; }
+    int Width() const { return bitmap_->width(); }
+    int Height() const { return bitmap_->height(); }
 
 private:
-    Bitmap bitmap_;
+    std::shared_ptr<const Bitmap> bitmap_ = std::make_shared<const Bitmap>();
     QStringList folders_;
+    PictureCache *cache_ = nullptr;
 };
 
 } // namespace platform

@@ -106,6 +106,10 @@
         <source>cannot enter the library folder %1</source>
         <translation>cannot enter the library folder %1</translation>
     </message>
+    <message>
+        <source>cannot tell the user&apos;s library folder: HOME is not set</source>
+        <translation>cannot tell the user&apos;s library folder: HOME is not set</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -448,6 +452,14 @@
     <message>
         <source>Begins a link from the focused element: Tab chooses its target, Enter makes it</source>
         <translation>Begins a link from the focused element: Tab chooses its target, Enter makes it</translation>
+    </message>
+    <message>
+        <source>Earlier Versions…</source>
+        <translation>Earlier Versions…</translation>
+    </message>
+    <message>
+        <source>Shows the versions that saves replaced, to restore one</source>
+        <translation>Shows the versions that saves replaced, to restore one</translation>
     </message>
 </context>
 <context>
@@ -953,6 +965,10 @@ Settings: %6</translation>
         <source>%1 was changed by another program. Overwrite it, Save As, or Cancel?</source>
         <translation>%1 was changed by another program. Overwrite it, Save As, or Cancel?</translation>
     </message>
+    <message>
+        <source>No Bmp.txt in %1: working in your library %2</source>
+        <translation>No Bmp.txt in %1: working in your library %2</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -1200,6 +1216,45 @@ Settings: %6</translation>
     <message>
         <source>%1 links</source>
         <translation>%1 links</translation>
+    </message>
+</context>
+<context>
+    <name>app::VersionsDialog</name>
+    <message>
+        <source>%1 — cannot be read: %2</source>
+        <translation>%1 — cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2, %3</source>
+        <translation>%1 — %2, %3</translation>
+    </message>
+    <message>
+        <source>Earlier Versions of %1</source>
+        <translation>Earlier Versions of %1</translation>
+    </message>
+    <message>
+        <source>Earlier versions</source>
+        <translation>Earlier versions</translation>
+    </message>
+    <message>
+        <source>The versions kept before each save, newest first</source>
+        <translation>The versions kept before each save, newest first</translation>
+    </message>
+    <message>
+        <source>Drawing of the chosen version</source>
+        <translation>Drawing of the chosen version</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restore</translation>
+    </message>
+    <message>
+        <source>No earlier version of %1 has been kept yet.</source>
+        <translation>No earlier version of %1 has been kept yet.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

@@ -106,6 +106,10 @@
         <source>cannot enter the library folder %1</source>
         <translation>не удаётся войти в папку библиотеки %1</translation>
     </message>
+    <message>
+        <source>cannot tell the user&apos;s library folder: HOME is not set</source>
+        <translation>нельзя узнать папку библиотеки пользователя: HOME не задан</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -448,6 +452,14 @@
     <message>
         <source>Begins a link from the focused element: Tab chooses its target, Enter makes it</source>
         <translation>Начинает линию от выбранного элемента: табуляция выбирает цель, ввод проводит линию</translation>
+    </message>
+    <message>
+        <source>Earlier Versions…</source>
+        <translation>Прежние версии…</translation>
+    </message>
+    <message>
+        <source>Shows the versions that saves replaced, to restore one</source>
+        <translation>Показывает версии, заменённые при сохранении, чтобы восстановить одну из них</translation>
     </message>
 </context>
 <context>
@@ -956,6 +968,10 @@ Settings: %6</source>
         <source>%1 was changed by another program. Overwrite it, Save As, or Cancel?</source>
         <translation>%1 изменён другой программой. Перезаписать его, сохранить как другую схему или отменить?</translation>
     </message>
+    <message>
+        <source>No Bmp.txt in %1: working in your library %2</source>
+        <translation>В %1 нет Bmp.txt: работаем в вашей библиотеке %2</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -1203,6 +1219,45 @@ Settings: %6</source>
     <message>
         <source>%1 links</source>
         <translation>линий: %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::VersionsDialog</name>
+    <message>
+        <source>%1 — cannot be read: %2</source>
+        <translation>%1 — не читается: %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2, %3</source>
+        <translation>%1 — %2, %3</translation>
+    </message>
+    <message>
+        <source>Earlier Versions of %1</source>
+        <translation>Прежние версии %1</translation>
+    </message>
+    <message>
+        <source>Earlier versions</source>
+        <translation>Прежние версии</translation>
+    </message>
+    <message>
+        <source>The versions kept before each save, newest first</source>
+        <translation>Версии, сохранённые перед каждой записью, новые сначала</translation>
+    </message>
+    <message>
+        <source>Drawing of the chosen version</source>
+        <translation>Рисунок выбранной версии</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Восстановить</translation>
+    </message>
+    <message>
+        <source>No earlier version of %1 has been kept yet.</source>
+        <translation>Прежних версий %1 пока нет.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 </TS>

@@ -146,7 +146,7 @@ input.
         <translation>неизвестная команда %1</translation>
     </message>
     <message>
-        <source>%1 "%2" is not a whole number</source>
+        <source>%1 &quot;%2&quot; is not a whole number</source>
         <translation>%1 «%2»: это не целое число</translation>
     </message>
     <message>
@@ -158,7 +158,7 @@ input.
         <translation>поля разделяются одним пробелом</translation>
     </message>
     <message>
-        <source>"%1" is not a field here</source>
+        <source>&quot;%1&quot; is not a field here</source>
         <translation>«%1»: здесь нет такого поля</translation>
     </message>
     <message>
@@ -202,7 +202,7 @@ input.
         <translation>текст продолжается после линий</translation>
     </message>
     <message>
-        <source>"elements N" or "links N" is wanted here</source>
+        <source>&quot;elements N&quot; or &quot;links N&quot; is wanted here</source>
         <translation>здесь нужно «elements N» или «links N»</translation>
     </message>
     <message>
@@ -398,67 +398,6 @@ input.
 </translation>
     </message>
     <message>
-        <source>
-Draws schemes as the editor's canvas shows them, without a display.
-
-  SCHEME           either file of a pair (NAME.ob, NAME.lin, any case), or a folder:
-                   every pair in it
-  -o OUTPUT        a file for one scheme, its format from the ending (.png, .svg,
-                   .pdf); or a folder, one file per pair named after it; without
-                   -o, NAME.png beside each pair
-  --format F       png (the default), svg or pdf, for files named after their pair
-  --grid           draw the grid of dots
-  --scale N        PNG only: each pixel becomes an N x N square (1 to 16)
-  --library DIR    where relative picture names are found (default: the working
-                   directory; for --thumbnail and --gallery, the user's library,
-                   after the pair's own folder)
-  --jobs N         schemes drawn at the same time (default: one per core)
-  --force          replace output files that exist already; with --gallery, write
-                   into a folder that holds other files
-  --thumbnail SIZE the drawn part of SCHEME fitted into SIZE x SIZE pixels, as PNG,
-                   for file managers; pictures are looked for beside the pair, then
-                   in the library; a red top right corner marks a pair read in part
-  --gallery OUT    a web page of the schemes in each FOLDER: OUT/index.html with a
-                   thumbnail of each and a search box, and a page for each scheme;
-                   run again, it rewrites only what changed
-  -h, --help       show this help
-  -V, --version    show the version
-
-Exit status: 0 every scheme was drawn, 1 some failed (the rest were drawn),
-2 the command line is not valid.
-</source>
-        <translation>
-Рисует схемы так, как их показывает поле редактора, без экрана.
-
-  СХЕМА            любой файл пары (ИМЯ.ob, ИМЯ.lin, в любом регистре) или папка:
-                   каждая пара в ней
-  -o ВЫВОД         файл для одной схемы, формат по окончанию (.png, .svg, .pdf);
-                   или папка, по файлу на пару с её именем; без -o ИМЯ.png
-                   рядом с каждой парой
-  --format F       png (по умолчанию), svg или pdf, для файлов с именами пар
-  --grid           рисовать сетку точек
-  --scale N        только PNG: каждая точка становится квадратом N x N (от 1 до 16)
-  --library ПАПКА  где ищутся относительные имена картинок (по умолчанию рабочая
-                   папка; для --thumbnail и --gallery — библиотека пользователя,
-                   после собственной папки пары)
-  --jobs N         сколько схем рисуется одновременно (по умолчанию по одной на ядро)
-  --force          заменять уже существующие файлы вывода; с --gallery писать
-                   в папку, где лежат другие файлы
-  --thumbnail РАЗМЕР нарисованная часть СХЕМЫ, вписанная в РАЗМЕР x РАЗМЕР точек,
-                   в PNG, для файловых менеджеров; картинки ищутся рядом с парой,
-                   затем в библиотеке; красный правый верхний угол отмечает пару,
-                   прочитанную не полностью
-  --gallery ВЫВОД  веб-страница схем каждой ПАПКИ: ВЫВОД/index.html с миниатюрой
-                   каждой схемы и полем поиска, и по странице на схему; при
-                   повторном запуске переписывается только изменившееся
-  -h, --help       показать эту справку
-  -V, --version    показать версию
-
-Код выхода: 0 нарисованы все схемы, 1 часть не удалась (остальные нарисованы),
-2 неверная командная строка.
-</translation>
-    </message>
-    <message>
         <source>%1: holds files of its own and no gallery (--force writes into it)</source>
         <translation>%1: в папке свои файлы и нет галереи (--force пишет в неё)</translation>
     </message>
@@ -471,7 +410,7 @@ Exit status: 0 every scheme was drawn, 1 some failed (the rest were drawn),
         <translation>%1: имя должно кончаться на .png, .svg или .pdf</translation>
     </message>
     <message>
-        <source>%1: the name's ending differs from --format</source>
+        <source>%1: the name&apos;s ending differs from --format</source>
         <translation>%1: окончание имени расходится с --format</translation>
     </message>
     <message>
@@ -519,7 +458,7 @@ Exit status: 0 every scheme was drawn, 1 some failed (the rest were drawn),
         <translation> (запись %1: элемент %2 из %3)</translation>
     </message>
     <message>
-        <source>Try 'scheme-render --help' for more.
+        <source>Try &apos;scheme-render --help&apos; for more.
 </source>
         <translation>Подробнее: «scheme-render --help».
 </translation>
@@ -632,7 +571,7 @@ Exit status: 0 every scheme was drawn, 1 some failed (the rest were drawn),
 PAIR is either file of a pair; NEWPAIR is named as Save as names it (x.sch gives X.ob
 and X.lin). TEXT may be - for standard input. Nothing is overwritten without --force;
 a pair so replaced is kept first as an earlier version.
-COMMAND --help tells one command's use. -h is --help, -V is --version.
+COMMAND --help tells one command&apos;s use. -h is --help, -V is --version.
 Exit status: 0 all good, 1 some files failed or have problems, 2 a wrong command line.
 </source>
         <translation>использование: scheme-tool КОМАНДА ...
@@ -665,14 +604,77 @@ Exit status: 0 all good, 1 some files failed or have problems, 2 a wrong command
     </message>
     <message>
         <source>usage: scheme-tool versions PAIR
-Lists the earlier versions of the pair that the editor's Save and the tool's --force
-kept, oldest first: when, the records of each file, the size and the version's file,
+Lists the earlier versions of the pair that the editor&apos;s Save and the tool&apos;s --force
+kept, oldest first: when, the records of each file, the size and the version&apos;s file,
 in $XDG_STATE_HOME/scheme-editor/versions (by default ~/.local/state).
 </source>
         <translation>использование: scheme-tool versions ПАРА
 Перечисляет прежние версии пары, сохранённые командой «Сохранить» редактора и
 параметром --force программы, начиная со старейшей: когда, записи каждого файла, размер
 и файл версии, в $XDG_STATE_HOME/scheme-editor/versions (по умолчанию ~/.local/state).
+</translation>
+    </message>
+    <message>
+        <source>
+Draws schemes as the editor&apos;s canvas shows them, without a display.
+
+  SCHEME           either file of a pair (NAME.ob, NAME.lin, any case), or a folder:
+                   every pair in it
+  -o OUTPUT, --output OUTPUT
+                   a file for one scheme, its format from the ending (.png, .svg,
+                   .pdf); or a folder, one file per pair named after it; without
+                   -o, NAME.png beside each pair
+  --format F       png (the default), svg or pdf, for files named after their pair
+  --grid           draw the grid of dots
+  --scale N        PNG only: each pixel becomes an N x N square (1 to 16)
+  --library DIR    where relative picture names are found (default: the working
+                   directory; for --thumbnail and --gallery, the user&apos;s library,
+                   after the pair&apos;s own folder)
+  --jobs N, -j N   schemes drawn at the same time (default: one per core)
+  --force          replace output files that exist already; with --gallery, write
+                   into a folder that holds other files
+  --thumbnail SIZE the drawn part of SCHEME fitted into SIZE x SIZE pixels, as PNG,
+                   for file managers; pictures are looked for beside the pair, then
+                   in the library; a red top right corner marks a pair read in part
+  --gallery OUT    a web page of the schemes in each FOLDER: OUT/index.html with a
+                   thumbnail of each and a search box, and a page for each scheme;
+                   run again, it rewrites only what changed
+  -h, --help       show this help
+  -V, --version    show the version
+
+Exit status: 0 every scheme was drawn, 1 some failed (the rest were drawn),
+2 the command line is not valid.
+</source>
+        <translation>
+Рисует схемы так, как их показывает поле редактора, без экрана.
+
+  СХЕМА            любой файл пары (ИМЯ.ob, ИМЯ.lin, в любом регистре) или папка:
+                   каждая пара в ней
+  -o ВЫВОД, --output ВЫВОД
+                   файл для одной схемы, формат по окончанию (.png, .svg, .pdf);
+                   или папка, по файлу на пару с её именем; без -o ИМЯ.png
+                   рядом с каждой парой
+  --format F       png (по умолчанию), svg или pdf, для файлов с именами пар
+  --grid           рисовать сетку точек
+  --scale N        только PNG: каждая точка становится квадратом N x N (от 1 до 16)
+  --library ПАПКА  где ищутся относительные имена картинок (по умолчанию рабочая
+                   папка; для --thumbnail и --gallery — библиотека пользователя,
+                   после собственной папки пары)
+  --jobs N, -j N   сколько схем рисуется одновременно (по умолчанию по одной на ядро)
+  --force          заменять уже существующие файлы вывода; с --gallery писать
+                   в папку, где лежат другие файлы
+  --thumbnail РАЗМЕР нарисованная часть СХЕМЫ, вписанная в РАЗМЕР x РАЗМЕР точек,
+                   в PNG, для файловых менеджеров; картинки ищутся рядом с парой,
+                   затем в библиотеке; красный правый верхний угол отмечает пару,
+                   прочитанную не полностью
+  --gallery ВЫВОД  веб-страница схем каждой ПАПКИ: ВЫВОД/index.html с миниатюрой
+                   каждой схемы и полем поиска, и по странице на схему; при
+                   повторном запуске переписывается только изменившееся
+  -h, --help       показать эту справку
+  -V, --version    показать версию
+
+Код выхода: 0 нарисованы все схемы, 1 часть не удалась (остальные нарисованы),
+2 неверная командная строка.
 </translation>
     </message>
 </context>

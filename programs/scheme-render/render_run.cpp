@@ -59,7 +59,7 @@ private:
 
 } // namespace
 
-Outcome runJob(const Job &job, const Options &options, cli::FolderFlushes &folders) {
+Outcome runJob(const Job &job, const Options &options, RunShared &shared) {
     Outcome outcome;
     if (!job.refusal.isEmpty()) {
         outcome.messages << job.refusal;
@@ -68,6 +68,7 @@ Outcome runJob(const Job &job, const Options &options, cli::FolderFlushes &folde
     try {
         model::Scheme scheme = openedScheme(job.location, job.shownFolder, job.folderNames.get());
         platform::Picture picture;
+        picture.setCache(&shared.pictures);
         render::ImageFailures failures;
         render::Reports reports;
         render::ExportSettings settings{
@@ -88,7 +89,7 @@ Outcome runJob(const Job &job, const Options &options, cli::FolderFlushes &folde
         try {
             cli::writeOutputFile(QFile::encodeName(job.output).toStdString(),
                                  std::string_view(bytes.constData(), std::size_t(bytes.size())),
-                                 options.force, platform::Staging::Unnamed, &folders);
+                                 options.force, platform::Staging::Unnamed, &shared.outputFolders);
         } catch (const cli::FileFailure &failure) {
             throw platform::RunError(
                 cli::reportLine(job.shownOutput.toStdString(), failure.cause()));
@@ -118,15 +119,15 @@ Totals runJobs(const std::vector<Job> &jobs, const Options &options, int threads
                bool progress) {
     Console console(err, progress, jobs.size());
     std::atomic<int> drawn = 0, failed = 0, pictures = 0;
-    cli::FolderFlushes folders;
+    RunShared shared;
     forEachOnThreads(jobs.size(), threads, [&](std::size_t i) {
-        Outcome outcome = runJob(jobs[i], options, folders);
+        Outcome outcome = runJob(jobs[i], options, shared);
         (outcome.drawn ? drawn : failed)++;
         if (outcome.drawn)
             pictures += static_cast<int>(outcome.messages.size());
         console.finished(jobs[i], outcome);
     });
-    folders.flushAll();
+    shared.outputFolders.flushAll();
     console.end();
     return {drawn, failed, pictures};
 }

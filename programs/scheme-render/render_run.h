@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/output_file.h"
+#include "platform/picture_cache.h"
 #include "programs/scheme-render/render_plan.h"
 
 #include <cstdio>
@@ -14,10 +15,16 @@ struct Outcome {
     QStringList messages;
 };
 
-// Reads one pair, draws it and writes its file, whose folder is gathered in folders to be
-// flushed once the run ends. Pictures are found as the editor finds them, relative to the
-// working directory. Safe to run on several threads at once.
-Outcome runJob(const Job &job, const Options &options, cli::FolderFlushes &folders);
+// What the jobs of one run share: the pictures, each decoded once, and the output folders,
+// each flushed once the run ends.
+struct RunShared {
+    platform::PictureCache pictures;
+    cli::FolderFlushes outputFolders;
+};
+
+// Reads one pair, draws it and writes its file. Pictures are found as the editor finds them,
+// relative to the working directory. Safe to run on several threads at once.
+Outcome runJob(const Job &job, const Options &options, RunShared &shared);
 
 struct Totals {
     int drawn = 0;

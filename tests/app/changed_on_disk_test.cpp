@@ -1,6 +1,7 @@
 // Another program changes or removes the pair the editor has open.
 #include "app/files_fixture.h"
 #include "model/scheme_codec.h"
+#include "model/scheme_files.h"
 #include "support/own_home.h"
 
 #include <QProcess>
@@ -17,6 +18,7 @@ using testing_support::fileBytes;
 using testing_support::sameSlots;
 using testing_support::sameSlotsInUse;
 
+#ifdef SCHEME_TOOL_PROGRAM
 // The text of scheme-tool's dump for a scheme, which its load writes back as a pair.
 std::string dumpOf(const model::Scheme &scheme) {
     std::string text = "elements " + std::to_string(scheme.ElementCount) + "\n";
@@ -37,13 +39,11 @@ std::string dumpOf(const model::Scheme &scheme) {
     }
     return text;
 }
+#endif
 
 class ChangedOnDisk : public testing_support::FileCommandsTest {
 protected:
     void SetUp() override {
-#ifndef SCHEME_TOOL_PROGRAM
-        GTEST_SKIP() << "scheme-tool is not built here";
-#endif
         editor.watchDisk();
         probe.scheme() = sample(2, 1);
         saveAs("plan.ob");
@@ -52,9 +52,13 @@ protected:
         window.questions.clear();
     }
 
-    // scheme-tool, another process, writes the pair anew as a save of its own does.
+    // scheme-tool, another process, writes the pair anew as a save of its own does; where it
+    // is not built (the sanitizer build), a forked copy of the test saves it.
     void rewrite(const model::Scheme &scheme) {
-#ifdef SCHEME_TOOL_PROGRAM
+#ifndef SCHEME_TOOL_PROGRAM
+        const model::SchemeLocation location = model::pairLocation(folder.file("PLAN.ob"));
+        ASSERT_EQ(testing_support::runInChild([&] { model::SaveScheme(location, scheme); }), 0);
+#else
         QProcess tool;
         tool.setProcessEnvironment(testing_support::ownHomeEnvironment(home));
         tool.start(SCHEME_TOOL_PROGRAM, {"load", "-", "-o", chosen("PLAN.ob"), "--force"});
@@ -150,6 +154,7 @@ TEST_P(OverwriteQuestion, AModifiedSchemeWarnsAndSaveAsksFirst) {
     const model::Scheme ours = editor.session().scheme();
     rewrite(theirs);
     EXPECT_TRUE(waitForWarning("PLAN.ob was changed by another program"));
+    EXPECT_TRUE(editor.session().lastResult().isEmpty()) << "New's result gives way at once";
     EXPECT_TRUE(sameSlots(editor.session().scheme(), ours));
     window.overwriteChoices.push_back(a.choice);
     window.saveAnswers.push_back(chosen("other.ob"));
@@ -159,8 +164,9 @@ TEST_P(OverwriteQuestion, AModifiedSchemeWarnsAndSaveAsksFirst) {
                           "Cancel?"});
     EXPECT_EQ(onDisk(), bytesOf(a.ours ? ours : theirs));
     EXPECT_EQ(std::filesystem::exists(folder.file("OTHER.ob")), a.savedAsNew);
-    if (a.savedAsNew)
+    if (a.savedAsNew) {
         EXPECT_EQ(fileBytes(folder.file("OTHER.ob")), model::encodeElements(ours));
+    }
     const bool saved = a.ours || a.savedAsNew;
     EXPECT_EQ(editor.session().isModified(), !saved);
     EXPECT_EQ(editor.session().warning().isEmpty(), saved);

@@ -45,25 +45,12 @@ void limit(int resource, rlim_t value) {
 // No descriptor is left. Under UndefinedBehaviorSanitizer, the check of an object's type
 // probes its memory through a pipe when the pair of its type and the type it is used as is not in
 // the check's small cache, and takes an object it cannot probe for a wrong one: it meets here the
-// errors Open raises, as Open uses them, while a pipe can be made.
-void raiseOpensError(bool refused) {
-    if (refused)
-        throw model::PairRefused("Too many open files", model::PairFiles{});
-    throw platform::RunError("Too many open files");
-}
-
+// error Open raises, as Open uses it, while a pipe can be made.
 void tooManyOpenFiles() {
-    for (bool refused : {false, true}) {
-        try {
-            raiseOpensError(refused);
-        } catch (const std::runtime_error &error) {
-            EXPECT_STREQ(error.what(), "Too many open files");
-        }
-    }
     try {
-        raiseOpensError(true);
-    } catch (const model::PairRefused &refused) {
-        EXPECT_FALSE(refused.pair().scheme);
+        throw platform::RunError("Too many open files");
+    } catch (const std::runtime_error &error) {
+        EXPECT_STREQ(error.what(), "Too many open files");
     }
     int lowest = ::dup(0);
     ::close(lowest);

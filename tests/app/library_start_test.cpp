@@ -1,4 +1,5 @@
 #include "app/library_start.h"
+#include "app/start.h"
 
 #include "support/child_process.h"
 #include "support/pixels.h"
@@ -9,6 +10,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 
 namespace library_start_test {
@@ -66,6 +69,7 @@ public:
     }
     fs::path currentFolder() { return fs::path(QDir::currentPath().toStdString()); }
     fs::path userLibrary() { return fs::path(places.userLibrary.toStdString()); }
+    fs::path started() { return home / "work"; }
 
     QString previous = QDir::currentPath();
     TempFolder temp;
@@ -212,6 +216,72 @@ TEST_F(EnterLibraryTest, AFolderThatCannotBeEnteredIsRefused) {
     });
     EXPECT_EQ(result, 0);
 }
+
+// Started with no library named, in a folder without a library file: where the editor works.
+struct InsteadCase {
+    const char *name;
+    std::function<void(EnterLibraryTest &)> arrange;
+    bool entersUserLibrary;
+    std::optional<std::string> userLibraryFile; // its Bmp.txt afterwards; none: not made
+};
+
+const std::string SampleLibraryFile = "a.bmp A\r\nb.bmp B\r\n";
+const std::string RussianCaptions = "a.bmp \xc0\r\nb.bmp \xc1\r\n";
+
+const InsteadCase InsteadCases[] = {
+    {"AnEmptyFolderGetsTheUserLibraryInTheLanguage",
+     [](EnterLibraryTest &t) {
+         writeText(t.temp.file("Bmp.ru.txt"), RussianCaptions);
+         t.places.captions = QString::fromStdString(t.temp.file("Bmp.ru.txt"));
+     },
+     true, RussianCaptions},
+    {"AsWrittenTheSampleLibrarysOwnCaptions", [](EnterLibraryTest &) {}, true, SampleLibraryFile},
+    {"AFolderWithItsOwnLibraryKeepsIt",
+     [](EnterLibraryTest &t) { writeText(t.started() / "Bmp.txt", "mine.bmp Mine\r\n"); }, false,
+     std::nullopt},
+    {"TheUsersOwnLibraryIsNeverChanged",
+     [](EnterLibraryTest &t) {
+         fs::create_directories(t.userLibrary());
+         writeText(t.userLibrary() / "Bmp.txt", "mine.bmp Mine\r\n");
+     },
+     true, "mine.bmp Mine\r\n"},
+    {"WithoutASampleLibraryTheFolderStays", [](EnterLibraryTest &t) { fs::remove_all(t.samples); },
+     false, std::nullopt},
+    {"AUserLibraryWithoutALibraryFileIsLeft",
+     [](EnterLibraryTest &t) { fs::create_directories(t.userLibrary()); }, false, std::nullopt},
+    {"AUserLibraryThatCannotBeMadeIsLeft",
+     [](EnterLibraryTest &t) { writeText(t.home / "data/scheme-editor", "a file"); }, false,
+     std::nullopt},
+};
+
+class StartWithoutLibrary : public EnterLibraryTest,
+                            public testing::WithParamInterface<InsteadCase> {};
+
+TEST_P(StartWithoutLibrary, WorksInTheUsersLibraryOrStays) {
+    const InsteadCase &c = GetParam();
+    fs::create_directories(started());
+    QDir::setCurrent(QString::fromStdString(started().string()));
+    c.arrange(*this);
+    const auto before = contents(started());
+    app::StartOptions options;
+    EXPECT_EQ(app::enterStartLibrary(options, places), std::nullopt);
+    EXPECT_EQ(contents(started()), before) << "the folder started in is left as it was";
+    if (c.entersUserLibrary) {
+        EXPECT_EQ(currentFolder(), fs::canonical(userLibrary()));
+        EXPECT_EQ(options.libraryInstead, QDir::currentPath());
+        EXPECT_EQ(fs::path(options.startedIn.toStdString()), fs::canonical(started()));
+    } else {
+        EXPECT_EQ(currentFolder(), fs::canonical(started()));
+        EXPECT_EQ(options.libraryInstead, std::nullopt);
+    }
+    const fs::path libraryFile = userLibrary() / "Bmp.txt";
+    EXPECT_EQ(fs::is_regular_file(libraryFile) ? std::optional(fileText(libraryFile))
+                                               : std::nullopt,
+              c.userLibraryFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StartWithoutLibrary, testing::ValuesIn(InsteadCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 

@@ -93,8 +93,8 @@ TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder) {
     // File begins with its own items in their order; the file commands follow.
     EXPECT_EQ(texts(top[0]->menu()),
               QStringList({"&View Grid", "&n1", "n&2", "n&3", "n&5", "", "N&ew", "&Open…", "&Save",
-                           "S&ave as…", "&Recent schemes", "", "E&xport…", "&Print…",
-                           "Pr&int Preview…", "", "&Quit"}));
+                           "S&ave as…", "&Recent schemes", "Ear&lier Versions…", "", "E&xport…",
+                           "&Print…", "Pr&int Preview…", "", "&Quit"}));
     EXPECT_EQ(texts(top[2]->menu()), QStringList({"&Move",
                                                   "&Add",
                                                   "&Delete",

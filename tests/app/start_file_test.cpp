@@ -6,6 +6,7 @@
 #include "support/waiting.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
@@ -63,6 +64,21 @@ TEST_F(OpenedFiles, AFileOnTheCommandLineOpensAfterTheFirstPaint) {
     EXPECT_EQ(window.editor().canvas().bitmap().pixel(300 - 17, 200), platform::Black) << "drawn";
     EXPECT_EQ(window.editor().session().lastResult(), "Opened AMP.ob: 2 elements, 1 link");
     EXPECT_TRUE(boxes.seen.isEmpty());
+}
+
+// The start's own result shows in the status strip after the first paint; a file opened then
+// tells its own.
+TEST_F(OpenedFiles, TheStartsResultShowsAfterTheFirstPaint) {
+    window.tellAtStartUp("Started elsewhere");
+    window.startUp();
+    EXPECT_EQ(window.editor().session().lastResult(), "");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window.editor().session().lastResult() == "Started elsewhere"; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window.findChild<QLabel *>("resultStatus")->text() == "Started elsewhere"; },
+        2000));
+    window.editor().openSchemeFile(file("amp.lin"));
+    EXPECT_EQ(window.editor().session().lastResult(), "Opened AMP.ob: 2 elements, 1 link");
 }
 
 TEST_F(OpenedFiles, AMissingFileOnTheCommandLineShowsTheOpenErrorAndGoesOn) {

@@ -151,17 +151,35 @@ struct Spoken {
 };
 
 const Spoken SpokenCases[] = {
-    {"scheme-editor", "ru_RU.UTF-8", "Использование: scheme-editor", {"a.ob", "b.ob"},
+    {"scheme-editor",
+     "ru_RU.UTF-8",
+     "Использование: scheme-editor",
+     {"a.ob", "b.ob"},
      "scheme-editor: лишний аргумент «b.ob»."},
-    {"scheme-render", "ru_RU.UTF-8", "использование: scheme-render", {"--bogus"},
+    {"scheme-render",
+     "ru_RU.UTF-8",
+     "использование: scheme-render",
+     {"--bogus"},
      "scheme-render: неизвестный параметр --bogus"},
-    {"scheme-tool", "ru_RU.UTF-8", "использование: scheme-tool КОМАНДА", {"fix"},
+    {"scheme-tool",
+     "ru_RU.UTF-8",
+     "использование: scheme-tool КОМАНДА",
+     {"fix"},
      "scheme-tool: неизвестная команда fix"},
-    {"scheme-editor", "en_GB.UTF-8", "Usage: scheme-editor", {"a.ob", "b.ob"},
+    {"scheme-editor",
+     "en_GB.UTF-8",
+     "Usage: scheme-editor",
+     {"a.ob", "b.ob"},
      "scheme-editor: unexpected argument 'b.ob'."},
-    {"scheme-render", "en_GB.UTF-8", "usage: scheme-render", {"--bogus"},
+    {"scheme-render",
+     "en_GB.UTF-8",
+     "usage: scheme-render",
+     {"--bogus"},
      "scheme-render: unknown option --bogus"},
-    {"scheme-tool", "en_GB.UTF-8", "usage: scheme-tool COMMAND", {"fix"},
+    {"scheme-tool",
+     "en_GB.UTF-8",
+     "usage: scheme-tool COMMAND",
+     {"fix"},
      "scheme-tool: unknown command fix"},
 };
 
@@ -194,7 +212,8 @@ TEST(CommandLines, SpeakTheLocalesLanguage) {
 
 // The long options a text names: "--library", "--user-library", …
 QSet<QString> longOptions(QString text) {
-    text.replace("\\-", "-");
+    // A manual page's font changes ("\fP--output") stand between words like spaces.
+    text.replace("\\-", "-").replace(QRegularExpression("\\\\f[BIRP]"), " ");
     QSet<QString> options;
     QRegularExpressionMatchIterator found =
         QRegularExpression("(?<![\\w-])--[a-z][a-z-]*").globalMatch(text);

@@ -1,0 +1,39 @@
+#include "platform/picture_cache.h"
+
+#include "platform/run_error.h"
+
+namespace platform {
+
+namespace {
+
+// Decodes a picture, turning a failure into its message.
+std::shared_ptr<const Bitmap> decoded(const std::function<Bitmap()> &load, std::string &failure) {
+    try {
+        return std::make_shared<const Bitmap>(load());
+    } catch (const RunError &error) {
+        failure = error.what();
+        return nullptr;
+    }
+}
+
+} // namespace
+
+std::shared_ptr<const Bitmap> PictureCache::bitmapOf(std::string_view fileName,
+                                                     const std::function<Bitmap()> &load) {
+    std::unique_lock lock(mutex_);
+    auto at = loaded_.find(fileName);
+    if (at == loaded_.end()) {
+        // Decoded without the lock, so that threads loading other pictures do not wait; when two
+        // decode the same one at once, the first to finish is kept.
+        lock.unlock();
+        Loaded fresh;
+        fresh.bitmap = decoded(load, fresh.failure);
+        lock.lock();
+        at = loaded_.try_emplace(std::string(fileName), std::move(fresh)).first;
+    }
+    if (!at->second.bitmap)
+        throw RunError(at->second.failure);
+    return at->second.bitmap;
+}
+
+} // namespace platform
