@@ -16,9 +16,8 @@ struct StartOptions {
     // FILE: either file of a pair to open at start-up, as given.
     std::optional<QString> schemeFile;
     // Set by the start when no library was named and the working directory held none: the
-    // user's own library it works in instead, and the folder it was started in.
+    // user's own library it works in instead.
     std::optional<QString> libraryInstead;
-    QString startedIn;
 };
 
 // The command line read: either the options to start with, or the exit code of a run that

@@ -26,8 +26,7 @@ int main(int argc, char **argv) {
         window.editor().session().enableVersions(QFile::decodeName(versions.c_str()));
     window.editor().watchDisk();
     if (options.libraryInstead)
-        window.tellAtStartUp(
-            app::phrases::libraryInstead(options.startedIn, *options.libraryInstead));
+        window.tellAtStartUp(app::phrases::libraryInstead());
     if (options.schemeFile)
         window.openAtStartUp(*options.schemeFile);
     window.show();

@@ -128,9 +128,8 @@ QString saved(const QString &file) {
     return QCoreApplication::translate("Phrases", "Saved %1").arg(file);
 }
 
-QString libraryInstead(const QString &startedIn, const QString &library) {
-    return QCoreApplication::translate("Phrases", "No Bmp.txt in %1: working in your library %2")
-        .arg(startedIn, library);
+QString libraryInstead() {
+    return QCoreApplication::translate("Phrases", "No Bmp.txt here: working in your library");
 }
 
 QString exportedPicture(const QString &file, int width, int height) {

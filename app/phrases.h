@@ -45,9 +45,9 @@ QString replacePair(const QString &name);
 
 // "Saved NAME.ob, but its earlier version was not kept: FOLDER: cause".
 QString versionNotKept(const QString &file, const QString &folder, const QString &cause);
-// "No Bmp.txt in FOLDER: working in your library LIBRARY": the start's choice of the user's
-// library when the working directory had none.
-QString libraryInstead(const QString &startedIn, const QString &library);
+// The start's choice of the user's library when the working directory had no library file;
+// the status strip is too narrow for the folders, which About names.
+QString libraryInstead();
 // "Earlier version of NAME.ob restored".
 QString restored(const QString &file);
 

@@ -79,7 +79,6 @@ std::optional<int> prepareStart(int argc, char **argv, StartOptions &options) {
 std::optional<int> enterStartLibrary(StartOptions &options, const LibraryPlaces &places) {
     const std::optional<QString> folder = chosenFolder(options, places);
     if (!folder) {
-        options.startedIn = QDir::currentPath();
         if (enterUserLibraryInstead(places))
             options.libraryInstead = QDir::currentPath();
         return std::nullopt;

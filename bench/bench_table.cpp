@@ -61,7 +61,7 @@ void printPathRows(const std::map<std::string, double> &medians) {
     pairRow(medians, "Save of a full scheme", "save", "save floor",
             "the same writes, fsyncs, links and renames by plain calls", "≤ 1.5×");
     pairRow(medians, "Open of a full scheme", "open", "open floor",
-            "the same lock, journal looks and reads by plain calls", "≤ 1.5×");
+            "the same lock, journal look and reads by plain calls", "≤ 1.5×");
     pairRow(medians, "press scan on a full scheme, a miss", "press scan/20", "press floor/20",
             "each element and link tested once", "≤ 1 µs");
     pairRow(medians, "undo then redo on a full scheme, each a whole copy and a full repaint",

@@ -121,11 +121,11 @@ void replaceTwoFiles(const std::string &folder, const std::string &first,
 
 void readTwoFiles(const std::string &folder, const std::string &first, const std::string &second) {
     int lock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    ::flock(lock, LOCK_EX | LOCK_NB);
+    ::flock(lock, LOCK_SH | LOCK_NB);
     std::string journal = folder + "/.floorsaving";
+    struct stat status;
+    benchmark::DoNotOptimize(::stat(journal.c_str(), &status));
     for (const std::string *file : {&first, &second}) {
-        struct stat status;
-        benchmark::DoNotOptimize(::stat(journal.c_str(), &status));
         int fd = ::open(file->c_str(), O_RDONLY);
         ::fstat(fd, &status);
         std::string bytes(static_cast<std::size_t>(status.st_size), '\0');

@@ -21,8 +21,8 @@ void replaceTwoFiles(const std::string &folder, const std::string &first,
                      const std::string &second);
 
 // What an Open needs: the same calls as the editor's, by plain calls and without a single
-// check: the folder locked, and for each file a look for a replacement's journal, then the
-// file opened, its size taken and read whole.
+// check: the folder locked for reading, one look for a replacement's journal, then each file
+// opened, its size taken and read whole.
 void readTwoFiles(const std::string &folder, const std::string &first, const std::string &second);
 
 } // namespace bench

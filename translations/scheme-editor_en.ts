@@ -966,8 +966,8 @@ Settings: %6</translation>
         <translation>%1 was changed by another program. Overwrite it, Save As, or Cancel?</translation>
     </message>
     <message>
-        <source>No Bmp.txt in %1: working in your library %2</source>
-        <translation>No Bmp.txt in %1: working in your library %2</translation>
+        <source>No Bmp.txt here: working in your library</source>
+        <translation>No Bmp.txt here: working in your library</translation>
     </message>
 </context>
 <context>

@@ -969,8 +969,8 @@ Settings: %6</source>
         <translation>%1 изменён другой программой. Перезаписать его, сохранить как другую схему или отменить?</translation>
     </message>
     <message>
-        <source>No Bmp.txt in %1: working in your library %2</source>
-        <translation>В %1 нет Bmp.txt: работаем в вашей библиотеке %2</translation>
+        <source>No Bmp.txt here: working in your library</source>
+        <translation>Здесь нет Bmp.txt: открыта ваша библиотека</translation>
     </message>
 </context>
 <context>

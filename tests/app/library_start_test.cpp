@@ -269,7 +269,6 @@ TEST_P(StartWithoutLibrary, WorksInTheUsersLibraryOrStays) {
     if (c.entersUserLibrary) {
         EXPECT_EQ(currentFolder(), fs::canonical(userLibrary()));
         EXPECT_EQ(options.libraryInstead, QDir::currentPath());
-        EXPECT_EQ(fs::path(options.startedIn.toStdString()), fs::canonical(started()));
     } else {
         EXPECT_EQ(currentFolder(), fs::canonical(started()));
         EXPECT_EQ(options.libraryInstead, std::nullopt);
