@@ -17,8 +17,8 @@ class QScrollBar;
 
 namespace app {
 
-// The shortest time between two repaints for a scheme's changes: a frame of a 60 Hz screen.
-inline constexpr int CanvasFrameMs = 16;
+// The shortest time between two repaints for a scheme's changes.
+inline constexpr int CanvasFrameMs = FrameMs;
 
 // The canvas view: shows the canvas bitmap at a whole zoom, each canvas pixel a square of
 // whole device pixels straight from the bitmap, with scroll bars when it is larger than the

@@ -5,6 +5,8 @@ namespace app {
 FramePacer::FramePacer(int frameMs, std::function<bool()> show)
     : frameMs_(frameMs), show_(std::move(show)) {
     timer_.setSingleShot(true);
+    // A coarse timer may end a frame a millisecond early or late, apart from its partners.
+    timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { showNow(); });
 }
 

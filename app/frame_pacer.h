@@ -7,6 +7,10 @@
 
 namespace app {
 
+// A frame of a 60 Hz screen. Pacers whose times are whole frames show their changes together,
+// in one repaint of the window, when the same move started them.
+inline constexpr int FrameMs = 16;
+
 // Shows something that changes with every pointer move at most once a frame: the first
 // request after a quiet frame is shown at once, the requests within a frame once at its end.
 // The pointer moves far more often than a screen shows a new picture.

@@ -1,3 +1,4 @@
+#include "app/deferred_icon_style.h"
 #include "app/language.h"
 #include "app/main_window.h"
 #include "app/phrases.h"
@@ -15,6 +16,7 @@ int main(int argc, char **argv) {
     if (std::optional<int> exitCode = app::prepareStart(argc, argv, options))
         return *exitCode;
     QApplication application(argc, argv);
+    QApplication::setStyle(new app::DeferredIconStyle);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.schemeeditor.SchemeEditor"));
     app::runTranslations().use(app::startLanguage());
     app::MainWindow window;

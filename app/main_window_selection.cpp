@@ -37,7 +37,7 @@ void MainWindow::showSelection() {
     const CanvasInput &canvas = editor_->canvas();
     Overlay overlay = canvas.overlay();
     if (!sameMarks(overlay, shownOverlay_)) {
-        canvas_->showChanges(shownOverlay_.region() + overlay.region());
+        canvas_->showChanges(overlayChange(shownOverlay_, overlay));
         shownOverlay_ = std::move(overlay);
     }
     const edit::Selection &selection = canvas.selection();

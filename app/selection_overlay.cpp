@@ -89,6 +89,21 @@ QRegion Overlay::region() const {
     return region;
 }
 
+QRect Overlay::bounds() const {
+    QRect box = band;
+    for (const QRect &mark : marks)
+        box |= mark;
+    return box;
+}
+
+QRegion overlayChange(const Overlay &before, const Overlay &after) {
+    constexpr std::size_t FewBoxes = 4;
+    auto boxes = [](const Overlay &o) { return o.marks.size() + (o.band.isEmpty() ? 0 : 1); };
+    if (boxes(before) + boxes(after) <= FewBoxes)
+        return before.region() + after.region();
+    return QRegion(before.bounds() | after.bounds());
+}
+
 Overlay selectionOverlay(const model::Scheme &scheme, const edit::Selection &selection,
                          const edit::Gesture *gesture) {
     Overlay overlay;

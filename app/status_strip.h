@@ -56,8 +56,9 @@ private:
     std::optional<edit::Mode> shownMode_;
 };
 
-// The shortest time between two changes of the pointer's field: about a frame.
-inline constexpr int PointerFrameMs = 30;
+// The shortest time between two changes of the pointer's field: two frames, so that it changes
+// in the same repaint as a drag's feedback.
+inline constexpr int PointerFrameMs = 2 * FrameMs;
 
 // How long a command's result stays before the hint has the strip to itself again.
 inline constexpr int ResultShownMs = 6000;

@@ -99,6 +99,37 @@ TEST(SelectionOverlay, ShowsTheRubberBand) {
     band.cancel();
 }
 
+// Every pixel the overlay painted before and paints now is shown again; a single element's
+// mark, selected or let go, exactly, and many marks as the one box around them.
+TEST(SelectionOverlayChange, CoversBothOverlaysInFewBoxes) {
+    model::Scheme scheme =
+        makeScheme({{100, 100}, {300, 200}, {60, 400}}, {{1, 2, 1, 200}, {2, 3, 1, 100}});
+    const app::Overlay none;
+    const app::Overlay one = app::selectionOverlay(scheme, selectionOf({1}, {}), nullptr);
+    const app::Overlay other = app::selectionOverlay(scheme, selectionOf({3}, {}), nullptr);
+    const app::Overlay links = app::selectionOverlay(scheme, selectionOf({}, {1, 2}), nullptr);
+    struct Case {
+        const char *what;
+        const app::Overlay &before, &after;
+        bool exact;
+    } cases[] = {
+        {"an element selected", none, one, true},
+        {"the element let go", one, none, true},
+        {"another element selected instead", one, other, false},
+        {"two links selected", none, links, false},
+    };
+    for (const Case &c : cases) {
+        const QRegion both = c.before.region() + c.after.region();
+        const QRegion shown = app::overlayChange(c.before, c.after);
+        EXPECT_TRUE((both - shown).isEmpty()) << c.what;
+        EXPECT_LE(shown.rectCount(), 4) << c.what;
+        if (c.exact)
+            EXPECT_EQ(shown, both) << c.what;
+        else
+            EXPECT_EQ(shown, QRegion(both.boundingRect())) << c.what;
+    }
+}
+
 } // namespace
 
 } // namespace selection_overlay_test
