@@ -194,7 +194,9 @@ private:
     // What the status strip warns of: the pair as another program left it.
     std::unique_ptr<PairWatcher> watcher_;
     bool diskCheckDue_ = false;
-    int diskChecks_ = 0; // how often checkDisk has looked
+    int diskChecks_ = 0;         // how often checkDisk has looked
+    QString watchedPlace_;       // the location the watch was last set for
+    bool namesMayChange_ = true; // the pair's names on disk are to be looked up again
     DiskChange diskChange_ = DiskChange::None;
     // The revision at which an unmodified scheme's pair was removed: written back as it was,
     // the scheme is saved again.

@@ -21,13 +21,24 @@ QStringList Session::pairPaths() const {
     return {pairPath(document_.location, "ob"), pairPath(document_.location, "lin")};
 }
 
+// The names on disk are looked up again only when the location changes or the files may have
+// been renamed, not after every pointer move.
 void Session::keepWatching() {
-    if (watcher_)
-        watcher_->watch(pairPaths());
+    if (!watcher_)
+        return;
+    const QString place = document_.located
+                              ? document_.location.SchemePath + '\n' + document_.location.SchemeName
+                              : QString();
+    if (place == watchedPlace_ && !namesMayChange_)
+        return;
+    watchedPlace_ = place;
+    namesMayChange_ = false;
+    watcher_->watch(pairPaths());
 }
 
 void Session::checkDisk() {
     diskCheckDue_ = false;
+    namesMayChange_ = true;
     ++diskChecks_;
     if (!document_.located)
         return;

@@ -6,7 +6,6 @@
 #include "app/canvas_input.h"
 #include "app/phrases.h"
 #include "edit/transaction.h"
-#include "model/scheme_files.h"
 #include "model/scheme_location.h"
 
 #include <QDir>
@@ -51,6 +50,7 @@ void Session::openFile(const QString &chosen) {
     history_.reset(document_.scheme);
     diskChange_ = DiskChange::None;
     removedAt_.reset();
+    namesMayChange_ = true;
     canvas_.showSelection({});
     canvas_.DrawScheme();
     lastResult_ = phrases::opened(elementsFileName(), document_.scheme.ElementCount,
@@ -131,6 +131,7 @@ void Session::saveAs(const QString &typed) {
 
 void Session::saved() {
     history_.markSaved();
+    namesMayChange_ = true; // a save may have made the files
     diskChange_ = DiskChange::None;
     removedAt_.reset();
     lastResult_ = phrases::saved(elementsFileName());
