@@ -116,7 +116,11 @@ public:
     void keepWatching();
     // The pair changed on disk and checkDisk has not yet looked at it.
     bool diskCheckDue() const { return diskCheckDue_; }
-    void noteDiskChange() { diskCheckDue_ = true; }
+    // Its files may have other names now: they are looked up again.
+    void noteDiskChange() {
+        diskCheckDue_ = true;
+        watchedPlace_.reset();
+    }
     // The pair as it is on disk now, against what the scheme last read or wrote there. An
     // unmodified scheme is read again, as one step that undo takes back, once the pair reads
     // whole; a modified one keeps its content and the status strip warns. A removed pair is
@@ -193,6 +197,8 @@ private:
 
     // What the status strip warns of: the pair as another program left it.
     std::unique_ptr<PairWatcher> watcher_;
+    // The folder and name whose files the watch was last given; none before the first.
+    std::optional<QString> watchedPlace_;
     bool diskCheckDue_ = false;
     int diskChecks_ = 0; // how often checkDisk has looked
     DiskChange diskChange_ = DiskChange::None;

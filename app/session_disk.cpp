@@ -21,9 +21,19 @@ QStringList Session::pairPaths() const {
     return {pairPath(document_.location, "ob"), pairPath(document_.location, "lin")};
 }
 
+// Finding the names of the pair's files lists its folder: they are looked up only for another
+// location, or after a change on disk, not after every pointer move. The working directory that
+// a relative location is read against is set at start-up, before a scheme has a location.
 void Session::keepWatching() {
-    if (watcher_)
-        watcher_->watch(pairPaths());
+    if (!watcher_)
+        return;
+    const QString place = document_.located ? document_.location.SchemePath + QLatin1Char('\n') +
+                                                  document_.location.SchemeName
+                                            : QString();
+    if (watchedPlace_ == place)
+        return;
+    watchedPlace_ = place;
+    watcher_->watch(pairPaths());
 }
 
 void Session::checkDisk() {
