@@ -3,6 +3,7 @@
 #include "platform/shown_text.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 
 namespace app {
 
@@ -55,10 +56,38 @@ void describe(QCommandLineParser &parser) {
 
 // The parser's usage line names whatever program holds the application object, or none; the
 // editor reads its command line before it has one.
+// Qt words the help's headings in English before the application exists, as it does its
+// errors (see parserProblem): they are worded again in the locale's language.
 QString helpText(const QCommandLineParser &parser) {
-    const QString text = parser.helpText();
+    QString text = parser.helpText();
+    text.replace("\nOptions:\n", "\n" + said(QT_TRANSLATE_NOOP("CommandLine", "Options:")) + "\n");
+    text.replace("\nArguments:\n",
+                 "\n" + said(QT_TRANSLATE_NOOP("CommandLine", "Arguments:")) + "\n");
     return said(QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [options] [FILE]")).arg(ProgramName) +
            "\n" + text.mid(text.indexOf('\n') + 1);
+}
+
+// Qt's parser words its errors through Qt's own translation, which cannot be loaded before the
+// application exists, so they come in English: the ones this command line can meet are worded
+// again here, exactly as Qt words them, in the locale's language.
+QString parserProblem(const QCommandLineParser &parser) {
+    static const char *const QtProblems[] = {
+        QT_TRANSLATE_NOOP("CommandLine", "Unknown option '%1'."),
+        QT_TRANSLATE_NOOP("CommandLine", "Unknown options: %1."),
+        QT_TRANSLATE_NOOP("CommandLine", "Missing value after '%1'."),
+        QT_TRANSLATE_NOOP("CommandLine", "Unexpected value after '%1'."),
+    };
+    const QString problem = parser.errorText();
+    for (const char *qtProblem : QtProblems) {
+        const QStringList parts = QString::fromUtf8(qtProblem).split("%1");
+        const QRegularExpressionMatch match =
+            QRegularExpression("^" + QRegularExpression::escape(parts.value(0)) + "(.*)" +
+                               QRegularExpression::escape(parts.value(1)) + "$")
+                .match(problem);
+        if (match.hasMatch())
+            return said(qtProblem).arg(match.captured(1));
+    }
+    return problem;
 }
 
 CommandLine usageError(const QCommandLineParser &parser, const QString &problem) {
@@ -79,7 +108,7 @@ CommandLine readCommandLine(const QStringList &arguments) {
     QCommandLineParser parser;
     describe(parser);
     if (!parser.parse(arguments))
-        return usageError(parser, parser.errorText());
+        return usageError(parser, parserProblem(parser));
     CommandLine line;
     if (parser.isSet("help")) {
         line.exitCode = 0;

@@ -6,7 +6,6 @@
 #include "app/canvas_input.h"
 #include "app/phrases.h"
 #include "edit/transaction.h"
-#include "model/scheme_files.h"
 #include "model/scheme_location.h"
 
 #include <QDir>

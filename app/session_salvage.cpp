@@ -7,7 +7,6 @@
 #include "app/salvage_phrases.h"
 #include "model/salvage.h"
 #include "model/scheme_codec.h"
-#include "model/scheme_files.h"
 #include "platform/shown_text.h"
 
 #include <QFileInfo>

@@ -101,19 +101,53 @@ std::string timeStamp(std::int64_t micros) {
     return text;
 }
 
-// The time in a version's name; none for any other name.
-std::optional<std::int64_t> stampTime(const std::string &name) {
-    std::tm parts{};
-    long long micros = 0;
-    int sequence = 0, used = 0;
-    if (std::sscanf(name.c_str(), "%4d%2d%2dT%2d%2d%2d.%6lldZ-%3d%n", &parts.tm_year, &parts.tm_mon,
-                    &parts.tm_mday, &parts.tm_hour, &parts.tm_min, &parts.tm_sec, &micros,
-                    &sequence, &used) != 8 ||
-        name.substr(std::size_t(used)) != VersionEnding)
+// What a version's name says: when it was kept, and the size of its file, so that the size
+// cap is checked from the names alone; none for any other name.
+struct NameFacts {
+    std::int64_t time;
+    std::uint64_t size;
+};
+
+// The number written in count digits at a place of the text; none when they are not all digits.
+std::optional<long long> digitsAt(std::string_view text, std::size_t at, std::size_t count) {
+    if (at + count > text.size())
         return std::nullopt;
-    parts.tm_year -= 1900;
-    parts.tm_mon -= 1;
-    return std::int64_t(::timegm(&parts)) * 1000000 + micros;
+    long long value = 0;
+    const char *start = text.data() + at;
+    auto [end, error] = std::from_chars(start, start + count, value);
+    if (error != std::errc() || end != start + count)
+        return std::nullopt;
+    return value;
+}
+
+// The name is YYYYMMDDTHHMMSS.ffffffZ-NNN-SIZE.version; it is read by hand, as every save reads
+// the names of all versions kept.
+std::optional<NameFacts> nameFacts(std::string_view name) {
+    constexpr std::string_view Marks = "T.Z--";
+    constexpr std::size_t MarkPlaces[] = {8, 15, 22, 23, 27};
+    for (std::size_t i = 0; i < Marks.size(); ++i)
+        if (name.size() <= MarkPlaces[i] || name[MarkPlaces[i]] != Marks[i])
+            return std::nullopt;
+    if (!name.ends_with(VersionEnding))
+        return std::nullopt;
+    const std::size_t sizeEnd = name.size() - VersionEnding.size();
+    std::optional<long long> size = sizeEnd > 28 ? digitsAt(name, 28, sizeEnd - 28) : std::nullopt;
+    const std::optional<long long> fields[] = {
+        digitsAt(name, 0, 4),  digitsAt(name, 4, 2),  digitsAt(name, 6, 2),  digitsAt(name, 9, 2),
+        digitsAt(name, 11, 2), digitsAt(name, 13, 2), digitsAt(name, 16, 6), digitsAt(name, 24, 3)};
+    for (const std::optional<long long> &field : fields)
+        if (!field)
+            return std::nullopt;
+    if (!size)
+        return std::nullopt;
+    std::tm parts{};
+    parts.tm_year = int(*fields[0]) - 1900;
+    parts.tm_mon = int(*fields[1]) - 1;
+    parts.tm_mday = int(*fields[2]);
+    parts.tm_hour = int(*fields[3]);
+    parts.tm_min = int(*fields[4]);
+    parts.tm_sec = int(*fields[5]);
+    return NameFacts{std::int64_t(::timegm(&parts)) * 1000000 + *fields[6], std::uint64_t(*size)};
 }
 
 std::int64_t nowMicros() {
@@ -124,21 +158,12 @@ std::int64_t nowMicros() {
 // The versions in one folder, oldest first; the name orders them by time.
 std::vector<StoredVersion> versionsIn(const std::string &folder) {
     std::vector<StoredVersion> found;
-    for (const std::string &name : platform::folderEntries(folder)) {
-        std::optional<std::int64_t> time = stampTime(name);
-        std::error_code error;
-        std::string path = folder + "/" + name;
-        std::uintmax_t size = std::filesystem::file_size(path, error);
-        if (time && !error)
-            found.push_back({path, *time, size});
-    }
+    for (const std::string &name : platform::folderEntries(folder))
+        if (std::optional<NameFacts> facts = nameFacts(name))
+            found.push_back({folder + "/" + name, facts->time, facts->size});
     std::sort(found.begin(), found.end(),
               [](const StoredVersion &a, const StoredVersion &b) { return a.path < b.path; });
     return found;
-}
-
-std::string nameOf(const std::string &path) {
-    return path.substr(path.rfind('/') + 1);
 }
 
 std::size_t parseSize(std::string_view field) {
@@ -179,8 +204,8 @@ void VersionStore::keep(const VersionContents &contents) const {
     platform::PairLock lock(platform::FilePair{folder_ + "/", {}, {}, {}});
     const std::string stamp = timeStamp(nowMicros());
     for (int sequence = 0;; ++sequence) {
-        char suffix[8];
-        std::snprintf(suffix, sizeof suffix, "-%03d", sequence % 1000);
+        char suffix[32];
+        std::snprintf(suffix, sizeof suffix, "-%03d-%zu", sequence % 1000, bytes.size());
         platform::StagedFile staged(folder + "/" + stamp + suffix + std::string(VersionEnding),
                                     bytes);
         if (staged.publishNew())
@@ -203,9 +228,9 @@ void VersionStore::dropBeyondLimits(const std::string &pairName) const {
             all.push_back(version);
             total += version.size;
         }
-    // Oldest first across all pairs: the names begin with the time.
+    // Oldest first across all pairs.
     std::sort(all.begin(), all.end(), [](const StoredVersion &a, const StoredVersion &b) {
-        return nameOf(a.path) < nameOf(b.path);
+        return a.time != b.time ? a.time < b.time : a.path < b.path;
     });
     for (std::size_t i = 0; total > limits_.totalBytes && i < all.size(); ++i)
         if (platform::removeFile(all[i].path))

@@ -35,10 +35,10 @@ struct StoredVersion {
 };
 
 // Earlier versions of pairs, each kept as one file in a folder per pair, under a name made of
-// the time it was kept. Every version is written whole beside its name and then given it, so a
-// kill never leaves half of one. Beyond the limits the oldest versions go first: those of the
-// pair beyond its count, then those of any pair beyond the total size. The store's folder is
-// locked while it changes, so two programs keeping versions at once do not miscount.
+// the time it was kept and the file's size. Every version is written whole beside its name and then
+// given it, so a kill never leaves half of one. Beyond the limits the oldest versions go first:
+// those of the pair beyond its count, then those of any pair beyond the total size. The store's
+// folder is locked while it changes, so two programs keeping versions at once do not miscount.
 class VersionStore {
 public:
     explicit VersionStore(std::string folder, VersionLimits limits = {});

@@ -5,6 +5,7 @@
 #include "model/scheme_files.h"
 #include "platform/run_error.h"
 #include "programs/scheme-render/gallery_scheme.h"
+#include "programs/scheme-render/render_plan.h"
 #include "programs/scheme-render/render_run.h"
 #include "programs/scheme-render/thumbnail.h"
 
@@ -17,11 +18,6 @@
 namespace scheme_render {
 
 namespace {
-QString withSlash(QString folder) {
-    if (!folder.isEmpty() && !folder.endsWith('/'))
-        folder += '/';
-    return folder;
-}
 
 QString pairName(const model::SchemeLocation &location) {
     QString name = location.SchemeName;

@@ -14,12 +14,6 @@ namespace scheme_render {
 
 namespace {
 
-QString withSlash(QString folder) {
-    if (!folder.isEmpty() && !folder.endsWith('/'))
-        folder += '/';
-    return folder;
-}
-
 // Where the drawings go: one named file, a folder, or beside each pair.
 struct Target {
     enum class Kind { File, Folder, Beside } kind = Kind::Beside;
@@ -141,6 +135,12 @@ Plan planJobs(const Options &options) {
         addInput(input, target, plan);
     refuseSharedOutputs(plan.jobs);
     return plan;
+}
+
+QString withSlash(QString folder) {
+    if (!folder.isEmpty() && !folder.endsWith('/'))
+        folder += '/';
+    return folder;
 }
 
 } // namespace scheme_render

@@ -37,4 +37,7 @@ struct Plan {
 // order. Relative names are taken against the working directory at the time of the call.
 Plan planJobs(const Options &options);
 
+// The folder with a slash at its end, so that a file's name can follow it; empty stays empty.
+QString withSlash(QString folder);
+
 } // namespace scheme_render

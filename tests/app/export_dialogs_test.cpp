@@ -129,7 +129,8 @@ TEST_F(ExportDialog, AsksBeforeAnExistingFileAndCancelsOnEscape) {
 }
 
 // Answers the print preview and the print dialog as they open, with the steps given in order:
-// "print" or "close" for the preview, "accept" or "cancel" for the print dialog.
+// "print" or "close" for the preview, "accept", "cancel" or "to file" for the print dialog (the
+// last chooses Print to File (PDF), notes the file offered, and accepts).
 class PrintAnswers {
 public:
     explicit PrintAnswers(std::deque<QString> steps) : steps_(std::move(steps)) {
@@ -138,6 +139,7 @@ public:
         timer_.start();
     }
     bool allTaken() const { return steps_.empty(); }
+    const QString &offeredFile() const { return offeredFile_; }
 
 private:
     void look() {
@@ -148,8 +150,13 @@ private:
         steps_.pop_front();
         answered_ = modal;
         if (auto *dialog = qobject_cast<QPrintDialog *>(modal)) {
+            if (step == "to file") {
+                auto *printers = dialog->findChild<QComboBox *>("printers");
+                printers->setCurrentIndex(printers->count() - 1);
+                offeredFile_ = dialog->findChild<QLineEdit *>("filename")->text();
+            }
             // accept() itself: the dialog's OK button would refuse an unwritable file first.
-            step == "accept" ? dialog->accept() : dialog->reject();
+            step == "cancel" ? dialog->reject() : dialog->accept();
         } else if (auto *preview = qobject_cast<QPrintPreviewDialog *>(modal)) {
             if (step == "close") {
                 preview->reject();
@@ -164,6 +171,7 @@ private:
     }
 
     std::deque<QString> steps_;
+    QString offeredFile_;
     QWidget *answered_ = nullptr;
     QTimer timer_;
 };
@@ -225,36 +233,14 @@ TEST_F(ExportDialog, PrintingToAFileOffersTheGivenFile) {
     for (bool preview : {false, true}) {
         SCOPED_TRACE(preview ? "preview" : "print dialog");
         const QString pdf = at(preview ? "PREVIEW.pdf" : "AMP.pdf");
-        QString offered;
-        // Prints to a file from the print dialog once it is open.
-        std::function<void()> printToFile = [&] {
-            auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
-            if (!dialog) {
-                QTimer::singleShot(10, printToFile);
-                return;
-            }
-            auto *printers = dialog->findChild<QComboBox *>("printers");
-            ASSERT_NE(printers, nullptr);
-            printers->setCurrentIndex(printers->count() - 1); // Print to File (PDF)
-            offered = dialog->findChild<QLineEdit *>("filename")->text();
-            dialog->accept();
-        };
-        QTimer::singleShot(0, [&] {
-            auto *shown = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
-            if (!shown) {
-                printToFile();
-                return;
-            }
-            QTimer::singleShot(0, printToFile);
-            for (QAction *action : shown->findChildren<QAction *>())
-                if (action->text() == "Print")
-                    action->trigger();
-        });
+        PrintAnswers answers(preview ? std::deque<QString>{"print", "to file"}
+                                     : std::deque<QString>{"to file"});
         const bool printed = app::printPage(
             nullptr, "AMP", pdf,
             [](QPainter &painter, const QRectF &page) { painter.drawRect(page); }, preview);
         EXPECT_TRUE(printed);
-        EXPECT_EQ(offered.toStdString(), pdf.toStdString());
+        EXPECT_TRUE(answers.allTaken());
+        EXPECT_EQ(answers.offeredFile().toStdString(), pdf.toStdString());
         EXPECT_TRUE(QFileInfo::exists(pdf));
     }
 }

@@ -3,12 +3,14 @@
 // as they are.
 #include "app/files_fixture.h"
 
+#include "app/language.h"
 #include "app/phrases.h"
 #include "model/salvage.h"
 #include "model/scheme_codec.h"
 #include "support/own_home.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <optional>
 #include <unistd.h>
@@ -190,6 +192,40 @@ TEST_F(FileCommandsTest, OpenOfANamedFileOffersWhatCanBeReadAndOkKeepsTheOpenSch
     EXPECT_EQ(editor.session().scheme().ElementCount, 2);
     EXPECT_EQ(editor.session().scheme().LinkCount, 0);
     EXPECT_FALSE(editor.session().document().located);
+}
+
+// In Russian the button, the result and every line of the list are Russian; only the file names
+// are not.
+TEST_F(FileCommandsTest, WhatCanBeReadIsToldInTheWindowsLanguage) {
+    writeFileBytes(folder.file("BAD.ob"),
+                   elements(1) + longName(60) + elements(20) + elements(1).substr(0, 7));
+    writeFileBytes(folder.file("BAD.lin"), link(1, 22) + repeated(link(1, 2), 21));
+    ASSERT_TRUE(app::runTranslations().use(app::Language::Russian));
+    window.offerAnswers = {true};
+    editor.openSchemeFile(chosen("bad.ob"));
+    const QString result = editor.session().lastResult();
+    app::runTranslations().use(app::Language::AsWritten);
+
+    EXPECT_EQ(window.offers, QStringList{QString::fromUtf8("Открыть то, что читается")});
+    EXPECT_EQ(result,
+              QString::fromUtf8("Открыто то, что читается в BAD.ob: 20 элементов, 20 линий"));
+    ASSERT_EQ(window.details.size(), 1);
+    const QStringList lines = window.details[0].split('\n');
+    EXPECT_EQ(
+        lines,
+        QStringList({
+            QString::fromUtf8("BAD.ob, запись 2: длина имени 60 сокращена до 50"),
+            QString::fromUtf8("BAD.ob, записи с 21 по 22: отброшены, они после 20-го элемента"),
+            QString::fromUtf8("BAD.ob: отброшено 7 байт после последней целой записи"),
+            QString::fromUtf8("BAD.lin, запись 1: отброшена, она соединяет элементы 1 и 22 из 20"),
+            QString::fromUtf8("BAD.lin, запись 22: отброшена, она после 20-й взятой линии"),
+        }));
+    QStringList told = lines;
+    told << window.messages.last() << result;
+    for (const QString &text : told)
+        EXPECT_FALSE(QString(text).remove("BAD.ob").remove("BAD.lin").contains(
+            QRegularExpression("[A-Za-z]")))
+            << text.toStdString();
 }
 
 // Without its elements file nothing can be read, and the box offers nothing.

@@ -199,6 +199,22 @@ TEST(VersionStore, EveryPairNameGetsAFolderOfItsOwnInsideTheStore) {
     }
 }
 
+// Only names the store gives count as versions, whatever else lies in a pair's folder.
+TEST(VersionStore, OtherNamesInAPairsFolderAreNoVersions) {
+    TempFolder folder;
+    model::VersionStore store(folder.file("versions"));
+    store.keep({"/a/PLAN.ob", "elements", "links"});
+    std::vector<model::StoredVersion> kept = store.versions("/a/PLAN.ob");
+    ASSERT_EQ(kept.size(), 1u);
+    const std::string pairFolder = std::filesystem::path(kept[0].path).parent_path().string();
+    for (const char *name :
+         {"notes.txt", "x.version", "20261222T121010.123456Z-000.version",
+          "20261222T121010.123456Z-000-.version", "20261222T121010.123456Z-000-12x.version",
+          "20261222X121010.123456Z-000-12.version", "2026122aT121010.123456Z-000-12.version"})
+        writeFile(pairFolder + "/" + name, "scheme-editor version 1\n10 - -\n/a/PLAN.ob");
+    EXPECT_EQ(store.versions("/a/PLAN.ob").size(), 1u);
+}
+
 TEST(VersionStore, AFileThatIsNoVersionIsRefused) {
     const std::string cases[] = {
         "",

@@ -5,6 +5,7 @@
 #include "support/record_bytes.h"
 #include "support/waiting.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
@@ -121,6 +122,37 @@ TEST_F(RealWindowTest, ASchemeSavedAsANewFileComesBackWithOpen) {
     EXPECT_EQ(editor.session().scheme().Elements[2].X, 320);
     EXPECT_EQ(editor.session().scheme().Elements[2].Y, 260);
     EXPECT_EQ(onScreen(canvas, {320 - 17, 260}), QColor(Qt::black)) << "drawn again";
+}
+
+// New then Save empties a pair; File > Earlier Versions…, reached by its keys, shows the pair
+// it replaced first in its list, and Enter restores it on the screen, unsaved.
+TEST_F(RealWindowTest, EarlierVersionsBringsBackThePairThatNewThenSaveEmptied) {
+    app::Editor &editor = window.editor();
+    TempFolder folder, state;
+    editor.session().enableVersions(QString::fromStdString(state.file("versions")));
+    const std::string elements = RecordBytes().element(100, 100, "lamp.bmp");
+    writeFileBytes(folder.file("AMP.ob"), elements);
+    writeFileBytes(folder.file("AMP.lin"), "");
+    editor.dispatch(
+        [&] { editor.session().openSchemeFile(QString::fromStdString(folder.file("AMP.ob"))); });
+    ASSERT_EQ(editor.session().scheme().ElementCount, 1);
+    ASSERT_TRUE(click(control("newButton"), {15, 12}));
+    ASSERT_TRUE(click(control("saveButton"), {15, 12}));
+    ASSERT_EQ(fileBytes(folder.file("AMP.ob")), "");
+    QMenu *file = window.findChild<QMenu *>("fileMenu");
+    ASSERT_NE(file, nullptr);
+    auto keyOf = [](const QString &text) { return text.mid(text.indexOf('&') + 1, 1).toLower(); };
+    QString item = window.findChild<QAction *>("earlierVersionsAction")->text();
+    ASSERT_TRUE(xdotoolScript(QString("xdotool key alt+%1 && sleep 0.3 && xdotool key %2 && "
+                                      "xdotool search --sync --onlyvisible --name '^Earlier "
+                                      "Versions of AMP.ob$' && sleep 0.3 && xdotool key Return")
+                                  .arg(keyOf(file->title()), keyOf(item))));
+    waitUntil([&] { return editor.session().scheme().ElementCount == 1; });
+    ASSERT_EQ(editor.session().scheme().ElementCount, 1);
+    EXPECT_TRUE(editor.session().isModified());
+    EXPECT_EQ(fileBytes(folder.file("AMP.ob")), "") << "nothing written before Save";
+    waitUntil([&] { return onScreen(control("canvas"), {100 - 17, 100}) == QColor(Qt::black); });
+    EXPECT_EQ(onScreen(control("canvas"), {100 - 17, 100}), QColor(Qt::black)) << "drawn again";
 }
 
 // Save on an untitled scheme asks for its name; a name typed without a dot names the pair
