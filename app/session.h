@@ -116,11 +116,7 @@ public:
     void keepWatching();
     // The pair changed on disk and checkDisk has not yet looked at it.
     bool diskCheckDue() const { return diskCheckDue_; }
-    // Its files may have other names now: they are looked up again.
-    void noteDiskChange() {
-        diskCheckDue_ = true;
-        watchedPlace_.reset();
-    }
+    void noteDiskChange() { diskCheckDue_ = true; }
     // The pair as it is on disk now, against what the scheme last read or wrote there. An
     // unmodified scheme is read again, as one step that undo takes back, once the pair reads
     // whole; a modified one keeps its content and the status strip warns. A removed pair is
@@ -197,10 +193,10 @@ private:
 
     // What the status strip warns of: the pair as another program left it.
     std::unique_ptr<PairWatcher> watcher_;
-    // The folder and name whose files the watch was last given; none before the first.
-    std::optional<QString> watchedPlace_;
     bool diskCheckDue_ = false;
-    int diskChecks_ = 0; // how often checkDisk has looked
+    int diskChecks_ = 0;         // how often checkDisk has looked
+    QString watchedPlace_;       // the location the watch was last set for
+    bool namesMayChange_ = true; // the pair's names on disk are to be looked up again
     DiskChange diskChange_ = DiskChange::None;
     // The revision at which an unmodified scheme's pair was removed: written back as it was,
     // the scheme is saved again.

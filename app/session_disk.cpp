@@ -21,23 +21,24 @@ QStringList Session::pairPaths() const {
     return {pairPath(document_.location, "ob"), pairPath(document_.location, "lin")};
 }
 
-// Finding the names of the pair's files lists its folder: they are looked up only for another
-// location, or after a change on disk, not after every pointer move. The working directory that
-// a relative location is read against is set at start-up, before a scheme has a location.
+// The names on disk are looked up again only when the location changes or the files may have
+// been renamed, not after every pointer move.
 void Session::keepWatching() {
     if (!watcher_)
         return;
-    const QString place = document_.located ? document_.location.SchemePath + QLatin1Char('\n') +
-                                                  document_.location.SchemeName
-                                            : QString();
-    if (watchedPlace_ == place)
+    const QString place = document_.located
+                              ? document_.location.SchemePath + '\n' + document_.location.SchemeName
+                              : QString();
+    if (place == watchedPlace_ && !namesMayChange_)
         return;
     watchedPlace_ = place;
+    namesMayChange_ = false;
     watcher_->watch(pairPaths());
 }
 
 void Session::checkDisk() {
     diskCheckDue_ = false;
+    namesMayChange_ = true;
     ++diskChecks_;
     if (!document_.located)
         return;

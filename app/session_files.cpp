@@ -50,6 +50,7 @@ void Session::openFile(const QString &chosen) {
     history_.reset(document_.scheme);
     diskChange_ = DiskChange::None;
     removedAt_.reset();
+    namesMayChange_ = true;
     canvas_.showSelection({});
     canvas_.DrawScheme();
     lastResult_ = phrases::opened(elementsFileName(), document_.scheme.ElementCount,
@@ -130,6 +131,7 @@ void Session::saveAs(const QString &typed) {
 
 void Session::saved() {
     history_.markSaved();
+    namesMayChange_ = true; // a save may have made the files
     diskChange_ = DiskChange::None;
     removedAt_.reset();
     lastResult_ = phrases::saved(elementsFileName());
