@@ -23,6 +23,9 @@ bool inCodePage(char32_t c, const std::string &byte) {
 }
 
 char32_t upperOf(char32_t c) {
+    // The code page holds ASCII as it is: the usual name is upper-cased without a look-up.
+    if (c < 0x80)
+        return c >= U'a' && c <= U'z' ? c - (U'a' - U'A') : c;
     std::string byte = platform::fromUnicode(QString::fromStdU32String(std::u32string(1, c)));
     if (inCodePage(c, byte))
         return platform::toUnicode(platform::upperCase(byte)).at(0).unicode();
@@ -80,6 +83,7 @@ std::string fileSystemName(const QString &text) {
 
 FolderNames::FolderNames(const std::string &folder) {
     for (std::string &name : platform::folderEntries(folder)) {
+        names_.insert(name);
         QString key = upperName(QFile::decodeName(name.c_str()));
         auto [at, isNew] = byUpperName_.try_emplace(key, name);
         if (!isNew && name < at->second)
@@ -99,7 +103,7 @@ std::string pairFileName(const SchemeLocation &location, const QString &ending,
     QString wanted = location.SchemeName + ending;
     std::string exact = fileSystemName(wanted);
     std::string folder = fileSystemName(location.SchemePath);
-    if (platform::fileExists(folder + exact))
+    if (names ? names->contains(exact) : platform::fileExists(folder + exact))
         return exact;
     std::optional<FolderNames> listed;
     if (!names)

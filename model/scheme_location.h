@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,19 +34,21 @@ class FolderNames {
 public:
     // Lists the folder ("" is the working directory); one that cannot be read holds no name.
     explicit FolderNames(const std::string &folder);
+    bool contains(const std::string &name) const { return names_.contains(name); }
     // The name that is upperName-equal to the upper-cased key, the first in byte order when
     // several are.
     std::optional<std::string> matching(const QString &upperKey) const;
 
 private:
+    std::set<std::string> names_;
     std::map<QString, std::string> byUpperName_;
 };
 
 // The name in the scheme's folder of its file with this ending ("ob" or "lin"), as a file
 // system name: the exact name when it is there, else the name that matches it without regard
 // to case (the first in byte order when several do), else the exact name, for a new file.
-// Names not exact are looked up in names, the folder's listing, when given; else the folder
-// is listed.
+// With names, the folder's listing, every name is looked up in it; else the folder is looked
+// at again.
 std::string pairFileName(const SchemeLocation &location, const QString &ending,
                          const FolderNames *names = nullptr);
 

@@ -30,12 +30,20 @@ const Bitmap::Word *runEnd(const Bitmap::Word *run, const Bitmap::Word *end) {
                         [colour = *run](Bitmap::Word word) { return word != colour; });
 }
 
+// Whether a row holds the same pixels as the one above it: a drawing has many such rows, and
+// they encode as the row above did.
+bool sameAsRowAbove(const Bitmap &bitmap, int y) {
+    return y > 0 && std::equal(bitmap.row(y), bitmap.row(y) + bitmap.width(), bitmap.row(y - 1));
+}
+
 // The colours of a bitmap in the order they first appear, when there are at most 256.
 class Palette {
 public:
     static std::optional<Palette> of(const Bitmap &bitmap) {
         Palette palette;
         for (int y = 0; y < bitmap.height(); ++y) {
+            if (sameAsRowAbove(bitmap, y))
+                continue;
             const Bitmap::Word *row = bitmap.row(y), *end = row + bitmap.width();
             for (const Bitmap::Word *run = row; run != end; run = runEnd(run, end))
                 if (!palette.add(*run & 0xFFFFFF))
@@ -215,11 +223,14 @@ QByteArray encodePng(const Bitmap &bitmap, int scale) {
                                                : 0);
     Deflater deflater;
     for (int y = 0; y < bitmap.height(); ++y) {
-        if (palette) {
-            indexRow(bitmap.row(y), bitmap.width(), scale, *palette, indices);
-            packRow(indices, depth, row);
-        } else {
-            colourRow(bitmap.row(y), bitmap.width(), scale, row);
+        // A row like the one above is encoded from the row already made.
+        if (!sameAsRowAbove(bitmap, y)) {
+            if (palette) {
+                indexRow(bitmap.row(y), bitmap.width(), scale, *palette, indices);
+                packRow(indices, depth, row);
+            } else {
+                colourRow(bitmap.row(y), bitmap.width(), scale, row);
+            }
         }
         for (int copy = 0; copy < scale; ++copy)
             deflater.add(row);

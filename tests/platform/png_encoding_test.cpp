@@ -45,17 +45,27 @@ struct EncodingCase {
 
 class PngEncoding : public testing::TestWithParam<EncodingCase> {};
 
+// The bitmap with each row given twice, as a drawing's flat areas repeat rows.
+Bitmap rowsTwice(const Bitmap &bitmap) {
+    Bitmap doubled(bitmap.width(), bitmap.height() * 2);
+    for (int y = 0; y < doubled.height(); ++y)
+        for (int x = 0; x < doubled.width(); ++x)
+            doubled.setPixel(x, y, bitmap.pixel(x, y / 2));
+    return doubled;
+}
+
 TEST_P(PngEncoding, DecodesToTheBitmapsPixelsInTheFewestBits) {
     const EncodingCase &c = GetParam();
-    Bitmap bitmap = colouredBitmap(c.colours);
-    QByteArray bytes = platform::encodePng(bitmap, c.scale);
-    QImage image = decoded(bytes);
-    ASSERT_EQ(image.size(), QSize(bitmap.width() * c.scale, bitmap.height() * c.scale));
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ASSERT_EQ(image.pixel(x, y) & 0xFFFFFF, bitmap.pixel(x / c.scale, y / c.scale))
-                << x << ", " << y;
-    EXPECT_EQ(depthAndType(bytes), std::make_pair(c.depth, c.colourType));
+    for (const Bitmap &bitmap : {colouredBitmap(c.colours), rowsTwice(colouredBitmap(c.colours))}) {
+        QByteArray bytes = platform::encodePng(bitmap, c.scale);
+        QImage image = decoded(bytes);
+        ASSERT_EQ(image.size(), QSize(bitmap.width() * c.scale, bitmap.height() * c.scale));
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ASSERT_EQ(image.pixel(x, y) & 0xFFFFFF, bitmap.pixel(x / c.scale, y / c.scale))
+                    << x << ", " << y << " of " << bitmap.height() << " rows";
+        EXPECT_EQ(depthAndType(bytes), std::make_pair(c.depth, c.colourType));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, PngEncoding,
