@@ -1,7 +1,10 @@
 // A scheme pair with a journal and files left by an earlier save, in a folder of its own:
-// Open either takes the pair or raises a message, and then Save and Open again give the same
-// tables byte for byte, leave only the pair beside the other files, and touch nothing outside.
+// Open either takes the pair or raises a message, and a pair it refuses whose elements file can
+// be read gives what the salvage rules keep, which Open takes; then Save and Open again give the
+// same tables byte for byte, leave only the pair beside the other files, and touch nothing
+// outside.
 #include "fuzz/fuzz_folder.h"
+#include "model/salvage.h"
 #include "model/scheme_codec.h"
 #include "model/scheme_files.h"
 #include "platform/run_error.h"
@@ -43,12 +46,20 @@ void writeFiles(FuzzedDataProvider &input, const fuzzing::FuzzFolder &folder) {
     fuzzing::writeFile(folder.file("other.txt"), "other");
 }
 
+// The salvage rules raise when what they keep is not what Open takes: that ends the run.
 model::Scheme openOr(const model::SchemeLocation &location, const model::Scheme &fallback) {
     try {
         return model::OpenScheme(location, model::Scheme());
     } catch (const platform::RunError &) {
-        return fallback;
     }
+    const model::PairFiles pair = model::readPair(location);
+    if (!pair.elements.bytes)
+        return fallback;
+    const model::Salvaged kept = model::salvagePair(pair);
+    model::Scheme scheme;
+    model::decodeElements(kept.elements, scheme);
+    model::decodeLinks(kept.links, scheme);
+    return scheme;
 }
 
 } // namespace
