@@ -158,7 +158,8 @@ private:
     bool isOwnPair(const model::SchemeLocation &target) const;
     // The absolute name of the pair's file with this ending, as found on disk or to be made.
     static QString pairPath(const model::SchemeLocation &location, const char *ending);
-    // The folder of the scheme's files, where the file dialogs start; empty without a location.
+    // The folder of the scheme's files, where the file dialogs start; without a location, the
+    // folder of the pair that Open What Can Be Read read, or else empty.
     QString schemeFolder() const;
     // After a successful Save or Save as: the saved mark, the result, the recent schemes.
     void saved();
@@ -190,6 +191,8 @@ private:
     bool recoveryFailureTold_ = false; // the box comes once in a run
     QString leftOut_;                  // the box's text, empty when there is none to show
     QString leftOutDetails_;
+    // The folder of the damaged pair an untitled scheme was read from, where Save as starts.
+    QString readFromFolder_;
 
     // What the status strip warns of: the pair as another program left it.
     std::unique_ptr<PairWatcher> watcher_;

@@ -105,7 +105,7 @@ bool Session::replacesAnotherPair(const model::SchemeLocation &target) const {
 
 QString Session::schemeFolder() const {
     if (!document_.located)
-        return {};
+        return readFromFolder_;
     return QDir::cleanPath(QDir::current().absoluteFilePath(document_.location.SchemePath));
 }
 

@@ -40,6 +40,7 @@ void Session::openWhatCanBeRead(const model::PairFiles &pair) {
     removedAt_.reset();
     canvas_.showSelection({});
     canvas_.DrawScheme();
+    readFromFolder_ = QFileInfo(QString::fromStdString(pair.elements.path)).absolutePath();
     const QString file =
         platform::shownText(QFileInfo(QString::fromStdString(pair.elements.path)).fileName());
     lastResult_ = phrases::openedWhatCanBeRead(file, scheme.ElementCount, scheme.LinkCount);

@@ -154,6 +154,8 @@ TEST_P(OpenWhatCanBeRead, GivesAnUnnamedSchemeOfWhatSalvageKeepsAndLeavesThePair
     window.saveAnswers.push_back(chosen("saved.sch"));
     save();
     EXPECT_EQ(window.saveFolders.size(), asked + 1) << "Save asked for a name";
+    EXPECT_EQ(window.saveFolders.value(asked), QString::fromStdString(folder.path()))
+        << "in the damaged pair's folder";
     EXPECT_FALSE(editor.session().isModified());
     std::map<std::string, std::string> after = folderContents();
     EXPECT_EQ(after.erase("SAVED.ob") + after.erase("SAVED.lin"), 2u);
