@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets and runs each for a short time: fuzz/short_runs.sh [SECONDS each].
+# Builds the fuzz targets and runs each for a short time:
+# fuzz/short_runs.sh [--build-only] [SECONDS each].
 # Prints one line for each target (executions, coverage, what it peaked at); a crash, a leak
 # or any sanitizer report fails the run and leaves the input that caused it in the build folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# --build-only builds the targets and stops.
+build_only=false
+if [ "${1:-}" = --build-only ]; then
+    build_only=true
+    shift
+fi
 seconds=${1:-15}
 build=$(realpath -m "${FUZZ_BUILD:-build-fuzz}")
 targets=(library scheme_pair bitmap)
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS_RELEASE=-O1 -DSCHEME_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j "${FUZZ_JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz_}" >/dev/null
+"$build_only" && exit 0
 for target in "${targets[@]}"; do
     log="$build/short-$target.log"
     if ! FUZZ_BUILD="$build" fuzz/run.sh "$target" "$seconds" \
