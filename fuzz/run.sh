@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and runs one: fuzz/run.sh TARGET SECONDS [libFuzzer options].
-# TARGET is library, scheme_pair or bitmap. The build folder is $FUZZ_BUILD (build-fuzz in the
+# TARGET is library, scheme_pair, bitmap or version. The build folder is $FUZZ_BUILD (build-fuzz in the
 # tree by default). The run starts from the seed corpus in fuzz/corpus/TARGET and keeps what it
 # finds in FUZZ_BUILD/corpus/TARGET.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-target=${1:?target: library, scheme_pair or bitmap}
+target=${1:?target: library, scheme_pair, bitmap or version}
 seconds=${2:-60}
 shift 2 || shift $#
 build=$(realpath -m "${FUZZ_BUILD:-build-fuzz}")

@@ -13,7 +13,7 @@ if [ "${1:-}" = --build-only ]; then
 fi
 seconds=${1:-15}
 build=$(realpath -m "${FUZZ_BUILD:-build-fuzz}")
-targets=(library scheme_pair bitmap)
+targets=(library scheme_pair bitmap version)
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS_RELEASE=-O1 -DSCHEME_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j "${FUZZ_JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz_}" >/dev/null
