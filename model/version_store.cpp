@@ -15,6 +15,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <ctime>
@@ -110,7 +111,7 @@ struct NameFacts {
 
 // The number written in count digits at a place of the text; none when they are not all digits.
 std::optional<long long> digitsAt(std::string_view text, std::size_t at, std::size_t count) {
-    if (at + count > text.size())
+    if (at + count > text.size() || !std::isdigit(static_cast<unsigned char>(text[at])))
         return std::nullopt;
     long long value = 0;
     const char *start = text.data() + at;
