@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <random>
 
@@ -111,7 +112,11 @@ int runMoves(int argc, char **argv) {
     for (const auto &entry : std::filesystem::directory_iterator(SCHEME_EXAMPLES_DIR))
         std::filesystem::copy(entry.path(),
                               std::filesystem::path(folder.path()) / entry.path().filename());
-    Shown editor({argv[1]}, folder.path(), home.path());
+    // An empty pair opened at start: the scheme has a location, as one opened or saved has, and
+    // each move meets what the editor does for such a scheme.
+    for (const char *file : {"bench.ob", "bench.lin"})
+        std::ofstream(std::filesystem::path(folder.path()) / file);
+    Shown editor({argv[1], "bench.ob"}, folder.path(), home.path());
     buildScheme(editor);
     // Beside the editor and below it, so that each gets its own moves.
     Shown bare({argv[2], "bare-window", "1000", "108"}, folder.path(), home.path());

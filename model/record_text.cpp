@@ -31,14 +31,15 @@ char hexByte(std::string_view two) {
     int high = two.size() == 2 ? digitValue(two[0]) : -1;
     int low = two.size() == 2 ? digitValue(two[1]) : -1;
     if (high < 0 || low < 0)
-        throw TextError("\"" + std::string(two) + "\" is not a hexadecimal byte");
+        throw TextError(QT_TRANSLATE_NOOP("Programs", "\"%1\" is not a hexadecimal byte"),
+                        std::string(two));
     return static_cast<char>(high * 16 + low);
 }
 
 // UTF-8 text as the code page's bytes, one for each character.
 std::string codePageBytes(std::string_view utf8) {
     if (!platform::isUtf8(utf8))
-        throw TextError("the name is not UTF-8 text");
+        throw TextError(QT_TRANSLATE_NOOP("Programs", "the name is not UTF-8 text"), "");
     std::string bytes;
     QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -46,7 +47,8 @@ std::string codePageBytes(std::string_view utf8) {
         QString character = text.mid(i, width);
         std::string byte = platform::fromUnicode(character);
         if (byte.size() != 1 || (byte[0] == '?' && character != QStringLiteral("?")))
-            throw TextError("\"" + character.toStdString() + "\" is not in the code page");
+            throw TextError(QT_TRANSLATE_NOOP("Programs", "\"%1\" is not in the code page"),
+                            character.toStdString());
         bytes += byte;
         i += width - 1;
     }
@@ -106,7 +108,7 @@ std::string displayName(std::string_view bytes) {
 
 std::string unquoteName(std::string_view text, std::size_t &used) {
     if (text.empty() || text[0] != '"')
-        throw TextError("a name begins with \"");
+        throw TextError(QT_TRANSLATE_NOOP("Programs", "a name begins with \""), "");
     std::string bytes;
     std::size_t run = 1; // where the present run of plain characters began
     for (std::size_t i = 1; i < text.size(); ++i) {
@@ -125,11 +127,12 @@ std::string unquoteName(std::string_view text, std::size_t &used) {
             bytes += hexByte(text.substr(i + 2, 2));
             i += 3;
         } else {
-            throw TextError("\\" + std::string(1, escaped) + " is no escape of a name");
+            throw TextError(QT_TRANSLATE_NOOP("Programs", "\\%1 is no escape of a name"),
+                            std::string(1, escaped));
         }
         run = i + 1;
     }
-    throw TextError("the name has no closing \"");
+    throw TextError(QT_TRANSLATE_NOOP("Programs", "the name has no closing \""), "");
 }
 
 std::string hexText(std::string_view bytes) {
@@ -144,7 +147,9 @@ std::string hexText(std::string_view bytes) {
 
 std::string hexBytes(std::string_view text) {
     if (text.size() % 2 != 0)
-        throw TextError("\"" + std::string(text) + "\" has an odd number of hexadecimal digits");
+        throw TextError(
+            QT_TRANSLATE_NOOP("Programs", "\"%1\" has an odd number of hexadecimal digits"),
+            std::string(text));
     std::string bytes;
     for (std::size_t i = 0; i < text.size(); i += 2)
         bytes += hexByte(text.substr(i, 2));

@@ -18,10 +18,28 @@ std::string quoteName(std::string_view bytes);
 // or a quote, where it shows quoted.
 std::string displayName(std::string_view bytes);
 
-// A text that cannot be read back; says what is wrong with it.
+// A text that cannot be read back; says what is wrong with it. The reader's own causes keep
+// their phrase, with %1 for the word it names, so that a program can word them in its
+// language.
 class TextError : public std::runtime_error {
 public:
     explicit TextError(const std::string &cause) : std::runtime_error(cause) {}
+    TextError(const char *phrase, const std::string &word)
+        : std::runtime_error(filled(phrase, word)), phrase_(phrase), word_(word) {}
+
+    // The phrase and its word; no phrase for a cause worded by the caller.
+    const char *phrase() const { return phrase_; }
+    const std::string &word() const { return word_; }
+
+private:
+    static std::string filled(std::string phrase, const std::string &word) {
+        if (std::size_t at = phrase.find("%1"); at != std::string::npos)
+            phrase.replace(at, 2, word);
+        return phrase;
+    }
+
+    const char *phrase_ = nullptr;
+    std::string word_;
 };
 
 // Reads a quoted name at the start of text back into the code page's bytes; used is set to

@@ -15,8 +15,10 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -110,7 +112,7 @@ struct NameFacts {
 
 // The number written in count digits at a place of the text; none when they are not all digits.
 std::optional<long long> digitsAt(std::string_view text, std::size_t at, std::size_t count) {
-    if (at + count > text.size())
+    if (at + count > text.size() || !std::isdigit(static_cast<unsigned char>(text[at])))
         return std::nullopt;
     long long value = 0;
     const char *start = text.data() + at;

@@ -677,5 +677,33 @@ Exit status: 0 every scheme was drawn, 1 some failed (the rest were drawn),
 2 неверная командная строка.
 </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a hexadecimal byte</source>
+        <translation>«%1»: это не шестнадцатеричный байт</translation>
+    </message>
+    <message>
+        <source>the name is not UTF-8 text</source>
+        <translation>имя — не текст UTF-8</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the code page</source>
+        <translation>«%1» нет в кодовой странице</translation>
+    </message>
+    <message>
+        <source>a name begins with &quot;</source>
+        <translation>имя начинается с &quot;</translation>
+    </message>
+    <message>
+        <source>\%1 is no escape of a name</source>
+        <translation>\%1 — не экранирование в имени</translation>
+    </message>
+    <message>
+        <source>the name has no closing &quot;</source>
+        <translation>у имени нет закрывающей &quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has an odd number of hexadecimal digits</source>
+        <translation>в «%1» нечётное число шестнадцатеричных цифр</translation>
+    </message>
 </context>
 </TS>

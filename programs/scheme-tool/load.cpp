@@ -35,6 +35,11 @@ private:
     std::map<std::string, std::string> values_;
 };
 
+// The cause of a text error in the locale's language.
+std::string causeOf(const TextError &error) {
+    return error.phrase() ? cli::saidText(error.phrase(), {error.word()}) : error.what();
+}
+
 long long parseNumber(const std::string &name, const std::string &text, long long low,
                       long long high) {
     long long value = 0;
@@ -218,7 +223,7 @@ std::string Loader::section(long long count, std::size_t recordSize, const Recor
         try {
             bytes += record(line.substr(number.size()));
         } catch (const TextError &error) {
-            fail(error.what());
+            fail(causeOf(error));
         }
     }
     if (!atEnd() && lines_[next_].text.starts_with("trailing ")) {
@@ -226,7 +231,7 @@ std::string Loader::section(long long count, std::size_t recordSize, const Recor
         try {
             trailing = hexBytes(take().substr(9));
         } catch (const TextError &error) {
-            fail(error.what());
+            fail(causeOf(error));
         }
         if (trailing.empty() || trailing.size() >= recordSize)
             fail(cli::saidText(QT_TRANSLATE_NOOP("Programs", "trailing bytes are 1 to %1 bytes"),
@@ -254,7 +259,7 @@ LoadedPair Loader::run() {
             count = parseNumber(cli::saidText(QT_TRANSLATE_NOOP("Programs", "the count")),
                                 std::string(header.substr(space + 1)), 0, MaxSectionRecords);
         } catch (const TextError &error) {
-            fail(error.what());
+            fail(causeOf(error));
         }
         if (elements)
             pair.elements = section(count, model::ElementRecordSize, elementRecord);

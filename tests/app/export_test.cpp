@@ -303,6 +303,20 @@ QImage pdfPage(const QString &pdf, const QString &prefix) {
     return QImage(prefix + ".png").convertToFormat(QImage::Format_RGB32);
 }
 
+// The status strip says a scheme was printed only when the page went to the printer, through
+// either dialog.
+TEST_F(Export, SaysPrintedOnlyWhenThePageWasPrinted) {
+    show(Examples[4]);
+    probe.location().SchemeName = "AMP.";
+    for (const char *command : {"printAction", "printPreviewAction"})
+        for (bool printed : {false, true}) {
+            SCOPED_TRACE(std::string(command) + (printed ? ", printed" : ", not printed"));
+            window.printed = printed;
+            editor.run(command);
+            EXPECT_EQ(editor.session().lastResult(), printed ? "Printed AMP" : "");
+        }
+}
+
 // Printed on an A4 printer with the PDF export's margins, the page looks like the PDF.
 TEST_F(Export, APrintedPageIsThePdfExport) {
     show(Examples[4]);

@@ -210,7 +210,8 @@ TEST(VersionStore, OtherNamesInAPairsFolderAreNoVersions) {
     for (const char *name :
          {"notes.txt", "x.version", "20261222T121010.123456Z-000.version",
           "20261222T121010.123456Z-000-.version", "20261222T121010.123456Z-000-12x.version",
-          "20261222X121010.123456Z-000-12.version", "2026122aT121010.123456Z-000-12.version"})
+          "20261222X121010.123456Z-000-12.version", "2026122aT121010.123456Z-000-12.version",
+          "20261222T121010.123456Z-000--9.version", "20261222T121010.123456Z--01-12.version"})
         writeFile(pairFolder + "/" + name, "scheme-editor version 1\n10 - -\n/a/PLAN.ob");
     EXPECT_EQ(store.versions("/a/PLAN.ob").size(), 1u);
 }

@@ -58,6 +58,9 @@ int main(int argc, char **argv) {
     QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty() || platform == "offscreen")
         useLargeOffscreenScreen(screenFolder);
+    // The texts under test are as written: the programs' messages follow the locale, so the
+    // tests, and the programs they start, run in the C locale whatever the developer's is.
+    qputenv("LC_ALL", "C.UTF-8");
     testing_support::RuntimeFolder runtime;
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);

@@ -30,7 +30,7 @@ def sources_of(translation, source_dir):
         return sorted(f for p in patterns for f in glob.glob(os.path.join(source_dir, p),
                                                              recursive=True))
     if os.path.basename(translation).startswith('scheme-programs_'):
-        return found('programs/**/*.cpp', 'programs/**/*.h')
+        return found('programs/**/*.cpp', 'programs/**/*.h', 'model/record_text.cpp')
     return found('app/*.cpp', 'app/*.h') + [os.path.join(source_dir, 'edit', 'deleting.h')]
 
 
