@@ -30,13 +30,12 @@ protected:
 
     // scheme-tool, another process, writes the pair anew as a save of its own does; where it
     // is not built (the sanitizer build), a forked copy of the test saves it.
-    void rewrite(const model::Scheme &scheme) {
+    void rewrite(const model::Scheme &scheme, const std::string &pair = "PLAN.ob") {
 #ifndef SCHEME_TOOL_PROGRAM
-        const model::SchemeLocation location = model::pairLocation(folder.file("PLAN.ob"));
+        const model::SchemeLocation location = model::pairLocation(folder.file(pair));
         ASSERT_EQ(testing_support::runInChild([&] { model::SaveScheme(location, scheme); }), 0);
 #else
-        EXPECT_EQ(testing_support::rewriteWithTool(SCHEME_TOOL_PROGRAM, chosen("PLAN.ob"), scheme),
-                  "");
+        EXPECT_EQ(testing_support::rewriteWithTool(SCHEME_TOOL_PROGRAM, chosen(pair), scheme), "");
 #endif
     }
 
@@ -174,6 +173,19 @@ TEST_F(ChangedOnDisk, ARemovedPairIsToldAndSaveWritesItAgain) {
         EXPECT_TRUE(editor.session().warning().isEmpty());
         EXPECT_FALSE(editor.session().isModified());
     }
+}
+
+// The pair's folder removed, then made again with a pair in it: the pair is read again.
+TEST_F(ChangedOnDisk, APairWhoseFolderComesBackIsReadAgain) {
+    std::filesystem::create_directory(folder.file("sub"));
+    saveAs("sub/plan.ob");
+    open("sub/PLAN.ob");
+    std::filesystem::remove_all(folder.file("sub"));
+    EXPECT_TRUE(waitForWarning("PLAN.ob was removed by another program"));
+    std::filesystem::create_directory(folder.file("sub"));
+    rewrite(theirs, "sub/PLAN.ob");
+    EXPECT_TRUE(waitForResult("Reloaded PLAN.ob: changed by another program"));
+    EXPECT_TRUE(sameSlotsInUse(editor.session().scheme(), theirs));
 }
 
 // A pair written one file at a time, in place, is read again once, when it reads whole; also
