@@ -1,5 +1,6 @@
 #include "app/pair_watcher.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace app {
@@ -35,13 +36,25 @@ void PairWatcher::watchAgain() {
             present << file;
     if (!present.isEmpty())
         watcher_.addPaths(present);
+    const QString folder = watchedFolder();
     const QStringList folders = watcher_.directories();
-    if (folders != QStringList(folder_)) {
+    if (folders != QStringList(folder)) {
         if (!folders.isEmpty())
             watcher_.removePaths(folders);
-        if (!folder_.isEmpty() && QFileInfo(folder_).isDir())
-            watcher_.addPath(folder_);
+        if (!folder.isEmpty())
+            watcher_.addPath(folder);
     }
+}
+
+// The pair's folder, or while it is not there the nearest folder above it that is, whose
+// change tells when it comes back.
+QString PairWatcher::watchedFolder() const {
+    if (folder_.isEmpty())
+        return {};
+    QDir folder(folder_);
+    while (!folder.exists() && !folder.isRoot())
+        folder.setPath(QFileInfo(folder.absolutePath()).absolutePath());
+    return folder.exists() ? folder.absolutePath() : QString();
 }
 
 } // namespace app

@@ -14,7 +14,8 @@ inline constexpr int PairSettleMs = 150;
 
 // Tells when the files of a pair, or their folder, change on disk. The folder is watched
 // too, since a save that renames new files into place leaves the watch on the old ones, and
-// a pair removed and written again comes back only in its folder. The system tells the
+// a pair removed and written again comes back only in its folder; a folder removed and made
+// again comes back in the folder above it. The system tells the
 // changes (inotify): an idle watcher wakes nothing.
 class PairWatcher {
 public:
@@ -31,6 +32,7 @@ private:
     void noticed();
     // After a change the files may be new ones under the old names: each is watched afresh.
     void watchAgain();
+    QString watchedFolder() const;
 
     QFileSystemWatcher watcher_;
     QTimer settle_;

@@ -148,7 +148,9 @@ QString printed(const QString &title) {
 }
 
 QString undone(std::optional<edit::StepKind> kind) {
-    switch (kind.value_or(edit::StepKind::New)) {
+    if (!kind)
+        return QCoreApplication::translate("Phrases", "Undone");
+    switch (*kind) {
     case edit::StepKind::Move:
         return QCoreApplication::translate("Phrases", "Move undone");
     case edit::StepKind::Link:
@@ -159,18 +161,32 @@ QString undone(std::optional<edit::StepKind> kind) {
         return QCoreApplication::translate("Phrases", "Delete undone");
     case edit::StepKind::Reroute:
         return QCoreApplication::translate("Phrases", "Re-route undone");
+    case edit::StepKind::New:
+        return QCoreApplication::translate("Phrases", "New undone");
+    case edit::StepKind::Nudge:
+        return QCoreApplication::translate("Phrases", "Nudge undone");
+    case edit::StepKind::Align:
+        return QCoreApplication::translate("Phrases", "Align undone");
+    case edit::StepKind::Distribute:
+        return QCoreApplication::translate("Phrases", "Distribute undone");
+    case edit::StepKind::Paste:
+        return QCoreApplication::translate("Phrases", "Paste undone");
+    case edit::StepKind::Cut:
+        return QCoreApplication::translate("Phrases", "Cut undone");
+    case edit::StepKind::Duplicate:
+        return QCoreApplication::translate("Phrases", "Duplicate undone");
     case edit::StepKind::Restore:
         return QCoreApplication::translate("Phrases", "Restore undone");
     case edit::StepKind::Reload:
         return QCoreApplication::translate("Phrases", "Reload undone");
-    default:
-        break;
     }
-    return QCoreApplication::translate("Phrases", "New undone");
+    return QCoreApplication::translate("Phrases", "Undone");
 }
 
 QString redone(std::optional<edit::StepKind> kind) {
-    switch (kind.value_or(edit::StepKind::New)) {
+    if (!kind)
+        return QCoreApplication::translate("Phrases", "Redone");
+    switch (*kind) {
     case edit::StepKind::Move:
         return QCoreApplication::translate("Phrases", "Move redone");
     case edit::StepKind::Link:
@@ -181,14 +197,26 @@ QString redone(std::optional<edit::StepKind> kind) {
         return QCoreApplication::translate("Phrases", "Delete redone");
     case edit::StepKind::Reroute:
         return QCoreApplication::translate("Phrases", "Re-route redone");
+    case edit::StepKind::New:
+        return QCoreApplication::translate("Phrases", "New redone");
+    case edit::StepKind::Nudge:
+        return QCoreApplication::translate("Phrases", "Nudge redone");
+    case edit::StepKind::Align:
+        return QCoreApplication::translate("Phrases", "Align redone");
+    case edit::StepKind::Distribute:
+        return QCoreApplication::translate("Phrases", "Distribute redone");
+    case edit::StepKind::Paste:
+        return QCoreApplication::translate("Phrases", "Paste redone");
+    case edit::StepKind::Cut:
+        return QCoreApplication::translate("Phrases", "Cut redone");
+    case edit::StepKind::Duplicate:
+        return QCoreApplication::translate("Phrases", "Duplicate redone");
     case edit::StepKind::Restore:
         return QCoreApplication::translate("Phrases", "Restore redone");
     case edit::StepKind::Reload:
         return QCoreApplication::translate("Phrases", "Reload redone");
-    default:
-        break;
     }
-    return QCoreApplication::translate("Phrases", "New redone");
+    return QCoreApplication::translate("Phrases", "Redone");
 }
 
 QString saveChanges(const QString &name) {

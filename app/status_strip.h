@@ -15,8 +15,8 @@ namespace app {
 // The status bar in the free strip under the canvas: the pointer's canvas coordinates, what is
 // selected, the hint of the mode and the canvas zoom; for a few seconds after a file command,
 // what it did in the hint's place. The pointer's field has a fixed size and changes at most once
-// a frame, so that moving the pointer relayouts nothing and repaints only that field, and only
-// when its text changes.
+// in PointerFrameMs, so that moving the pointer relayouts nothing and repaints only that field, and
+// only when its text changes.
 class StatusStrip : public QWidget {
 public:
     explicit StatusStrip(QWidget *parent);
@@ -56,9 +56,10 @@ private:
     std::optional<edit::Mode> shownMode_;
 };
 
-// The shortest time between two changes of the pointer's field: two frames, so that it changes
-// in the same repaint as a drag's feedback.
-inline constexpr int PointerFrameMs = 2 * FrameMs;
+// The shortest time between two changes of the pointer's field: four frames, about 15 changes a
+// second, which read as readily as more; each change costs a repaint of the window, as much as
+// the rest of a move. Whole frames, so that it changes in the same repaint as a drag's feedback.
+inline constexpr int PointerFrameMs = 4 * FrameMs;
 
 // How long a command's result stays before the hint has the strip to itself again.
 inline constexpr int ResultShownMs = 6000;

@@ -43,8 +43,8 @@
         <translation>Works in DIR: the library file Bmp.txt, its pictures and a Save with no location are looked up there, as if the editor were started in DIR.</translation>
     </message>
     <message>
-        <source>Works in the user&apos;s own library, $XDG_DATA_HOME/scheme-editor/library (by default ~/.local/share/scheme-editor/library); made from the sample library when it is missing.</source>
-        <translation>Works in the user&apos;s own library, $XDG_DATA_HOME/scheme-editor/library (by default ~/.local/share/scheme-editor/library); made from the sample library when it is missing.</translation>
+        <source>Works in the user's own library, $XDG_DATA_HOME/scheme-editor/library (by default ~/.local/share/scheme-editor/library); made from the sample library when it is missing.</source>
+        <translation>Works in the user's own library, $XDG_DATA_HOME/scheme-editor/library (by default ~/.local/share/scheme-editor/library); made from the sample library when it is missing.</translation>
     </message>
     <message>
         <source>Shows this help and exits.</source>
@@ -63,8 +63,8 @@
         <translation>Usage: %1 [options] [FILE]</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;.</source>
-        <translation>unexpected argument &apos;%1&apos;.</translation>
+        <source>unexpected argument '%1'.</source>
+        <translation>unexpected argument '%1'.</translation>
     </message>
     <message>
         <source>--library and --user-library name two folders; give one.</source>
@@ -107,20 +107,20 @@
         <translation>cannot enter the library folder %1</translation>
     </message>
     <message>
-        <source>cannot tell the user&apos;s library folder: HOME is not set</source>
-        <translation>cannot tell the user&apos;s library folder: HOME is not set</translation>
+        <source>cannot tell the user's library folder: HOME is not set</source>
+        <translation>cannot tell the user's library folder: HOME is not set</translation>
     </message>
     <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Unknown option &apos;%1&apos;.</translation>
+        <source>Unknown option '%1'.</source>
+        <translation>Unknown option '%1'.</translation>
     </message>
     <message>
-        <source>Missing value after &apos;%1&apos;.</source>
-        <translation>Missing value after &apos;%1&apos;.</translation>
+        <source>Missing value after '%1'.</source>
+        <translation>Missing value after '%1'.</translation>
     </message>
     <message>
-        <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>Unexpected value after &apos;%1&apos;.</translation>
+        <source>Unexpected value after '%1'.</source>
+        <translation>Unexpected value after '%1'.</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
@@ -230,8 +230,8 @@
         <translation>Preferences…</translation>
     </message>
     <message>
-        <source>Chooses the window&apos;s language</source>
-        <translation>Chooses the window&apos;s language</translation>
+        <source>Chooses the window's language</source>
+        <translation>Chooses the window's language</translation>
     </message>
     <message>
         <source>Move</source>
@@ -410,8 +410,8 @@
         <translation>Align left</translation>
     </message>
     <message>
-        <source>Puts the selected centres on the leftmost one&apos;s grid line</source>
-        <translation>Puts the selected centres on the leftmost one&apos;s grid line</translation>
+        <source>Puts the selected centres on the leftmost one's grid line</source>
+        <translation>Puts the selected centres on the leftmost one's grid line</translation>
     </message>
     <message>
         <source>Align centre</source>
@@ -426,16 +426,16 @@
         <translation>Align right</translation>
     </message>
     <message>
-        <source>Puts the selected centres on the rightmost one&apos;s grid line</source>
-        <translation>Puts the selected centres on the rightmost one&apos;s grid line</translation>
+        <source>Puts the selected centres on the rightmost one's grid line</source>
+        <translation>Puts the selected centres on the rightmost one's grid line</translation>
     </message>
     <message>
         <source>Align top</source>
         <translation>Align top</translation>
     </message>
     <message>
-        <source>Puts the selected centres on the topmost one&apos;s grid line</source>
-        <translation>Puts the selected centres on the topmost one&apos;s grid line</translation>
+        <source>Puts the selected centres on the topmost one's grid line</source>
+        <translation>Puts the selected centres on the topmost one's grid line</translation>
     </message>
     <message>
         <source>Align middle</source>
@@ -450,8 +450,8 @@
         <translation>Align bottom</translation>
     </message>
     <message>
-        <source>Puts the selected centres on the lowest one&apos;s grid line</source>
-        <translation>Puts the selected centres on the lowest one&apos;s grid line</translation>
+        <source>Puts the selected centres on the lowest one's grid line</source>
+        <translation>Puts the selected centres on the lowest one's grid line</translation>
     </message>
     <message>
         <source>Distribute horizontally</source>
@@ -992,6 +992,62 @@ Settings: %6</translation>
     <message>
         <source>No Bmp.txt here: working in your library</source>
         <translation>No Bmp.txt here: working in your library</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Undone</translation>
+    </message>
+    <message>
+        <source>Nudge undone</source>
+        <translation>Nudge undone</translation>
+    </message>
+    <message>
+        <source>Align undone</source>
+        <translation>Align undone</translation>
+    </message>
+    <message>
+        <source>Distribute undone</source>
+        <translation>Distribute undone</translation>
+    </message>
+    <message>
+        <source>Paste undone</source>
+        <translation>Paste undone</translation>
+    </message>
+    <message>
+        <source>Cut undone</source>
+        <translation>Cut undone</translation>
+    </message>
+    <message>
+        <source>Duplicate undone</source>
+        <translation>Duplicate undone</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Redone</translation>
+    </message>
+    <message>
+        <source>Nudge redone</source>
+        <translation>Nudge redone</translation>
+    </message>
+    <message>
+        <source>Align redone</source>
+        <translation>Align redone</translation>
+    </message>
+    <message>
+        <source>Distribute redone</source>
+        <translation>Distribute redone</translation>
+    </message>
+    <message>
+        <source>Paste redone</source>
+        <translation>Paste redone</translation>
+    </message>
+    <message>
+        <source>Cut redone</source>
+        <translation>Cut redone</translation>
+    </message>
+    <message>
+        <source>Duplicate redone</source>
+        <translation>Duplicate redone</translation>
     </message>
 </context>
 <context>

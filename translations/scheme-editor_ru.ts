@@ -43,7 +43,7 @@
         <translation>Работать в DIR: файл библиотеки Bmp.txt, его картинки и «Сохранить» без места ищутся там, как если бы редактор был запущен в DIR.</translation>
     </message>
     <message>
-        <source>Works in the user&apos;s own library, $XDG_DATA_HOME/scheme-editor/library (by default ~/.local/share/scheme-editor/library); made from the sample library when it is missing.</source>
+        <source>Works in the user's own library, $XDG_DATA_HOME/scheme-editor/library (by default ~/.local/share/scheme-editor/library); made from the sample library when it is missing.</source>
         <translation>Работать в собственной библиотеке пользователя, $XDG_DATA_HOME/scheme-editor/library (по умолчанию ~/.local/share/scheme-editor/library); если её нет, она создаётся из библиотеки-образца.</translation>
     </message>
     <message>
@@ -63,7 +63,7 @@
         <translation>Использование: %1 [параметры] [FILE]</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;.</source>
+        <source>unexpected argument '%1'.</source>
         <translation>лишний аргумент «%1».</translation>
     </message>
     <message>
@@ -107,19 +107,19 @@
         <translation>не удаётся войти в папку библиотеки %1</translation>
     </message>
     <message>
-        <source>cannot tell the user&apos;s library folder: HOME is not set</source>
+        <source>cannot tell the user's library folder: HOME is not set</source>
         <translation>нельзя узнать папку библиотеки пользователя: HOME не задан</translation>
     </message>
     <message>
-        <source>Unknown option &apos;%1&apos;.</source>
+        <source>Unknown option '%1'.</source>
         <translation>неизвестный параметр «%1».</translation>
     </message>
     <message>
-        <source>Missing value after &apos;%1&apos;.</source>
+        <source>Missing value after '%1'.</source>
         <translation>нет значения после «%1».</translation>
     </message>
     <message>
-        <source>Unexpected value after &apos;%1&apos;.</source>
+        <source>Unexpected value after '%1'.</source>
         <translation>лишнее значение после «%1».</translation>
     </message>
     <message>
@@ -230,7 +230,7 @@
         <translation>Настройки…</translation>
     </message>
     <message>
-        <source>Chooses the window&apos;s language</source>
+        <source>Chooses the window's language</source>
         <translation>Выбирает язык окна</translation>
     </message>
     <message>
@@ -410,7 +410,7 @@
         <translation>Выровнять по левому краю</translation>
     </message>
     <message>
-        <source>Puts the selected centres on the leftmost one&apos;s grid line</source>
+        <source>Puts the selected centres on the leftmost one's grid line</source>
         <translation>Ставит центры выделенных на линию сетки самого левого</translation>
     </message>
     <message>
@@ -426,7 +426,7 @@
         <translation>Выровнять по правому краю</translation>
     </message>
     <message>
-        <source>Puts the selected centres on the rightmost one&apos;s grid line</source>
+        <source>Puts the selected centres on the rightmost one's grid line</source>
         <translation>Ставит центры выделенных на линию сетки самого правого</translation>
     </message>
     <message>
@@ -434,7 +434,7 @@
         <translation>Выровнять по верху</translation>
     </message>
     <message>
-        <source>Puts the selected centres on the topmost one&apos;s grid line</source>
+        <source>Puts the selected centres on the topmost one's grid line</source>
         <translation>Ставит центры выделенных на линию сетки самого верхнего</translation>
     </message>
     <message>
@@ -450,7 +450,7 @@
         <translation>Выровнять по низу</translation>
     </message>
     <message>
-        <source>Puts the selected centres on the lowest one&apos;s grid line</source>
+        <source>Puts the selected centres on the lowest one's grid line</source>
         <translation>Ставит центры выделенных на линию сетки самого нижнего</translation>
     </message>
     <message>
@@ -995,6 +995,62 @@ Settings: %6</source>
     <message>
         <source>No Bmp.txt here: working in your library</source>
         <translation>Здесь нет Bmp.txt: открыта ваша библиотека</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Отменено</translation>
+    </message>
+    <message>
+        <source>Nudge undone</source>
+        <translation>Сдвиг отменён</translation>
+    </message>
+    <message>
+        <source>Align undone</source>
+        <translation>Выравнивание отменено</translation>
+    </message>
+    <message>
+        <source>Distribute undone</source>
+        <translation>Распределение отменено</translation>
+    </message>
+    <message>
+        <source>Paste undone</source>
+        <translation>Вставка отменена</translation>
+    </message>
+    <message>
+        <source>Cut undone</source>
+        <translation>Вырезание отменено</translation>
+    </message>
+    <message>
+        <source>Duplicate undone</source>
+        <translation>Дублирование отменено</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Повторено</translation>
+    </message>
+    <message>
+        <source>Nudge redone</source>
+        <translation>Сдвиг повторён</translation>
+    </message>
+    <message>
+        <source>Align redone</source>
+        <translation>Выравнивание повторено</translation>
+    </message>
+    <message>
+        <source>Distribute redone</source>
+        <translation>Распределение повторено</translation>
+    </message>
+    <message>
+        <source>Paste redone</source>
+        <translation>Вставка повторена</translation>
+    </message>
+    <message>
+        <source>Cut redone</source>
+        <translation>Вырезание повторено</translation>
+    </message>
+    <message>
+        <source>Duplicate redone</source>
+        <translation>Дублирование повторено</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,7 @@
 #include <functional>
 #include <istream>
 #include <map>
+#include <memory>
 #include <ostream>
 
 namespace scheme_tool {
@@ -140,20 +141,32 @@ int info(const cli::Arguments &arguments, const Streams &io) {
 // The pairs that the operands of check name: a folder gives every pair in it, those that
 // have lost their elements file too. A folder that cannot be read is reported, and the
 // others are checked all the same.
-std::vector<model::SchemeLocation> checkedPairs(const cli::Arguments &arguments, const Streams &io,
-                                                bool &folders, cli::Outcome &outcome) {
-    std::vector<model::SchemeLocation> pairs;
+// A pair to check, with the listing of its folder when the folder was given whole, so that
+// the folder is listed once, not once for each pair's files.
+struct CheckedPair {
+    model::SchemeLocation location;
+    std::shared_ptr<const model::FolderNames> folderNames;
+};
+
+std::vector<CheckedPair> checkedPairs(const cli::Arguments &arguments, const Streams &io,
+                                      bool &folders, cli::Outcome &outcome) {
+    std::vector<CheckedPair> pairs;
     for (const std::string &operand : arguments.operands) {
         std::error_code error;
         if (!std::filesystem::is_directory(operand, error)) {
-            pairs.push_back(model::pairLocation(operand));
+            pairs.push_back({model::pairLocation(operand), nullptr});
             continue;
         }
         folders = true;
         try {
-            for (const model::SchemeLocation &pair :
-                 model::pairsOfAnyFileInFolder(QFile::decodeName(operand.c_str())))
-                pairs.push_back(pair);
+            std::vector<model::SchemeLocation> found =
+                model::pairsOfAnyFileInFolder(QFile::decodeName(operand.c_str()));
+            std::shared_ptr<const model::FolderNames> names;
+            if (!found.empty()) // every pair found is in the folder its locations name
+                names = std::make_shared<const model::FolderNames>(
+                    model::fileSystemName(found.front().SchemePath));
+            for (const model::SchemeLocation &pair : found)
+                pairs.push_back({pair, names});
         } catch (const platform::RunError &failure) {
             cli::report(io.err, operand, failure.what());
             outcome.failed();
@@ -176,11 +189,13 @@ int check(const cli::Arguments &arguments, const Streams &io) {
     PictureLookup pictures = libraryOf(arguments);
     bool folders = false;
     cli::Outcome outcome;
-    std::vector<model::SchemeLocation> pairs = checkedPairs(arguments, io, folders, outcome);
+    std::vector<CheckedPair> pairs = checkedPairs(arguments, io, folders, outcome);
     int clean = 0, problems = 0, notes = 0;
-    for (const model::SchemeLocation &location : pairs) {
+    for (const CheckedPair &pair : pairs) {
         int before = problems;
-        for (const Finding &finding : checkPair(model::readPair(location), pictures)) {
+        model::PairFiles files =
+            model::readPair(pair.location, model::Scheme(), pair.folderNames.get());
+        for (const Finding &finding : checkPair(files, pictures)) {
             io.out << findingLine(finding) << '\n';
             (finding.note ? notes : problems) += 1;
         }

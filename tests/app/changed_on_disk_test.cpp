@@ -2,9 +2,8 @@
 #include "app/files_fixture.h"
 #include "model/scheme_codec.h"
 #include "model/scheme_files.h"
-#include "support/own_home.h"
+#include "support/pair_rewriter.h"
 
-#include <QProcess>
 #include <QTest>
 
 #include <fstream>
@@ -17,29 +16,6 @@ using platform::OverwriteChoice;
 using testing_support::fileBytes;
 using testing_support::sameSlots;
 using testing_support::sameSlotsInUse;
-
-#ifdef SCHEME_TOOL_PROGRAM
-// The text of scheme-tool's dump for a scheme, which its load writes back as a pair.
-std::string dumpOf(const model::Scheme &scheme) {
-    std::string text = "elements " + std::to_string(scheme.ElementCount) + "\n";
-    for (int i = 1; i <= scheme.ElementCount; ++i) {
-        const model::TSchemeElement &e = scheme.Elements[i];
-        text += std::to_string(i) + " X=" + std::to_string(e.X) + " Y=" + std::to_string(e.Y) +
-                " FileName=\"" + e.FileName.str() + "\" Pad=0\n";
-    }
-    text += "links " + std::to_string(scheme.LinkCount) + "\n";
-    for (int i = 1; i <= scheme.LinkCount; ++i) {
-        const model::TSchemeLink &l = scheme.Links[i];
-        text += std::to_string(i) + " MidCoord=" + std::to_string(l.MidCoord) +
-                " StartOffset=" + std::to_string(l.StartOffset) +
-                " EndOffset=" + std::to_string(l.EndOffset) +
-                " FromElement=" + std::to_string(l.FromElement) +
-                " ToElement=" + std::to_string(l.ToElement) + " Kind=" + std::to_string(l.Kind) +
-                " Pad=0\n";
-    }
-    return text;
-}
-#endif
 
 class ChangedOnDisk : public testing_support::FileCommandsTest {
 protected:
@@ -54,19 +30,12 @@ protected:
 
     // scheme-tool, another process, writes the pair anew as a save of its own does; where it
     // is not built (the sanitizer build), a forked copy of the test saves it.
-    void rewrite(const model::Scheme &scheme) {
+    void rewrite(const model::Scheme &scheme, const std::string &pair = "PLAN.ob") {
 #ifndef SCHEME_TOOL_PROGRAM
-        const model::SchemeLocation location = model::pairLocation(folder.file("PLAN.ob"));
+        const model::SchemeLocation location = model::pairLocation(folder.file(pair));
         ASSERT_EQ(testing_support::runInChild([&] { model::SaveScheme(location, scheme); }), 0);
 #else
-        QProcess tool;
-        tool.setProcessEnvironment(testing_support::ownHomeEnvironment(home));
-        tool.start(SCHEME_TOOL_PROGRAM, {"load", "-", "-o", chosen("PLAN.ob"), "--force"});
-        ASSERT_TRUE(tool.waitForStarted());
-        tool.write(QByteArray::fromStdString(dumpOf(scheme)));
-        tool.closeWriteChannel();
-        ASSERT_TRUE(tool.waitForFinished());
-        ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+        EXPECT_EQ(testing_support::rewriteWithTool(SCHEME_TOOL_PROGRAM, chosen(pair), scheme), "");
 #endif
     }
 
@@ -95,7 +64,6 @@ protected:
         return model::encodeElements(scheme) + model::encodeLinks(scheme);
     }
 
-    testing_support::TempFolder home;
     const model::Scheme theirs = sample(3, 2);
 };
 
@@ -205,6 +173,19 @@ TEST_F(ChangedOnDisk, ARemovedPairIsToldAndSaveWritesItAgain) {
         EXPECT_TRUE(editor.session().warning().isEmpty());
         EXPECT_FALSE(editor.session().isModified());
     }
+}
+
+// The pair's folder removed, then made again with a pair in it: the pair is read again.
+TEST_F(ChangedOnDisk, APairWhoseFolderComesBackIsReadAgain) {
+    std::filesystem::create_directory(folder.file("sub"));
+    saveAs("sub/plan.ob");
+    open("sub/PLAN.ob");
+    std::filesystem::remove_all(folder.file("sub"));
+    EXPECT_TRUE(waitForWarning("PLAN.ob was removed by another program"));
+    std::filesystem::create_directory(folder.file("sub"));
+    rewrite(theirs, "sub/PLAN.ob");
+    EXPECT_TRUE(waitForResult("Reloaded PLAN.ob: changed by another program"));
+    EXPECT_TRUE(sameSlotsInUse(editor.session().scheme(), theirs));
 }
 
 // A pair written one file at a time, in place, is read again once, when it reads whole; also

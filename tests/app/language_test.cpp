@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +31,19 @@
 namespace language_test {
 
 namespace {
+
+const edit::StepKind EveryStepKind[] = {
+    edit::StepKind::Move,    edit::StepKind::Link,    edit::StepKind::Place,
+    edit::StepKind::Delete,  edit::StepKind::Reroute, edit::StepKind::New,
+    edit::StepKind::Nudge,   edit::StepKind::Align,   edit::StepKind::Distribute,
+    edit::StepKind::Paste,   edit::StepKind::Cut,     edit::StepKind::Duplicate,
+    edit::StepKind::Restore, edit::StepKind::Reload};
+
+// The menu items and the status strip's results that name a step of this kind.
+QStringList stepTexts(edit::StepKind kind) {
+    return {app::phrases::undo(kind), app::phrases::redo(kind), app::phrases::undone(kind),
+            app::phrases::redone(kind)};
+}
 
 using app::Language;
 
@@ -136,8 +150,11 @@ QList<Shown> windowTexts(app::MainWindow &window) {
     for (const QString &result :
          {app::phrases::opened("AMP.ob", 5, 4), app::phrases::saved("AMP.ob"),
           app::phrases::exportedPicture("AMP.png", 457, 481), app::phrases::undone(std::nullopt),
-          app::phrases::undo(edit::StepKind::Reroute)})
+          app::phrases::redone(std::nullopt)})
         add(texts, "status result", result);
+    for (edit::StepKind kind : EveryStepKind)
+        for (const QString &text : stepTexts(kind))
+            add(texts, "undo and redo", text);
     return texts;
 }
 
@@ -262,6 +279,22 @@ struct LocaleCase {
     const char *locale;
     Language language;
 };
+
+TEST_F(LanguageTest, EveryStepKindIsNamedInItsOwnWords) {
+    for (Language language : {Language::AsWritten, Language::English, Language::Russian}) {
+        ASSERT_TRUE(app::runTranslations().use(language));
+        QSet<QString> seen;
+        for (edit::StepKind kind : EveryStepKind)
+            for (const QString &text : stepTexts(kind)) {
+                EXPECT_FALSE(seen.contains(text))
+                    << text.toStdString() << " names two kinds of step";
+                seen.insert(text);
+            }
+        for (const QString &plain :
+             {app::phrases::undone(std::nullopt), app::phrases::redone(std::nullopt)})
+            EXPECT_FALSE(seen.contains(plain)) << plain.toStdString();
+    }
+}
 
 TEST(LanguageOfLocale, FollowsTheMessagesLocale) {
     const LocaleCase cases[] = {

@@ -5,7 +5,7 @@
 
 #include "model/scheme_codec.h"
 #include "model/scheme_files.h"
-#include "support/child_process.h"
+#include "support/pair_rewriter.h"
 #include "support/pixels.h"
 #include "support/record_bytes.h"
 #include "support/waiting.h"
@@ -45,7 +45,10 @@ TEST_F(RealWindowTest, AnotherProgramsChangeIsToldAndSaveAsksBeforeOverwritingIt
     ASSERT_TRUE(editor.session().isModified());
     const std::string ours = model::encodeElements(editor.session().scheme());
     const std::string theirs = model::encodeElements(oneElement(200));
-    ASSERT_EQ(runInChild([&] { model::SaveScheme(plan, oneElement(200)); }), 0);
+    // Another program saves over it: scheme-tool, a process of its own.
+    ASSERT_EQ(rewriteWithTool(SCHEME_TOOL_PROGRAM, QString::fromStdString(folder.file("PLAN.ob")),
+                              oneElement(200)),
+              "");
     auto *warning = window.findChild<QLabel *>("warningStatus");
     waitUntil([&] { return warning->isVisible(); });
     EXPECT_EQ(warning->text(), "PLAN.ob was changed by another program");
