@@ -206,7 +206,9 @@ void MainWindow::showChanges(const Changes &changes) {
     palette_->showChanges(changes.palette);
     if (!changes.palette.isEmpty())
         showPaletteScrollRange(false);
-    canvas_->showChanges(changes.canvas);
+    // The scheme's pixels and the marks over them are shown in one repaint: asked for apart,
+    // the first would be shown at once and the second a frame later.
+    canvas_->showChanges(changes.canvas + takeOverlay());
     if (editor_->session().revision() != shownRevision_)
         showDocument();
     status_->showMode(editor_->canvas().state().Mode);

@@ -107,9 +107,11 @@ private:
     void showDocument();
     void wireCanvas();
     void showChanges(const Changes &changes);
-    // The selection over the canvas, in the status strip and in which commands are enabled
+    // The selection in the status strip and in which commands are enabled
     // (main_window_selection.cpp); only what changed is shown again.
     void showSelection();
+    // Takes the marks over the canvas as they are now; the canvas pixels they changed.
+    QRegion takeOverlay();
     void showZoom();
     // The window's place: the one remembered, restored where a screen still shows it; the
     // least size the screen allows; kept on the screen.

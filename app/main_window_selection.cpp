@@ -33,14 +33,17 @@ bool sameMarks(const Overlay &a, const Overlay &b) {
 
 } // namespace
 
+QRegion MainWindow::takeOverlay() {
+    Overlay overlay = editor_->canvas().overlay();
+    if (sameMarks(overlay, shownOverlay_))
+        return {};
+    QRegion changed = overlayChange(shownOverlay_, overlay);
+    shownOverlay_ = std::move(overlay);
+    return changed;
+}
+
 void MainWindow::showSelection() {
-    const CanvasInput &canvas = editor_->canvas();
-    Overlay overlay = canvas.overlay();
-    if (!sameMarks(overlay, shownOverlay_)) {
-        canvas_->showChanges(overlayChange(shownOverlay_, overlay));
-        shownOverlay_ = std::move(overlay);
-    }
-    const edit::Selection &selection = canvas.selection();
+    const edit::Selection &selection = editor_->canvas().selection();
     if (shownSelection_ == selection)
         return;
     shownSelection_ = selection;
