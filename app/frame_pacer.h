@@ -31,6 +31,7 @@ private:
     std::function<bool()> show_;
     QTimer timer_;
     QElapsedTimer shown_;
+    bool showingInThisEvent_ = false;
 };
 
 } // namespace app
