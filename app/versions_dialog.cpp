@@ -12,7 +12,10 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace app {
 
@@ -99,8 +102,12 @@ VersionsDialog::VersionsDialog(QWidget *parent, const QString &name,
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    for (const model::StoredVersion &version : versions_)
-        list_->addItem(itemText(version, lookAt(version)));
+    for (const model::StoredVersion &version : versions_) {
+        VersionLook look = lookAt(version);
+        list_->addItem(itemText(version, look));
+        readable_.push_back(look.error.isEmpty());
+    }
+    fitListToItems();
     if (versions_.empty()) {
         notes_->setText(QCoreApplication::translate("app::VersionsDialog",
                                                     "No earlier version of %1 has been kept yet.")
@@ -108,7 +115,10 @@ VersionsDialog::VersionsDialog(QWidget *parent, const QString &name,
         list_->setEnabled(false);
     }
     connect(list_, &QListWidget::currentRowChanged, this, [this] { showChosen(); });
-    connect(list_, &QListWidget::itemActivated, this, &QDialog::accept);
+    connect(list_, &QListWidget::itemActivated, this, [this] {
+        if (restore_->isEnabled())
+            accept();
+    });
     list_->setCurrentRow(versions_.empty() ? -1 : 0);
     showChosen();
     list_->setFocus();
@@ -116,7 +126,8 @@ VersionsDialog::VersionsDialog(QWidget *parent, const QString &name,
 
 void VersionsDialog::showChosen() {
     const int row = list_->currentRow();
-    restore_->setEnabled(row >= 0);
+    // A version that cannot be read has nothing to restore; the notes say why.
+    restore_->setEnabled(row >= 0 && readable_[std::size_t(row)]);
     if (row < 0)
         return;
     VersionLook look = lookAt(versions_[std::size_t(row)]);
@@ -124,9 +135,17 @@ void VersionsDialog::showChosen() {
     notes_->setText(look.error.isEmpty() ? look.preview.problems.join("\n") : look.error);
 }
 
+// Wide enough for the longest line, so that a time and its counts are never cut, up to a
+// width that still fits beside the drawing on a small screen.
+void VersionsDialog::fitListToItems() {
+    const int scrollBar = list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int wanted = list_->sizeHintForColumn(0) + 2 * list_->frameWidth() + scrollBar + 8;
+    list_->setMinimumWidth(std::clamp(wanted, 320, 640));
+}
+
 std::optional<std::string> VersionsDialog::chosen() const {
     const int row = list_->currentRow();
-    if (row < 0)
+    if (row < 0 || !readable_[std::size_t(row)])
         return std::nullopt;
     return versions_[std::size_t(row)].path;
 }

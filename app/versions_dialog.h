@@ -21,13 +21,15 @@ class VersionsDialog : public QDialog {
 public:
     VersionsDialog(QWidget *parent, const QString &name,
                    const std::vector<model::StoredVersion> &versions);
-    // The version file chosen; none before one is.
+    // The version file chosen; none before one is, or when the chosen one cannot be read.
     std::optional<std::string> chosen() const;
 
 private:
     void showChosen();
+    void fitListToItems();
 
     std::vector<model::StoredVersion> versions_; // in the list's order
+    std::vector<bool> readable_;                 // whether each can be restored
     QListWidget *list_;
     QLabel *drawing_;
     QLabel *notes_; // the pictures that cannot be loaded, or why it cannot be read

@@ -78,6 +78,14 @@ TEST_F(VersionsDialogTest, ListsTheNewestFirstWithTheirCountsAndRestoresTheChose
     QTest::keyClick(list, Qt::Key_Down);
     EXPECT_EQ(dialog.chosen(), kept[1].path);
     EXPECT_FALSE(list->accessibleName().isEmpty());
+    EXPECT_GE(list->minimumWidth(), list->sizeHintForColumn(0)) << "no line is cut";
+    auto *restore = dialog.findChild<QPushButton *>("restoreButton");
+    EXPECT_TRUE(restore->isEnabled());
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_FALSE(restore->isEnabled()) << "the damaged version has nothing to restore";
+    EXPECT_EQ(dialog.chosen(), std::nullopt);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected) << "Enter on it restores nothing";
 }
 
 TEST_F(VersionsDialogTest, WithoutVersionsSaysSoAndRestoresNothing) {
