@@ -81,9 +81,13 @@ void MainWindow::moveEvent(QMoveEvent *event) {
         fitScreen();
 }
 
+// The frame is known once it lies around the client area with its title bar above it. For a
+// while after the manager frames the window, at a scale factor above one, Qt may report a frame
+// of the right size that still starts at the client area's corner; fitting to that would put
+// the title bar above the screen.
 bool MainWindow::frameKnown() const {
-    QSize frame = frameGeometry().size() - size();
-    return frame.width() >= 0 && frame.height() > 0;
+    const QRect frame = frameGeometry();
+    return frame.contains(geometry()) && frame.top() < geometry().top();
 }
 
 // A window manager tells the frame's size some time after the window shows, with no event of

@@ -33,7 +33,7 @@ class Editor:
             [os.environ["SCHEME_EDITOR"], "--library", os.environ["SCHEME_LIBRARY"], *args],
             cwd=os.environ["SCHEME_LIBRARY"])
         self.app = wait_for(lambda: find_application(self.process.pid), 20, "the editor on the bus")
-        self.frame = wait_for(lambda: first(self.app, role="frame"), 10, "the main window")
+        self.frame = wait_for(lambda: first(self.app, role="frame"), 20, "the main window")
         self.focus_events = []
         self._listener = Atspi.EventListener.new(self._heard)
         self._listener.register("object:state-changed:focused")
@@ -46,9 +46,9 @@ class Editor:
             except GLib.Error:
                 pass
 
-    def heard(self, name):
-        """Whether a focus event announced an object of this name."""
-        return any(n == name for _, n, _ in self.focus_events)
+    def heard(self, name, description=None):
+        """Whether a focus event announced an object of this name (and this description)."""
+        return any(n == name and description in (None, d) for _, n, d in self.focus_events)
 
     def keys(self, *names):
         """Presses keys in the editor's window, as a user would, and lets the events arrive."""

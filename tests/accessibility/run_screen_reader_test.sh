@@ -6,14 +6,22 @@ set -euo pipefail
 editor=$1 library=$2 script=$3
 work=$(mktemp -d)
 # A virtual screen of its own, on a display number the server picks itself, so that tests
-# starting screens at the same moment never race for one.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work.display" 2>/dev/null &
+# starting screens at the same moment never race for one. The server never resets: by default
+# it resets when its last client leaves, and refuses the clients that connect meanwhile (the
+# accessibility bus's launcher looks at the screen and leaves before the editor connects).
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work.display" 2>/dev/null &
 screen=$!
 trap 'kill $screen 2>/dev/null; rm -rf "$work" "$work.display"' EXIT
-for _ in $(seq 100); do
+# The server writes its display number once it takes connections.
+for _ in $(seq 300); do
     [ -s "$work.display" ] && break
+    kill -0 $screen 2>/dev/null || break
     sleep 0.1
 done
+if [ ! -s "$work.display" ]; then
+    echo "run_screen_reader_test: the virtual screen did not start" >&2
+    exit 1
+fi
 export DISPLAY=":$(head -n 1 "$work.display")"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
 export XDG_CACHE_HOME=$work/home/.cache XDG_STATE_HOME=$work/home/.local/state

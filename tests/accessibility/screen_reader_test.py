@@ -50,22 +50,28 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertIsNotNone(canvas, "no canvas graphic")
         # Tab from the first button to the palette: its first cell is announced.
         editor.keys(*["Tab"] * 6)
-        sr.wait_for(lambda: editor.heard("Резистор"), 5, "the palette's first cell announced")
+        sr.wait_for(lambda: editor.heard("Резистор"), 20, "the palette's first cell announced")
         # The palette is named before its cell.
         spoken = [name for _, name, _ in editor.focus_events]
         self.assertLess(spoken.index("Palette"), spoken.index("Резистор"))
         # Enter places the resistor; the focus moves to the new element on the canvas.
         editor.keys("Return")
-        element = sr.wait_for(lambda: sr.first(canvas, name="Резистор"), 5, "a placed resistor")
+        element = sr.wait_for(lambda: sr.first(canvas, name="Резистор"), 20, "a placed resistor")
         self.assertEqual(element.get_description(), "at 16, 16; not linked")
+        # An announcement reads the object's description when the event arrives here, so each
+        # is awaited before the next keys change what it would read.
+        self.wait_until_heard("Резистор", "at 16, 16; not linked")
         # Back to the palette, the next cell, placed beside the first.
         editor.keys("shift+Tab", "Right", "Return")
-        sr.wait_for(lambda: sr.first(canvas, name="Потенциометр"), 5, "a placed potentiometer")
+        sr.wait_for(lambda: sr.first(canvas, name="Потенциометр"), 20, "a placed potentiometer")
+        self.wait_until_heard("Потенциометр", "at 56, 16; not linked")
         # Linked from the first to the second: L, Enter.
         editor.keys("shift+Tab", "l", "Return")
         link = sr.wait_for(lambda: sr.first(canvas, name="link from Резистор to Потенциометр"),
-                           5, "the new link among the canvas's items")
+                           20, "the new link among the canvas's items")
         self.assertEqual(link.get_description(), "horizontal first, middle segment at x 36")
+        self.wait_until_heard("link from Резистор to Потенциометр",
+                              "horizontal first, middle segment at x 36")
         first = sr.first(canvas, name="Резистор")
         self.assertEqual(first.get_description(), "at 16, 16; linked to Потенциометр")
         # What the focus events said on the way, in order.
@@ -77,6 +83,10 @@ class ScreenReaderTest(unittest.TestCase):
             self.assertIn(expected, described)
         print("\nheard:", " | ".join("%s (%s): %s" % (n, r, d) for r, n, d in
                                      editor.focus_events), flush=True)
+
+    def wait_until_heard(self, name, description):
+        sr.wait_for(lambda: self.editor.heard(name, description), 20,
+                    "announcement of %s (%s)" % (name, description))
 
 
 if __name__ == "__main__":

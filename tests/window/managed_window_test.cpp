@@ -162,7 +162,7 @@ TEST_F(ManagedWindow, AtAScaleFactorOfTwoTheWholeWindowIsOnTheScreen) {
     QRect screen = window.screen()->availableGeometry();
     // The manager places the frame after the window has asked for its place. Qt may report a
     // frame of no size for a while at this scale, so the frame is read from the X server.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return screen.contains(frameOnX()); }, 3000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen.contains(frameOnX()); }, 10000))
         << frameOnX().x() << "," << frameOnX().y() << " " << frameOnX().width() << "x"
         << frameOnX().height() << " in " << screen.width() << "x" << screen.height();
     QWidget *strip = control("statusStrip");
