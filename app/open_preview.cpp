@@ -20,10 +20,6 @@ namespace {
 // The side of the square the drawing is fitted into.
 constexpr int DrawingSize = 200;
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("app::OpenPreview", text);
-}
-
 QString countsText(const render::PairPreview &preview) {
     QString elements = preview.elementCount == 1
                            ? QCoreApplication::translate("app::OpenPreview", "1 element")
@@ -55,7 +51,8 @@ OpenPreview::OpenPreview(QWidget *parent) : QWidget(parent) {
     drawing_->setFixedSize(DrawingSize, DrawingSize);
     drawing_->setAlignment(Qt::AlignCenter);
     drawing_->setFrameShape(QFrame::StyledPanel);
-    drawing_->setAccessibleName(tr("Drawing of the selected scheme"));
+    drawing_->setAccessibleName(
+        QCoreApplication::translate("app::OpenPreview", "Drawing of the selected scheme"));
     column->addWidget(drawing_);
     counts_ = addLabel(column, "previewCounts");
     verdict_ = addLabel(column, "previewVerdict");
@@ -77,11 +74,13 @@ void OpenPreview::showFile(const QString &path) {
         counts_->setText(countsText(preview));
     }
     if (preview.opensCleanly && preview.problems.isEmpty()) {
-        verdict_->setText(tr("Opens cleanly."));
+        verdict_->setText(QCoreApplication::translate("app::OpenPreview", "Opens cleanly."));
         verdict_->setStyleSheet({});
         return;
     }
-    QString heading = preview.opensCleanly ? tr("Opens, but:") : tr("Does not open:");
+    QString heading = preview.opensCleanly
+                          ? QCoreApplication::translate("app::OpenPreview", "Opens, but:")
+                          : QCoreApplication::translate("app::OpenPreview", "Does not open:");
     verdict_->setText(heading + "\n" + preview.problems.join("\n"));
     verdict_->setStyleSheet(preview.opensCleanly
                                 ? QString()

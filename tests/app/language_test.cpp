@@ -4,6 +4,7 @@
 #include "app/error_explanation.h"
 #include "app/language.h"
 #include "app/main_window.h"
+#include "app/open_preview.h"
 #include "app/phrases.h"
 #include "edit/deleting.h"
 
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -21,6 +23,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -119,10 +122,34 @@ QList<Shown> textsOfModal(const std::function<void()> &open) {
     return texts;
 }
 
+// The Open dialog's preview pane beside a pair that opens and a file that does not: its
+// counts and its verdict's heading (the lines under it are the system's messages).
+QList<Shown> previewTexts() {
+    QList<Shown> texts;
+    QTemporaryDir folder;
+    for (const char *name : {"EMPTY.ob", "EMPTY.lin"})
+        QFile(folder.filePath(name)).open(QIODevice::WriteOnly);
+    QFile junk(folder.filePath("JUNK.ob"));
+    junk.open(QIODevice::WriteOnly);
+    junk.write("7 bytes");
+    junk.close();
+    for (const char *name : {"EMPTY.ob", "JUNK.ob"}) {
+        app::OpenPreview preview;
+        preview.showFile(folder.filePath(name));
+        for (const char *label : {"previewCounts", "previewVerdict"})
+            add(texts, QString("preview ") + label,
+                preview.findChild<QLabel *>(label)->text().section('\n', 0, 0));
+        add(texts, "preview drawing",
+            preview.findChild<QLabel *>("previewDrawing")->accessibleName());
+    }
+    return texts;
+}
+
 // Every text of the window and of each box and dialog it opens.
 QList<Shown> windowTexts(app::MainWindow &window) {
     QList<Shown> texts;
     add(texts, "window title", window.windowTitle());
+    texts += previewTexts();
     for (const QAction *menu : window.menuBar()->actions())
         addAction(texts, "menu", menu);
     for (const QAction *action : window.findChild<QMenu *>("canvasMenu")->actions())

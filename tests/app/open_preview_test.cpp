@@ -123,9 +123,10 @@ TEST_F(OpenPreview, ShowsTheSelectedPairsDrawingCountsAndProblems) {
             EXPECT_EQ(shown.counts, c.counts) << c.what;
             QStringList lines = shown.verdict.split('\n');
             EXPECT_EQ(lines.value(0), c.verdict) << c.what;
-            if (!c.problem.isEmpty())
+            if (!c.problem.isEmpty()) {
                 EXPECT_TRUE(lines.size() > 1 && lines[1].contains(c.problem))
                     << c.what << ": " << shown.verdict.toStdString();
+            }
             EXPECT_EQ(!shown.drawing.isNull(), c.drawn) << c.what;
             if (!c.drawn)
                 continue;

@@ -78,8 +78,9 @@ TEST(Picture, RelativeNamesAreLookedForInTheFoldersInTheirOrder) {
             error = failure.what();
         }
         EXPECT_EQ(error, c.error) << c.name;
-        if (c.error.empty())
+        if (c.error.empty()) {
             EXPECT_EQ(picture.bitmap().pixel(0, 0), c.colour) << c.name;
+        }
     }
 }
 
