@@ -19,14 +19,6 @@ protected:
     std::string pairBytes(const std::string &name) const {
         return fileBytes(folder.file(name + ".ob")) + "|" + fileBytes(folder.file(name + ".lin"));
     }
-    void writePair(const std::string &name) {
-        writeFileBytes(folder.file(name + ".ob"), RecordBytes()
-                                                      .element(100, 60, picture(), 0x11, '#')
-                                                      .element(-5, 300, picture())
-                                                      .element(200, 400, picture(), 0xFF));
-        writeFileBytes(folder.file(name + ".lin"),
-                       RecordBytes().link(150, -3, 4, 1, 3, 1, 0x22).link(350, 8, -8, 3, 2, 2));
-    }
     void restore(const std::string &path) {
         editor.dispatch([&] { editor.session().restoreVersion(path); });
     }
@@ -35,7 +27,7 @@ protected:
 };
 
 TEST_F(EarlierVersions, NewThenSaveThenRestoreGivesTheOldPairBackByteForByte) {
-    writePair("PLAN");
+    writeFixturePair("PLAN");
     const std::string old = pairBytes("PLAN");
     open("PLAN.ob");
     EXPECT_TRUE(editor.session().earlierVersions().empty());
@@ -68,7 +60,7 @@ TEST_F(EarlierVersions, ThereAreNoneWithoutALocation) {
 // A version that cannot be kept is told with the result; the save itself stands.
 TEST_F(EarlierVersions, AVersionThatCannotBeKeptIsToldAndTheSaveStands) {
     writeFileBytes(state.file("versions"), "a file where the folder should be");
-    writePair("PLAN");
+    writeFixturePair("PLAN");
     open("PLAN.ob");
     probe.scheme() = sample(2, 1);
     save();
@@ -96,7 +88,7 @@ TEST_F(EarlierVersions, AVersionThatCannotBeRestoredChangesNothing) {
          "scheme-editor version 1\n1 0 " + std::to_string(badLink.size()) + "\nx" + badLink,
          "Range check error."},
     };
-    writePair("PLAN");
+    writeFixturePair("PLAN");
     open("PLAN.ob");
     for (const Case &c : cases) {
         window.errors.clear();

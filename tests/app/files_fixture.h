@@ -45,6 +45,15 @@ public:
     app::EditorProbe probe{editor};
 
     std::string picture() const { return folder.file("p.bmp"); }
+    // The pair of three elements and two links, built by hand.
+    void writeFixturePair(const std::string &name) {
+        writeFileBytes(folder.file(name + ".ob"), RecordBytes()
+                                                      .element(100, 60, picture(), 0x11, '#')
+                                                      .element(-5, 300, picture())
+                                                      .element(200, 400, picture(), 0xFF));
+        writeFileBytes(folder.file(name + ".lin"),
+                       RecordBytes().link(150, -3, 4, 1, 3, 1, 0x22).link(350, 8, -8, 3, 2, 2));
+    }
     QString chosen(const std::string &name) const {
         return QString::fromStdString(folder.file(name));
     }
