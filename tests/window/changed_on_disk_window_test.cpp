@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,11 @@ TEST_F(RealWindowTest, AnotherProgramsChangeIsToldAndSaveAsksBeforeOverwritingIt
         buttons.clear();
         for (QAbstractButton *button : box->buttons())
             buttons << button->text();
-        QProcess::startDetached("xdotool", {"key", answer});
+        // The box's own window takes the focus first: a key sent before the window system
+        // gave it the focus would go to the main window, and the box would wait for ever.
+        QProcess::startDetached("xdotool",
+                                {"windowfocus", "--sync",
+                                 QString::number(box->windowHandle()->winId()), "key", answer});
         answer = nullptr;
     });
     poll.start(20);
