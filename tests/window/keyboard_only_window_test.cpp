@@ -63,12 +63,9 @@ TEST_F(KeyboardOnlyWindow, ThreeLinkedElementsPlacedLinkedAndSaved) {
                                                          "/keyboard-only-linked.png");
 
     TempFolder folder;
-    ASSERT_TRUE(xdotoolScript(
-        QString("xdotool key ctrl+s && "
-                "xdotool search --sync --onlyvisible --name '^Save As$' windowfocus --sync && "
-                "xdotool type --delay 5 '%1' && sleep 0.3 && "
-                "xdotool key Return")
-            .arg(QString::fromStdString(folder.file("trio.sch")))));
+    ASSERT_TRUE(
+        xdotoolScript("xdotool key ctrl+s && " +
+                      answerDialog("Save As", QString::fromStdString(folder.file("trio.sch")))));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.editor().session().isModified(); }, 5000));
     EXPECT_EQ(fileBytes(folder.file("TRIO.ob")).size(), 3 * 60u);
     const std::string links = fileBytes(folder.file("TRIO.lin"));

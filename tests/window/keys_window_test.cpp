@@ -59,13 +59,8 @@ TEST_F(KeysInTheRealWindow, CtrlSWritesThePair) {
     TempFolder folder;
     QPoint at = control("canvas")->mapToGlobal(QPoint(440, 470));
     ASSERT_TRUE(xdotoolScript(
-        QString("xdotool mousemove --sync %1 %2 key ctrl+shift+s && "
-                "xdotool search --sync --onlyvisible --name '^Save As$' windowfocus --sync && "
-                "xdotool type --delay 5 '%3' && sleep 0.3 && "
-                "xdotool key Return")
-            .arg(at.x())
-            .arg(at.y())
-            .arg(QString::fromStdString(folder.file("amp.sch")))));
+        QString("xdotool mousemove --sync %1 %2 key ctrl+shift+s && ").arg(at.x()).arg(at.y()) +
+        answerDialog("Save As", QString::fromStdString(folder.file("amp.sch")))));
     waitUntil([&] { return !window.editor().session().isModified(); });
     ASSERT_EQ(fileBytes(folder.file("AMP.ob")).size(), 60u);
     placeElement(300, 300);

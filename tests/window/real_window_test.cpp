@@ -91,14 +91,8 @@ TEST_F(RealWindowTest, ASchemeSavedAsANewFileComesBackWithOpen) {
     auto command = [&](const char *button, const char *dialog, const std::string &name) {
         QPoint at = control(button)->mapToGlobal(QPoint(15, 12));
         return xdotoolScript(
-            QString("xdotool mousemove --sync %1 %2 click 1 && "
-                    "xdotool search --sync --onlyvisible --name '^%3$' windowfocus --sync && "
-                    "xdotool type --delay 5 '%4' && sleep 0.3 && "
-                    "xdotool key Return")
-                .arg(at.x())
-                .arg(at.y())
-                .arg(dialog)
-                .arg(QString::fromStdString(name)));
+            QString("xdotool mousemove --sync %1 %2 click 1 && ").arg(at.x()).arg(at.y()) +
+            answerDialog(dialog, QString::fromStdString(name)));
     };
     ASSERT_TRUE(command("saveAsButton", "Save As", folder.file("amp.sch")));
     waitUntil([&] { return !editor.session().isModified(); });
@@ -110,15 +104,9 @@ TEST_F(RealWindowTest, ASchemeSavedAsANewFileComesBackWithOpen) {
     // Open first asks about the emptied scheme: the key D discards it.
     QPoint open = control("openButton")->mapToGlobal(QPoint(15, 12));
     ASSERT_TRUE(xdotoolScript(
-        QString("xdotool mousemove --sync %1 %2 click 1 && "
-                "xdotool search --sync --onlyvisible --name '^Тарвил$' windowfocus --sync && "
-                "xdotool key d && "
-                "xdotool search --sync --onlyvisible --name '^Open$' windowfocus --sync && "
-                "xdotool type --delay 5 '%3' && sleep 0.3 && "
-                "xdotool key Return")
-            .arg(open.x())
-            .arg(open.y())
-            .arg(QString::fromStdString(folder.file("amp.lin")))));
+        QString("xdotool mousemove --sync %1 %2 click 1 && ").arg(open.x()).arg(open.y()) +
+        focusWindow("Тарвил") + " && xdotool key d && " +
+        answerDialog("Open", QString::fromStdString(folder.file("amp.lin")))));
     waitUntil([&] { return editor.session().scheme().ElementCount == 2; });
     ASSERT_EQ(editor.session().scheme().ElementCount, 2);
     EXPECT_EQ(editor.session().scheme().Elements[2].X, 320);
@@ -172,13 +160,8 @@ TEST_F(RealWindowTest, SaveNamesAnUntitledSchemeAndAsksBeforeReplacingAnotherPai
         // A point of the button the pointer is not on yet, so that the synchronous move ends.
         QPoint at = control(button)->mapToGlobal(QPoint(12 + 2 * ++commands, 12));
         QString script =
-            QString("xdotool mousemove --sync %1 %2 click 1 && "
-                    "xdotool search --sync --onlyvisible --name '^Save As$' windowfocus --sync && "
-                    "xdotool type --delay 5 '%3' && sleep 0.3 && "
-                    "xdotool key Return")
-                .arg(at.x())
-                .arg(at.y())
-                .arg(QString::fromStdString(name));
+            QString("xdotool mousemove --sync %1 %2 click 1 && ").arg(at.x()).arg(at.y()) +
+            answerDialog("Save As", QString::fromStdString(name));
         if (*answer)
             script += QString(" && sleep 0.6 && xdotool key %1").arg(answer);
         return xdotoolScript(script);
@@ -232,13 +215,8 @@ TEST_F(RealWindowTest, TheErrorBoxsButtonOpensWhatCanBeReadOfAPairThatOpenRefuse
     poll.start(20);
     QPoint open = control("openButton")->mapToGlobal(QPoint(15, 12));
     ASSERT_TRUE(xdotoolScript(
-        QString("xdotool mousemove --sync %1 %2 click 1 && "
-                "xdotool search --sync --onlyvisible --name '^Open$' windowfocus --sync && "
-                "xdotool type --delay 5 '%3' && sleep 0.3 && "
-                "xdotool key Return")
-            .arg(open.x())
-            .arg(open.y())
-            .arg(QString::fromStdString(folder.file("bad.ob")))));
+        QString("xdotool mousemove --sync %1 %2 click 1 && ").arg(open.x()).arg(open.y()) +
+        answerDialog("Open", QString::fromStdString(folder.file("bad.ob")))));
     app::Editor &editor = window.editor();
     waitUntil([&] { return boxes.size() == 2 && QApplication::activeModalWidget() == nullptr; });
     ASSERT_EQ(boxes.size(), 2);
@@ -266,14 +244,10 @@ TEST_F(RealWindowTest, CtrlEExportsTheCanvasAsTheTypedFile) {
     auto exportAs = [&](const std::string &name) {
         QPoint empty = control("client")->mapToGlobal(QPoint(700 + 10 * spot++, 20));
         return xdotoolScript(
-            QString("xdotool mousemove --sync %1 %2 click 1 && "
-                    "xdotool key ctrl+e && "
-                    "xdotool search --sync --onlyvisible --name '^Export$' windowfocus --sync && "
-                    "xdotool type --delay 5 '%3' && sleep 0.3 && "
-                    "xdotool key Return")
+            QString("xdotool mousemove --sync %1 %2 click 1 && xdotool key ctrl+e && ")
                 .arg(empty.x())
-                .arg(empty.y())
-                .arg(QString::fromStdString(name)));
+                .arg(empty.y()) +
+            answerDialog("Export", QString::fromStdString(name)));
     };
     ASSERT_TRUE(exportAs(folder.file("amp.svg")));
     waitUntil([&] { return !fileBytes(folder.file("amp.svg")).empty(); });

@@ -58,6 +58,16 @@ bool xdotoolScript(const QString &commands) {
     return runToEnd("bash", {"-c", commands});
 }
 
+QString focusWindow(const QString &title) {
+    return QString("xdotool search --sync --onlyvisible --name '^%1$' windowfocus --sync")
+        .arg(title);
+}
+
+QString answerDialog(const QString &title, const QString &text) {
+    return focusWindow(title) +
+           QString(" && xdotool type --delay 5 '%1' && sleep 0.3 && xdotool key Return").arg(text);
+}
+
 bool moveTo(QWidget *widget, QPoint at) {
     QPoint global = widget->mapToGlobal(at);
     return xdotool(

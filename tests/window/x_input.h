@@ -13,6 +13,10 @@ bool xdotool(const QStringList &arguments);
 // Several xdotool runs in one shell, for input that a modal dialog must receive while its own
 // event loop runs.
 bool xdotoolScript(const QString &commands);
+// Script parts: wait for the window titled `title` and give it the keyboard focus (a key sent
+// before it has the focus is lost); for a dialog, then type `text` into it and press Return.
+QString focusWindow(const QString &title);
+QString answerDialog(const QString &title, const QString &text);
 bool moveTo(QWidget *widget, QPoint at);
 // Waits until the application has been handed all the input sent so far: the pointer moves by
 // one pixel after it, and the window system hands the application its input in order. The
