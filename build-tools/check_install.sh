@@ -15,6 +15,14 @@ fail() {
     exit 1
 }
 
+# Waits up to 5 s for the editor just started to make the user's library in $library.
+wait_for_library() {
+    for _ in $(seq 50); do
+        [ -f "$library/Bmp.txt" ] && return
+        sleep 0.1
+    done
+}
+
 # Each file of the list, and each picture that the sample library names.
 check_files() {
     local prefix=$1 path name
@@ -79,10 +87,7 @@ read -r -a command <<<"${exec_line//%f/}"
 env -i "${user[@]}" "$prefix/bin/${command[0]}" "${command[@]:1}" >/dev/null 2>&1 &
 editor=$!
 library=$home/data/scheme-editor/library
-for _ in $(seq 50); do
-    [ -f "$library/Bmp.txt" ] && break
-    sleep 0.1
-done
+wait_for_library
 diff -r "$prefix/share/scheme-editor/library" "$library" || fail "the user's library is not the sample library"
 kill "$editor" 2>/dev/null || true
 wait "$editor" 2>/dev/null || true
@@ -99,10 +104,7 @@ user=(PATH=/usr/bin:/bin HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME
 (cd "$scratch/empty" && exec env -i "${user[@]}" "$prefix/bin/scheme-editor") >/dev/null 2>&1 &
 editor=$!
 library=$home/data/scheme-editor/library
-for _ in $(seq 50); do
-    [ -f "$library/Bmp.txt" ] && break
-    sleep 0.1
-done
+wait_for_library
 cmp "$prefix/share/scheme-editor/captions/Bmp.ru.txt" "$library/Bmp.txt" ||
     fail "a start without a library did not make the user's library with the Russian captions"
 [ -z "$(ls -A "$scratch/empty")" ] || fail "a start without a library wrote into its folder"
