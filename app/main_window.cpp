@@ -192,6 +192,7 @@ void MainWindow::buildControls(QWidget *client) {
     canvas_ = new CanvasView(editor_->canvas().bitmap(), client);
     canvas_->setObjectName("canvas");
     canvas_->setGeometry(places.canvas);
+    canvas_->takeMarksChange = [this] { return takeOverlay(); };
     canvas_->paintOver = [this](QPainter &painter) {
         paintOverlay(painter, shownOverlay_, markColour(palette(), platform::White));
     };
@@ -207,8 +208,12 @@ void MainWindow::showChanges(const Changes &changes) {
     if (!changes.palette.isEmpty())
         showPaletteScrollRange(false);
     // The scheme's pixels and the marks over them are shown in one repaint: asked for apart,
-    // the first would be shown at once and the second a frame later.
-    canvas_->showChanges(changes.canvas + takeOverlay());
+    // the first would be shown at once and the second a frame later. During a gesture the
+    // marks follow the pointer and are worked out when its frame is shown.
+    if (editor_->canvas().Tracking())
+        canvas_->showChanges(changes.canvas, true);
+    else
+        canvas_->showChanges(changes.canvas + takeOverlay());
     if (editor_->session().revision() != shownRevision_)
         showDocument();
     status_->showMode(editor_->canvas().state().Mode);
