@@ -1,4 +1,5 @@
 #include "app/deferred_icon_style.h"
+#include "app/font_config_load.h"
 #include "app/language.h"
 #include "app/main_window.h"
 #include "app/phrases.h"
@@ -15,7 +16,9 @@ int main(int argc, char **argv) {
     app::StartOptions options;
     if (std::optional<int> exitCode = app::prepareStart(argc, argv, options))
         return *exitCode;
+    app::FontConfigLoad fonts;
     QApplication application(argc, argv);
+    fonts.wait();
     QApplication::setStyle(new app::DeferredIconStyle);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.schemeeditor.SchemeEditor"));
     app::runTranslations().use(app::startLanguage());
