@@ -121,7 +121,8 @@ MainWindow::MainWindow() : editor_(std::make_unique<Editor>(*this)) {
     restorePlace();
     canvas_->setZoom(std::max(settings::zoom(), MinZoom));
     showZoom();
-    showTexts();
+    // The command actions were built with their texts.
+    showControlTexts();
     showChanges({});
 }
 
@@ -129,6 +130,10 @@ MainWindow::MainWindow() : editor_(std::make_unique<Editor>(*this)) {
 // always stood, else each may grow to fit its caption, the others moving along.
 void MainWindow::showTexts() {
     commands_->showTexts();
+    showControlTexts();
+}
+
+void MainWindow::showControlTexts() {
     int shift = 0;
     for (const ButtonPlace &b : ButtonPlaces) {
         auto *button = findChild<QAbstractButton *>(b.name);
