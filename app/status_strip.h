@@ -12,6 +12,8 @@ class QTimer;
 
 namespace app {
 
+class PointerField;
+
 // The status bar in the free strip under the canvas: the pointer's canvas coordinates, what is
 // selected, the hint of the mode and the canvas zoom; for a few seconds after a file command,
 // what it did in the hint's place. The pointer's field has a fixed size and changes at most once
@@ -44,7 +46,7 @@ private:
     void showHintOrWarning();
 
     QLabel *warning_;
-    QLabel *pointer_;
+    PointerField *pointer_;
     QLabel *selection_;
     QLabel *hint_;
     QLabel *result_;
