@@ -100,9 +100,12 @@ void StatusStrip::changeEvent(QEvent *event) {
 }
 
 // Of the moves within a frame only the last is shown, and its text is made only then.
-void StatusStrip::showPointer(std::optional<QPoint> at) {
+void StatusStrip::showPointer(std::optional<QPoint> at, bool dragging) {
     pendingPointer_ = at;
-    pointerPacer_.request();
+    if (dragging)
+        pointerPacer_.request();
+    else
+        pointerPacer_.requestLate(FrameMs);
 }
 
 bool StatusStrip::showPendingPointer() {
@@ -149,7 +152,11 @@ void StatusStrip::showResultText(const QString &result) {
         resultTimer_->start();
 }
 
+// Each handler gives the warning again; only a new one is made readable and shown.
 void StatusStrip::showWarning(const QString &warning) {
+    if (warning == givenWarning_)
+        return;
+    givenWarning_ = warning;
     const QString shown = platform::shownText(warning);
     if (shown == warning_->text())
         return;

@@ -23,8 +23,10 @@ class StatusStrip : public QWidget {
 public:
     explicit StatusStrip(QWidget *parent);
 
-    // The pointer over the canvas, or none when it has left.
-    void showPointer(std::optional<QPoint> at);
+    // The pointer over the canvas, or none when it has left. During a drag, which repaints the
+    // canvas at each frame's end, the field changes in that same repaint; with no button held,
+    // at the first move after its frame, so that a move wakes nothing more.
+    void showPointer(std::optional<QPoint> at, bool dragging = false);
     void showMode(edit::Mode mode);
     // "2 elements, 1 link selected"; nothing when nothing is.
     void showSelection(const edit::Selection &selection);
@@ -55,6 +57,7 @@ private:
     FramePacer pointerPacer_;
     std::optional<QPoint> pendingPointer_;
     QString givenResult_;
+    QString givenWarning_;
     std::optional<edit::Mode> shownMode_;
 };
 
