@@ -167,8 +167,16 @@ private:
     QString elementsFileName() const;
     void moveInHistory(bool back);
     // Before Save replaces the pair: when another program has changed it since, asks whether
-    // to overwrite it, save as another pair, or not save. True when the save may go on.
-    bool mayReplaceOnDisk();
+    // to overwrite it, save as another pair, or not save. What the save may replace: the pair
+    // as this editor left it, or as it was when the user chose Overwrite; none when the save
+    // is not to go on.
+    std::optional<model::PairContent> replaceableOnDisk();
+    // Writes the scheme's own pair with write, given what it may replace, asking first as
+    // replaceableOnDisk asks, and again when another program writes the pair between that look
+    // and the write. False when it was not written.
+    using OwnPairWrite = std::function<std::string(const model::PairContent &replaceable)>;
+    bool replaceOwnPair(const OwnPairWrite &write, std::string &notKept);
+    void saveOwnPairAs(const QString &chosen);
     void reloadFrom(const model::PairFiles &pair);
     enum class DiskChange { None, Changed, Removed };
     void warnOfDisk(DiskChange change);

@@ -7,6 +7,7 @@
 #include "app/phrases.h"
 #include "edit/transaction.h"
 #include "model/pair_content.h"
+#include "model/scheme_files.h"
 
 namespace app {
 
@@ -93,20 +94,36 @@ void Session::reloadFrom(const model::PairFiles &pair) {
     lastResult_ = phrases::reloaded(elementsFileName());
 }
 
-bool Session::mayReplaceOnDisk() {
-    const model::PairFiles pair = model::readPair(document_.location);
-    if (!model::losesOthersWork(model::contentOf(pair), document_.onDisk))
-        return true;
+std::optional<model::PairContent> Session::replaceableOnDisk() {
+    const model::PairContent now = model::contentOf(model::readPair(document_.location));
+    if (!model::losesOthersWork(now, document_.onDisk))
+        return document_.onDisk;
     switch (window_.dialogs.askOverwrite(phrases::overwriteChanged(elementsFileName()))) {
     case platform::OverwriteChoice::Overwrite:
-        return true;
+        return now;
     case platform::OverwriteChoice::SaveAs:
         saveSchemeAs();
-        return false;
+        return std::nullopt;
     case platform::OverwriteChoice::Cancel:
         break;
     }
-    return false;
+    return std::nullopt;
+}
+
+// The pair is looked at once more under its lock as it is replaced, so that a write by another
+// program while the question was open, or just after the look, is never overwritten unasked.
+bool Session::replaceOwnPair(const OwnPairWrite &write, std::string &notKept) {
+    for (;;) {
+        std::optional<model::PairContent> replaceable = replaceableOnDisk();
+        if (!replaceable)
+            return false;
+        try {
+            notKept = write(*replaceable);
+            return true;
+        } catch (const model::PairChangedMeanwhile &) {
+            warnOfDisk(DiskChange::Changed);
+        }
+    }
 }
 
 QString Session::warning() const {

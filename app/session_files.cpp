@@ -66,11 +66,16 @@ void Session::saveScheme() {
         saveSchemeAs();
         return;
     }
-    if (!mayReplaceOnDisk())
+    std::string notKept;
+    const bool written = replaceOwnPair(
+        [&](const model::PairContent &replaceable) {
+            lastResult_.clear();
+            noteErrorScene({ErrorScene::Doing::Saving, elementsFilePath()});
+            return document_.save(versionStore(), &replaceable);
+        },
+        notKept);
+    if (!written)
         return;
-    lastResult_.clear();
-    noteErrorScene({ErrorScene::Doing::Saving, elementsFilePath()});
-    const std::string notKept = document_.save(versionStore());
     saved();
     noteVersionOutcome(notKept);
 }
@@ -113,12 +118,14 @@ void Session::saveAs(const QString &typed) {
     const QString chosen = withEnding(typed);
     model::SchemeLocation target;
     target.SetSchemeName(chosen);
+    if (isOwnPair(target)) {
+        saveOwnPairAs(chosen);
+        return;
+    }
     if (replacesAnotherPair(target)) {
         const QString name = target.SchemeName.chopped(target.SchemeName.endsWith('.') ? 1 : 0);
         if (!window_.dialogs.confirm(phrases::replacePair(name)))
             return;
-    } else if (isOwnPair(target) && !mayReplaceOnDisk()) {
-        return;
     }
     lastResult_.clear();
     noteErrorScene({ErrorScene::Doing::Saving, chosen});
@@ -145,6 +152,22 @@ QString Session::elementsFilePath() const {
 
 QString Session::elementsFileName() const {
     return QFileInfo(elementsFilePath()).fileName();
+}
+
+// Save as under the scheme's own name, however spelled: a Save of its pair.
+void Session::saveOwnPairAs(const QString &chosen) {
+    std::string notKept;
+    const bool written = replaceOwnPair(
+        [&](const model::PairContent &replaceable) {
+            lastResult_.clear();
+            noteErrorScene({ErrorScene::Doing::Saving, chosen});
+            return document_.saveAs(chosen, versionStore(), &replaceable);
+        },
+        notKept);
+    if (!written)
+        return;
+    saved();
+    noteVersionOutcome(notKept);
 }
 
 // A failed save raises and keeps everything open.

@@ -10,9 +10,20 @@ namespace {
 // Below this contrast a mark is hard to tell from what lies under it.
 constexpr double VisibleContrast = 3.0;
 
+// x to the power 2.4 for x in (0, 1]: x squared times its square's fifth root, found by
+// Newton's steps from its fourth root. std::pow would bring the maths library's tables into
+// memory at start-up for the few colours compared.
+double powerTwoPointFour(double x) {
+    const double square = x * x;
+    double root = std::sqrt(std::sqrt(square));
+    for (int step = 0; step < 8; ++step)
+        root = (4 * root + square / (root * root * root * root)) / 5;
+    return square * root;
+}
+
 double luminance(const QColor &colour) {
     auto channel = [](double c) {
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        return c <= 0.03928 ? c / 12.92 : powerTwoPointFour((c + 0.055) / 1.055);
     };
     return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
            0.0722 * channel(colour.blueF());

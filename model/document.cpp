@@ -40,16 +40,17 @@ void Document::reload(const PairFiles &pair) {
     onDisk = contentOf(pair);
 }
 
-std::string Document::save(const VersionStore *versions) {
-    std::string notKept = SaveScheme(location, scheme, versions);
+std::string Document::save(const VersionStore *versions, const PairContent *replaceable) {
+    std::string notKept = SaveScheme(location, scheme, versions, replaceable);
     onDisk = writtenContent(scheme);
     return notKept;
 }
 
-std::string Document::saveAs(const QString &chosen, const VersionStore *versions) {
+std::string Document::saveAs(const QString &chosen, const VersionStore *versions,
+                             const PairContent *replaceable) {
     location.SetSchemeName(chosen);
     located = true;
-    return save(versions);
+    return save(versions, replaceable);
 }
 
 } // namespace model

@@ -34,14 +34,17 @@ struct Document {
 
     // Save: both files under the current location; before any Open or Save as that is "ob"
     // and "lin" in the working directory. The pair replaced goes to the store, if any; why it
-    // could not is returned ("" when it was kept or there was none).
-    std::string save(const VersionStore *versions = nullptr);
+    // could not is returned ("" when it was kept or there was none). With replaceable, only a
+    // pair that loses nothing more is replaced, as SaveScheme tells.
+    std::string save(const VersionStore *versions = nullptr,
+                     const PairContent *replaceable = nullptr);
 
     // The scheme becomes the pair as read again at the location, which Open takes.
     void reload(const PairFiles &pair);
 
     // Save as: the chosen location is kept even when the save then fails.
-    std::string saveAs(const QString &chosen, const VersionStore *versions = nullptr);
+    std::string saveAs(const QString &chosen, const VersionStore *versions = nullptr,
+                       const PairContent *replaceable = nullptr);
 
     // A scheme that belongs to no pair yet, such as what could be read of a damaged one: no
     // location, so that Save asks for a name and no other pair is written.

@@ -89,6 +89,14 @@ PairFiles readPair(const SchemeLocation &location, const Scheme &base, const Fol
     return pair;
 }
 
+PairFiles readHeldPair(const SchemeLocation &location) {
+    platform::FilePair files = schemePair(location);
+    PairFiles pair{location, namedFile(files, files.first), namedFile(files, files.second), {}};
+    readFile(files, pair.elements, false);
+    readFile(files, pair.links, false);
+    return pair;
+}
+
 std::optional<std::string> refusalOf(const PairFiles &pair) {
     for (const PairFile *file : {&pair.elements, &pair.links})
         if (!file->refusal.empty())

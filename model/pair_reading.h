@@ -48,6 +48,10 @@ struct PairFiles {
 PairFiles readPair(const SchemeLocation &location, const Scheme &base = Scheme(),
                    const FolderNames *names = nullptr);
 
+// Reads both files of the pair at location as readPair does, not decoded, for a caller that
+// holds the pair's lock and has put back any replacement cut short.
+PairFiles readHeldPair(const SchemeLocation &location);
+
 // The message of the first file that Open refuses; nothing when it takes both.
 std::optional<std::string> refusalOf(const PairFiles &pair);
 

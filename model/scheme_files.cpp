@@ -25,12 +25,14 @@ PairFiles OpenPair(const SchemeLocation &location, const Scheme &scheme) {
 }
 
 std::string SaveScheme(const SchemeLocation &location, const Scheme &scheme,
-                       const VersionStore *versions) {
-    return replaceSchemeFiles(location, encodeElements(scheme), encodeLinks(scheme), versions);
+                       const VersionStore *versions, const PairContent *replaceable) {
+    return replaceSchemeFiles(location, encodeElements(scheme), encodeLinks(scheme), versions,
+                              replaceable);
 }
 
 std::string replaceSchemeFiles(const SchemeLocation &location, std::string_view elements,
-                               std::string_view links, const VersionStore *versions) {
+                               std::string_view links, const VersionStore *versions,
+                               const PairContent *replaceable) {
     std::string notKept;
     auto keepOld = [&] {
         try {
@@ -39,8 +41,13 @@ std::string replaceSchemeFiles(const SchemeLocation &location, std::string_view 
             notKept = platform::exceptionMessage(error);
         }
     };
-    platform::replacePair(schemePair(location), elements, links,
-                          versions ? platform::BeforeReplacing(keepOld) : nullptr);
+    auto losesNothing = [&] {
+        return !losesOthersWork(contentOf(readHeldPair(location)), *replaceable);
+    };
+    if (!platform::replacePair(schemePair(location), elements, links,
+                               versions ? platform::BeforeReplacing(keepOld) : nullptr,
+                               replaceable ? platform::MayReplace(losesNothing) : nullptr))
+        throw PairChangedMeanwhile();
     return notKept;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "model/pair_content.h"
 #include "model/pair_reading.h"
 #include "model/scheme.h"
 #include "model/scheme_location.h"
 #include "model/version_store.h"
 #include "platform/file_pair.h"
+
+#include <stdexcept>
 
 namespace model {
 
@@ -21,12 +24,22 @@ PairFiles OpenPair(const SchemeLocation &location, const Scheme &scheme);
 // or wholly the new one. With a store, a pair that is there is first kept in it as an earlier
 // version, under the pair's lock; a version that cannot be kept never stops the save, and the
 // reason is returned ("" when it was kept, or there was nothing to keep).
+// With replaceable, the pair is looked at again under its lock and replaced only when writing
+// over it loses nothing that replaceable does not hold; otherwise PairChangedMeanwhile is raised
+// and nothing is written.
 std::string SaveScheme(const SchemeLocation &location, const Scheme &scheme,
-                       const VersionStore *versions = nullptr);
+                       const VersionStore *versions = nullptr,
+                       const PairContent *replaceable = nullptr);
 
 // Replaces both files of the pair at location with the bytes given, as SaveScheme does.
 std::string replaceSchemeFiles(const SchemeLocation &location, std::string_view elements,
-                               std::string_view links, const VersionStore *versions = nullptr);
+                               std::string_view links, const VersionStore *versions = nullptr,
+                               const PairContent *replaceable = nullptr);
+
+// Another program wrote the pair after it was last looked at and before its lock was taken.
+struct PairChangedMeanwhile : std::runtime_error {
+    PairChangedMeanwhile() : std::runtime_error("the pair was changed by another program") {}
+};
 
 // The two files of the scheme at location, as they are found on disk or are to be created, and
 // the journal of a save in progress, named after the scheme. Names are looked up as

@@ -294,10 +294,12 @@ std::string committedFile(const FilePair &pair, const std::string &name) {
     return pathIn(pair, name);
 }
 
-void replacePair(const FilePair &pair, std::string_view firstBytes, std::string_view secondBytes,
-                 const BeforeReplacing &beforeReplacing) {
+bool replacePair(const FilePair &pair, std::string_view firstBytes, std::string_view secondBytes,
+                 const BeforeReplacing &beforeReplacing, const MayReplace &mayReplace) {
     PairLock lock(pair);
     recover(pair);
+    if (mayReplace && !mayReplace())
+        return false;
     std::array<std::optional<FileOwner>, 2> owners = {checkWritable(pathIn(pair, pair.first)),
                                                       checkWritable(pathIn(pair, pair.second))};
     Journal journal{
@@ -330,6 +332,7 @@ void replacePair(const FilePair &pair, std::string_view firstBytes, std::string_
         removeFile(temporaryPath(pair, entry.name, journal.owner));
         removeFile(backupPath(pair, entry.name, journal.owner));
     }
+    return true;
 }
 
 } // namespace platform

@@ -53,9 +53,14 @@ private:
 // replacement.
 using BeforeReplacing = std::function<void()>;
 
-// Replaces both files of the pair with the given bytes, holding the pair's lock.
-void replacePair(const FilePair &pair, std::string_view firstBytes, std::string_view secondBytes,
-                 const BeforeReplacing &beforeReplacing = {});
+// Called with the pair's lock held, before anything is written: whether the pair as it now
+// stands may be replaced. Another program cannot change it between this look and the write.
+using MayReplace = std::function<bool()>;
+
+// Replaces both files of the pair with the given bytes, holding the pair's lock. Returns false,
+// having written nothing, when mayReplace says no.
+bool replacePair(const FilePair &pair, std::string_view firstBytes, std::string_view secondBytes,
+                 const BeforeReplacing &beforeReplacing = {}, const MayReplace &mayReplace = {});
 
 // The path that holds the pair's current contents of name, one of its two files: while a
 // replacement cut short by a crash is not yet undone, the old file under its second name (or

@@ -2,7 +2,9 @@
 
 #include "cli/report.h"
 #include "model/scheme_files.h"
+#include "model/version_store.h"
 #include "platform/file_calls.h"
+#include "platform/file_pair.h"
 #include "platform/record_file.h"
 #include "platform/run_error.h"
 #include "platform/signal_cleanup.h"
@@ -51,6 +53,31 @@ std::string replaceWholePair(const model::SchemeLocation &location, const PairPa
     }
 }
 
+// One file of a pair written alone. When it replaces a file that is there, the pair as it stands
+// is kept first, under the pair's lock, as a replacement of the whole pair keeps it: the other
+// file is unchanged, but the one replaced is not lost.
+std::string writeOnePart(const model::SchemeLocation &location, const std::string &path,
+                         const std::string &bytes, bool force, platform::Staging staging,
+                         const model::VersionStore *versions) {
+    if (!versions || !force || !platform::fileExists(path)) {
+        writeOutputFile(path, bytes, force, staging);
+        return {};
+    }
+    std::string notKept;
+    try {
+        platform::PairLock lock(model::schemePair(location));
+        try {
+            model::keepCurrentPair(*versions, location);
+        } catch (const std::exception &error) {
+            notKept = platform::exceptionMessage(error);
+        }
+        writeOutputFile(path, bytes, force, staging);
+    } catch (const platform::RunError &error) {
+        throw FileFailure(path, error.what());
+    }
+    return notKept;
+}
+
 } // namespace
 
 model::SchemeLocation newPairLocation(const std::string &fileName) {
@@ -69,13 +96,10 @@ std::string writePair(const model::SchemeLocation &location,
                       const std::optional<std::string> &links, bool force,
                       platform::Staging staging, const model::VersionStore *versions) {
     PairPaths paths = pairPaths(location);
-    if (!elements || !links) {
-        if (elements)
-            writeOutputFile(paths.elements, *elements, force, staging);
-        if (links)
-            writeOutputFile(paths.links, *links, force, staging);
-        return {};
-    }
+    if (!elements)
+        return links ? writeOnePart(location, paths.links, *links, force, staging, versions) : "";
+    if (!links)
+        return writeOnePart(location, paths.elements, *elements, force, staging, versions);
     for (const std::string &path : {paths.elements, paths.links}) {
         if (platform::fileExists(path) && !force)
             throw FileFailure(path, AlreadyExists);

@@ -23,7 +23,7 @@ PairPaths pairPaths(const model::SchemeLocation &location);
 // file is written when one of them is there already, unless force is set. A new pair
 // appears whole or not at all; an existing pair is replaced as Save replaces it, so it reads
 // wholly old or wholly new whatever fails, and first kept in the store, if any, as an earlier
-// version. Failures raise FileFailure; a version that cannot be kept never stops the write and
+// version. One file written alone over one that is there keeps the pair first in the same way. Failures raise FileFailure; a version that cannot be kept never stops the write and
 // the reason is returned ("" when it was kept or there was nothing to keep).
 std::string writePair(const model::SchemeLocation &location,
                       const std::optional<std::string> &elements,

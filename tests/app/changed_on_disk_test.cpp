@@ -157,6 +157,34 @@ TEST_P(OverwriteQuestion, SaveLooksAtThePairItselfBeforeReplacingIt) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, OverwriteQuestion, testing::ValuesIn(Answers));
 
+// Another program writes the pair again while the question is open: Overwrite answers for what
+// the question told of, so the new write brings the question again instead of being lost.
+struct SecondAnswer {
+    OverwriteChoice choice;
+    bool ours; // PLAN holds the editor's scheme afterwards, else the second write
+};
+
+class WrittenWhileAsked : public ChangedOnDisk, public testing::WithParamInterface<SecondAnswer> {};
+
+TEST_P(WrittenWhileAsked, TheNewWriteIsAskedAboutAgain) {
+    const SecondAnswer &a = GetParam();
+    const model::Scheme third = sample(4, 3);
+    edit();
+    const model::Scheme ours = editor.session().scheme();
+    rewrite(theirs);
+    window.whileAskingOverwrite.push_back([&] { rewrite(third); });
+    window.overwriteChoices = {OverwriteChoice::Overwrite, a.choice};
+    save();
+    EXPECT_EQ(window.questions.size(), 2);
+    EXPECT_EQ(onDisk(), bytesOf(a.ours ? ours : third));
+    EXPECT_EQ(editor.session().isModified(), !a.ours);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, WrittenWhileAsked,
+                         testing::Values(SecondAnswer{OverwriteChoice::Overwrite, true},
+                                         SecondAnswer{OverwriteChoice::Cancel, false}),
+                         [](const auto &info) { return info.param.ours ? "Overwrite" : "Cancel"; });
+
 TEST_F(ChangedOnDisk, ARemovedPairIsToldAndSaveWritesItAgain) {
     for (bool modified : {false, true}) {
         SCOPED_TRACE(modified ? "modified" : "unmodified");

@@ -56,6 +56,27 @@ TEST(ThemeTest, MarksStandOutOnTheCanvasAndThePaletteInEveryTheme) {
         }
 }
 
+// Contrast ratios as the accessibility guidelines' formula gives them, either way round.
+TEST(ThemeTest, ContrastIsTheGuidelinesRatio) {
+    const struct {
+        QColor a, b;
+        double ratio;
+    } cases[] = {
+        {Qt::black, Qt::white, 21.0},
+        {QColor(0x77, 0x77, 0x77), Qt::white, 4.478089},
+        {QColor(0xff, 0x00, 0x00), Qt::white, 3.998477},
+        {QColor(0x00, 0x00, 0xff), Qt::white, 8.592471},
+        {QColor(0x00, 0xff, 0x00), Qt::black, 15.304},
+        {QColor(0x30, 0x8c, 0xc6), QColor(0xff, 0xf7, 0x04), 3.260174},
+        {QColor(10, 10, 10), QColor(11, 11, 11), 1.005869},
+        {Qt::white, Qt::white, 1.0},
+    };
+    for (const auto &c : cases) {
+        EXPECT_NEAR(app::contrast(c.a, c.b), c.ratio, 1e-6) << c.a.name().toStdString();
+        EXPECT_NEAR(app::contrast(c.b, c.a), c.ratio, 1e-6) << c.a.name().toStdString();
+    }
+}
+
 TEST(ThemeTest, AWarningIsReadableOnTheWindowsColour) {
     for (const Theme &theme : Themes)
         EXPECT_GE(

@@ -65,6 +65,41 @@ TEST(SchemeFiles, SaveThenOpenGivesTheSchemeBack) {
 }
 
 // Slots past the new counts keep what they held, as New leaves them.
+// A Save told what it may replace looks at the pair again under its lock: a write by another
+// program since that look is never overwritten, and nothing of the Save is written.
+TEST(SchemeFiles, ASaveGuardedByWhatItMayReplaceLeavesAnotherProgramsWrite) {
+    const struct {
+        const char *what;
+        bool othersWrite; // another program saves between the look and the Save
+        bool removeLinks; // the links file is not there at the look
+    } cases[] = {{"unchanged", false, false},
+                 {"written meanwhile", true, false},
+                 {"a file that was not there comes", true, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const model::SchemeLocation location = locationIn(folder, "PLAN.ob");
+        model::SaveScheme(location, row(2, 1));
+        if (c.removeLinks)
+            std::filesystem::remove(folder.file("PLAN.lin"));
+        const model::PairContent looked = model::contentOf(model::readPair(location));
+        if (c.othersWrite)
+            model::SaveScheme(location, row(3, 2));
+        const Scheme expected = c.othersWrite ? row(3, 2) : row(4, 3);
+        if (c.othersWrite) {
+            EXPECT_THROW(model::SaveScheme(location, row(4, 3), nullptr, &looked),
+                         model::PairChangedMeanwhile);
+        } else {
+            EXPECT_NO_THROW(model::SaveScheme(location, row(4, 3), nullptr, &looked));
+        }
+        EXPECT_EQ(filesOf(model::OpenScheme(location, Scheme())), filesOf(expected));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                                std::filesystem::directory_iterator()),
+                  2)
+            << "no file of the refused Save is left behind";
+    }
+}
+
 TEST(SchemeFiles, OpenKeepsTheSlotsPastTheNewCounts) {
     TempFolder folder;
     model::SchemeLocation location = locationIn(folder, "small.ob");

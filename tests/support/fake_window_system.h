@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -43,6 +44,11 @@ public:
     }
     platform::OverwriteChoice askOverwrite(const QString &question) override {
         questions << question;
+        if (!whileAskingOverwrite.empty()) {
+            std::function<void()> meanwhile = std::move(whileAskingOverwrite.front());
+            whileAskingOverwrite.pop_front();
+            meanwhile();
+        }
         platform::OverwriteChoice answer = platform::OverwriteChoice::Cancel;
         if (!overwriteChoices.empty()) {
             answer = overwriteChoices.front();
@@ -101,6 +107,8 @@ public:
     std::deque<bool> confirmAnswers;                        // OK when empty
     std::deque<platform::SaveChoice> saveChoices;           // Cancel when empty
     std::deque<platform::OverwriteChoice> overwriteChoices; // Cancel when empty
+    // What another program does while each Overwrite question is open.
+    std::deque<std::function<void()>> whileAskingOverwrite;
     std::deque<bool> yesNoAnswers;                          // Yes when empty
     std::deque<bool> offerAnswers;                          // OK, not the offer, when empty
     std::deque<std::optional<platform::ExportChoice>> exportAnswers;

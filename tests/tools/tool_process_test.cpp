@@ -266,6 +266,39 @@ TEST(Tool, ReplacingByForceKeepsAVersionThatVersionsLists) {
     }
 }
 
+// A dump of one file loaded by force over its pair replaces that file only, and keeps the pair
+// as it stood first, so the file replaced can be had back.
+TEST(Tool, LoadingOneFileByForceKeepsThePairItReplacesIn) {
+    const std::string elements = RecordBytes().element(1, 2, "a.bmp").repeat(2);
+    const std::string links = RecordBytes().link(1, 2, 3, 1, 2, 1);
+    const struct {
+        const char *dump;
+        const char *replaced, *kept;
+    } cases[] = {{"elements 0\n", "OLD.ob", "OLD.lin"}, {"links 0\n", "OLD.lin", "OLD.ob"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.dump);
+        ToolProcess tool;
+        writeFileBytes(tool.file("OLD.ob"), elements);
+        writeFileBytes(tool.file("OLD.lin"), links);
+        ToolRun load = tool.run({"load", "-", "-o", "old.sch", "--force"}, c.dump);
+        ASSERT_EQ(load.status, 0) << load.err;
+        EXPECT_EQ(load.err, "");
+        EXPECT_EQ(fileBytes(tool.file(c.replaced)), "");
+        EXPECT_EQ(fileBytes(tool.file(c.kept)), std::string(c.kept) == "OLD.ob" ? elements : links);
+        ToolRun versions = tool.run({"versions", "old.ob"});
+        ASSERT_EQ(versions.status, 0) << versions.err;
+        std::istringstream listing(versions.out);
+        std::string heading, row, day, time, elementCount, linkCount, size, path;
+        std::getline(listing, heading);
+        ASSERT_TRUE(std::getline(listing, row)) << versions.out;
+        std::istringstream(row) >> day >> time >> elementCount >> linkCount >> size >> path;
+        EXPECT_EQ(elementCount, "2") << row;
+        EXPECT_EQ(linkCount, "1") << row;
+        EXPECT_NE(fileBytes(path).find(elements + links), std::string::npos) << path;
+        EXPECT_FALSE(std::getline(listing, row)) << versions.out;
+    }
+}
+
 TEST(Tool, DumpThenLoadGivesTheSameBytes) {
     ToolProcess tool;
     std::string elements = RecordBytes().element(-3, 7, "\xD1\xF5\xE5\xEC\xE0", 0x9C, '\x11');

@@ -3,9 +3,18 @@
 #include "support/own_home.h"
 #include "support/pixels.h"
 
+#include "render/palette_painter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
 #include <QProcess>
+#include <QScreen>
 #include <QStringList>
 #include <QTest>
+
+#include <algorithm>
 
 namespace testing_support {
 
@@ -47,6 +56,39 @@ public:
     bool boxHasTheKeys() const {
         QStringList ids = windowIds();
         return ids.size() == 2 && xdotoolOutput({"getwindowfocus"}).trimmed() == ids.last();
+    }
+    // The screen point of the client area's top left corner: the window stands where it
+    // starts, as there is no window manager to move it, and its menu bar is its tallest
+    // window's height above the client area. Found by the process, as a Cyrillic name would
+    // not survive the test's C locale.
+    QPoint clientOrigin() const {
+        int height = 0;
+        for (const QString &window : windowIds()) {
+            const QString geometry = xdotoolOutput({"getwindowgeometry", "--shell", window});
+            height = std::max(height, geometry.section("HEIGHT=", 1).section('\n', 0, 0).toInt());
+        }
+        return {208, 108 + height - 570};
+    }
+    // The screen's colour at a point of the editor's client area.
+    QColor onScreen(QPoint at) const {
+        QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        return shot.pixelColor(clientOrigin() + at);
+    }
+    // The editor has started up on the screen: its palette filled, its canvas white.
+    bool startedUp() const {
+        return onScreen({24 + 5, 80 + 5}) == QColor::fromRgb(render::PaletteYellow) &&
+               onScreen({280 + 250, 72 + 30}) == QColor(Qt::white);
+    }
+    // The names of the process's threads, as the system shows them.
+    QStringList threadNames() const {
+        QStringList names;
+        const QString tasks = QStringLiteral("/proc/%1/task").arg(pid());
+        for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile comm(tasks + "/" + task + "/comm");
+            if (comm.open(QIODevice::ReadOnly))
+                names << QString::fromUtf8(comm.readAll()).trimmed();
+        }
+        return names;
     }
     bool waitForWindows(int count) {
         return QTest::qWaitFor([&] { return windows() == count; }, 10000);

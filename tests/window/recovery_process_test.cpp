@@ -50,35 +50,9 @@ protected:
             .size();
     }
 
-    // The screen point of the client area's top left corner: the window stands where it
-    // starts, as there is no window manager to move it, and its menu bar is its tallest
-    // window's height above the client area. Found by the process, as a Cyrillic name would
-    // not survive the test's C locale.
-    static QPoint clientOrigin(const EditorProcess &editor) {
-        int height = 0;
-        for (const QString &window :
-             xdotoolOutput({"search", "--onlyvisible", "--pid", QString::number(editor.pid())})
-                 .split('\n', Qt::SkipEmptyParts)) {
-            const QString geometry = xdotoolOutput({"getwindowgeometry", "--shell", window});
-            height = std::max(height, geometry.section("HEIGHT=", 1).section('\n', 0, 0).toInt());
-        }
-        return {208, 108 + height - 570};
-    }
-
-    // The screen's colour at a point of the editor's client area.
-    static QColor onScreen(const EditorProcess &editor, QPoint at) {
-        QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-        return shot.pixelColor(clientOrigin(editor) + at);
-    }
-    // The editor has started up on the screen: its palette filled, its canvas white.
-    static bool startedUp(const EditorProcess &editor) {
-        return onScreen(editor, {24 + 5, 80 + 5}) == QColor::fromRgb(render::PaletteYellow) &&
-               onScreen(editor, {280 + 250, 72 + 30}) == QColor(Qt::white);
-    }
-
     // A picture from the first palette cell onto the canvas.
     static void placeOne(const EditorProcess &editor) {
-        const QPoint client = clientOrigin(editor);
+        const QPoint client = editor.clientOrigin();
         QPoint from = client + QPoint(24 + 26, 80 + 26), to = client + QPoint(280 + 150, 72 + 150);
         QStringList script = {"mousemove",
                               "--sync",
@@ -106,7 +80,7 @@ protected:
 TEST_F(RecoveryProcess, AKilledEditorsChangeComesBackInTheNextOne) {
     auto first = std::make_unique<EditorProcess>(home, library);
     ASSERT_TRUE(first->waitForWindows(1));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return startedUp(*first); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->startedUp(); }, 10000));
     placeOne(*first);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return QFile::exists(recoveryFile(first->pid(), "txt")); }, 2000))
@@ -133,7 +107,7 @@ TEST_F(RecoveryProcess, AKilledEditorsChangeComesBackInTheNextOne) {
     ASSERT_TRUE(third.waitForWindows(1));
     EXPECT_TRUE(QTest::qWaitFor([&] { return recoveryFiles() == 0; }, 3000));
     // Without a window manager the focus comes back to the window with a click into it.
-    const QPoint free = clientOrigin(third) + QPoint(700, 20);
+    const QPoint free = third.clientOrigin() + QPoint(700, 20);
     xdotoolOutput({"mousemove", "--sync", QString::number(free.x()), QString::number(free.y()),
                    "click", "1", "sleep", "0.3", "key", "ctrl+q"});
     EXPECT_TRUE(third.endsCleanly());
@@ -143,7 +117,7 @@ TEST_F(RecoveryProcess, AKilledEditorsChangeComesBackInTheNextOne) {
 TEST_F(RecoveryProcess, ALiveEditorsCopyIsNotOffered) {
     EditorProcess first(home, library);
     ASSERT_TRUE(first.waitForWindows(1));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return startedUp(first); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.startedUp(); }, 10000));
     placeOne(first);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return QFile::exists(recoveryFile(first.pid(), "txt")); }, 2000));
@@ -152,9 +126,9 @@ TEST_F(RecoveryProcess, ALiveEditorsCopyIsNotOffered) {
     EditorProcess second(home, library, {QDir::current().filePath("demo.lin")});
     ASSERT_TRUE(second.waitForWindows(1));
     auto demoShown = [&] {
-        return onScreen(second, {280 + 100 - 17, 72 + 104}) == QColor(Qt::black) &&
-               onScreen(second, {280 + 384 - 17, 72 + 336}) == QColor(Qt::black) &&
-               onScreen(second, {280 + 250, 72 + 30}) == QColor(Qt::white);
+        return second.onScreen({280 + 100 - 17, 72 + 104}) == QColor(Qt::black) &&
+               second.onScreen({280 + 384 - 17, 72 + 336}) == QColor(Qt::black) &&
+               second.onScreen({280 + 250, 72 + 30}) == QColor(Qt::white);
     };
     ASSERT_TRUE(QTest::qWaitFor(demoShown, 10000));
     EXPECT_EQ(second.windows(), 1) << "no question";
