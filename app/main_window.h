@@ -92,6 +92,8 @@ private:
     void buildButtons(QWidget *client);
     void buildMenus();
     void showTexts();
+    // The texts of the window's controls and menus, its commands' texts aside.
+    void showControlTexts();
     // The commands of the window's own: the canvas view's zoom, the preferences and the help.
     void runWindowCommand(const char *name);
     void zoomIn();
@@ -125,7 +127,7 @@ private:
     // The canvas view, the palette and the status strip take the client area's size.
     void placeGrowingControls();
     void showPaletteScrollRange(bool withPosition);
-    void pointerMoved(std::optional<QPoint> at);
+    void pointerLeft();
     void showPointerShape();
     void wirePalette();
     // The keyboard on the palette and the canvas, and what screen readers read of them
