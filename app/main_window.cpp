@@ -101,6 +101,9 @@ QString translated(const char *text) {
 MainWindow::MainWindow() : editor_(std::make_unique<Editor>(*this)) {
     setWindowTitle(appTitle());
     setAcceptDrops(true);
+    // The main window's hover events only find the separators of dock widgets, which it has
+    // none of; without them a pointer move reaches the canvas alone.
+    setAttribute(Qt::WA_Hover, false);
     client_ = new QWidget(this);
     client_->setObjectName("client");
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -197,6 +200,7 @@ void MainWindow::buildControls(QWidget *client) {
     canvas_ = new CanvasView(editor_->canvas().bitmap(), client);
     canvas_->setObjectName("canvas");
     canvas_->setGeometry(places.canvas);
+    canvas_->takeMarksChange = [this] { return takeOverlay(); };
     canvas_->paintOver = [this](QPainter &painter) {
         paintOverlay(painter, shownOverlay_, markColour(palette(), platform::White));
     };
@@ -212,8 +216,12 @@ void MainWindow::showChanges(const Changes &changes) {
     if (!changes.palette.isEmpty())
         showPaletteScrollRange(false);
     // The scheme's pixels and the marks over them are shown in one repaint: asked for apart,
-    // the first would be shown at once and the second a frame later.
-    canvas_->showChanges(changes.canvas + takeOverlay());
+    // the first would be shown at once and the second a frame later. During a gesture the
+    // marks follow the pointer and are worked out when its frame is shown.
+    if (editor_->canvas().Tracking())
+        canvas_->showChanges(changes.canvas, true);
+    else
+        canvas_->showChanges(changes.canvas + takeOverlay());
     if (editor_->session().revision() != shownRevision_)
         showDocument();
     status_->showMode(editor_->canvas().state().Mode);
@@ -224,10 +232,9 @@ void MainWindow::showChanges(const Changes &changes) {
     showKeyboardFocus();
 }
 
-void MainWindow::pointerMoved(std::optional<QPoint> at) {
-    pointer_ = at;
-    status_->showPointer(at);
-    showPointerShape();
+void MainWindow::pointerLeft() {
+    pointer_.reset();
+    status_->showPointer(std::nullopt);
 }
 
 // The pointer's shape over the canvas; a drag keeps the shape its press showed. Only a change
