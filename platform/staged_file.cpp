@@ -61,7 +61,7 @@ std::string folderOf(const std::string &path) {
 }
 
 StagedFile::StagedFile(const std::string &path, std::string_view bytes, Staging staging,
-                       const std::optional<FileOwner> &owner)
+                       const std::optional<FileOwner> &owner, Flushing flushing)
     : path_(path) {
     try {
         if (staging == Staging::Unnamed)
@@ -71,7 +71,8 @@ StagedFile::StagedFile(const std::string &path, std::string_view bytes, Staging 
         if (owner)
             takeOwner(fd_, *owner);
         writeBytes(fd_, bytes, path_);
-        flushFile(fd_, path_);
+        if (flushing == Flushing::AtOnce)
+            flushOnce();
     } catch (...) {
         removeTemporary();
         if (fd_ >= 0)
@@ -84,6 +85,12 @@ StagedFile::~StagedFile() {
     removeTemporary();
     if (fd_ >= 0)
         ::close(fd_);
+}
+
+void StagedFile::flushOnce() {
+    if (!flushed_)
+        flushFile(fd_, path_);
+    flushed_ = true;
 }
 
 void StagedFile::openUnnamed(const std::string &folder, Staging &staging) {
@@ -125,6 +132,7 @@ void StagedFile::removeTemporary() {
 }
 
 bool StagedFile::publishNew() {
+    flushOnce();
     bool linked = temporary_.empty() ? linkUnnamed(fd_, path_) : linkNew(temporary_, path_);
     if (!linked && errno == EEXIST)
         return false;
@@ -137,6 +145,7 @@ bool StagedFile::publishNew() {
 // A file without a name goes straight to a name that is free; only to replace a file does it
 // need a temporary name first, for the moment between the link and the rename.
 void StagedFile::publishOver() {
+    flushOnce();
     if (temporary_.empty()) {
         if (linkUnnamed(fd_, path_))
             return;

@@ -16,14 +16,20 @@ namespace platform {
 // a signal it can catch.
 enum class Staging { Unnamed, Named };
 
+// Whether new contents are flushed to disk as soon as they are written, or just before they
+// get their name, so that a caller can write several and wait for the disk elsewhere.
+enum class Flushing { AtOnce, BeforeNaming };
+
 // New contents for the file at a path, written and flushed to disk beside it, waiting to be
-// given its name; with an owner, they get its owner and permission bits. Whatever has not
-// been given the name is removed when this ends. Failures raise the run time's file messages;
-// a write that stores fewer bytes than asked gives "Disk full".
+// given its name; with an owner, they get its owner and permission bits. They are always
+// flushed before they are named. Whatever has not been given the name is removed when this
+// ends. Failures raise the run time's file messages; a write that stores fewer bytes than
+// asked gives "Disk full".
 class StagedFile {
 public:
     StagedFile(const std::string &path, std::string_view bytes, Staging staging = Staging::Unnamed,
-               const std::optional<FileOwner> &owner = std::nullopt);
+               const std::optional<FileOwner> &owner = std::nullopt,
+               Flushing flushing = Flushing::AtOnce);
     ~StagedFile();
     StagedFile(const StagedFile &) = delete;
     StagedFile &operator=(const StagedFile &) = delete;
@@ -35,6 +41,7 @@ public:
     void publishOver();
 
 private:
+    void flushOnce();
     void openUnnamed(const std::string &folder, Staging &staging);
     void openNamed();
     void nameTemporary();
@@ -43,6 +50,7 @@ private:
     std::string path_;
     std::string temporary_; // the temporary name, while the contents have one
     int fd_ = -1;
+    bool flushed_ = false;
     std::unique_ptr<RemovedOnSignal> guard_;
 };
 

@@ -28,8 +28,8 @@ bool isFolder(const std::string &path) {
 
 } // namespace
 
-void writeOutputFile(const std::string &path, std::string_view bytes, bool force,
-                     platform::Staging staging, FolderFlushes *later) {
+StagedOutput stageOutputFile(const std::string &path, std::string_view bytes, bool force,
+                             platform::Staging staging, platform::Flushing flushing) {
     try {
         if (isFolder(path))
             platform::raiseIoError(EISDIR, path);
@@ -38,18 +38,33 @@ void writeOutputFile(const std::string &path, std::string_view bytes, bool force
         // A file replaced by force keeps its owner and permission bits.
         std::optional<platform::FileOwner> owner =
             force ? platform::replacedOwner(path) : std::nullopt;
-        platform::StagedFile staged(path, bytes, staging, owner);
-        if (force)
-            staged.publishOver();
-        else if (!staged.publishNew())
-            throw platform::RunError(AlreadyExists);
+        return {path, force,
+                std::make_unique<platform::StagedFile>(path, bytes, staging, owner, flushing)};
     } catch (const platform::RunError &error) {
         throw FileFailure(path, error.what());
     }
+}
+
+void publishOutputFile(StagedOutput &output, FolderFlushes *later) {
+    try {
+        if (output.force)
+            output.contents->publishOver();
+        else if (!output.contents->publishNew())
+            throw platform::RunError(AlreadyExists);
+    } catch (const platform::RunError &error) {
+        throw FileFailure(output.path, error.what());
+    }
+    output.contents.reset();
     if (later)
-        later->add(path);
+        later->add(output.path);
     else
-        flushFolderAfter(path);
+        flushFolderAfter(output.path);
+}
+
+void writeOutputFile(const std::string &path, std::string_view bytes, bool force,
+                     platform::Staging staging, FolderFlushes *later) {
+    StagedOutput output = stageOutputFile(path, bytes, force, staging, platform::Flushing::AtOnce);
+    publishOutputFile(output, later);
 }
 
 FolderFlushes::~FolderFlushes() {

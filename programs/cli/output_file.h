@@ -2,6 +2,7 @@
 
 #include "platform/staged_file.h"
 
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -39,6 +40,18 @@ private:
 void writeOutputFile(const std::string &path, std::string_view bytes, bool force,
                      platform::Staging staging = platform::Staging::Unnamed,
                      FolderFlushes *later = nullptr);
+
+// The two halves of writeOutputFile, for a caller that waits for the disk elsewhere: the
+// checks and the contents written beside the file, then the flush and the name. Both raise
+// FileFailure as writeOutputFile does.
+struct StagedOutput {
+    std::string path;
+    bool force = false;
+    std::unique_ptr<platform::StagedFile> contents;
+};
+StagedOutput stageOutputFile(const std::string &path, std::string_view bytes, bool force,
+                             platform::Staging staging, platform::Flushing flushing);
+void publishOutputFile(StagedOutput &output, FolderFlushes *later);
 
 // Flushes the folder of a file just put in place, so that its name survives a crash.
 void flushFolderAfter(const std::string &path);

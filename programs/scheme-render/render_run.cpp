@@ -22,8 +22,17 @@ namespace scheme_render {
 
 namespace {
 
+// How many files may wait for the disk at once for each drawing thread: the disk then works
+// on many flushes together, and the threads never wait for it.
+constexpr int WaitingFilesPerThread = 4;
+
 QString errorText(const platform::RunError &error) {
     return cli::runTimeMessage(QString::fromUtf8(error.what()));
+}
+
+QString outputFailure(const Job &job, const cli::FileFailure &failure) {
+    return errorText(
+        platform::RunError(cli::reportLine(job.shownOutput.toStdString(), failure.cause())));
 }
 
 // Serialises what the threads print, keeping the progress line at the bottom.
@@ -59,11 +68,15 @@ private:
 
 } // namespace
 
-Outcome runJob(const Job &job, const Options &options, RunShared &shared) {
+RunShared::RunShared(int threads) : outputs(WaitingFilesPerThread * threads, outputFolders) {}
+
+void runJob(const Job &job, const Options &options, RunShared &shared,
+            const std::function<void(const Outcome &)> &finished) {
     Outcome outcome;
     if (!job.refusal.isEmpty()) {
         outcome.messages << job.refusal;
-        return outcome;
+        finished(outcome);
+        return;
     }
     try {
         model::Scheme scheme = openedScheme(job.location, job.shownFolder, job.folderNames.get());
@@ -86,19 +99,23 @@ Outcome runJob(const Job &job, const Options &options, RunShared &shared) {
                                     .arg(platform::toUnicode(failure.fileName),
                                          cli::runTimeMessage(QString::fromStdString(failure.cause)),
                                          job.shownName);
-        try {
-            cli::writeOutputFile(QFile::encodeName(job.output).toStdString(),
-                                 std::string_view(bytes.constData(), std::size_t(bytes.size())),
-                                 options.force, platform::Staging::Unnamed, &shared.outputFolders);
-        } catch (const cli::FileFailure &failure) {
-            throw platform::RunError(
-                cli::reportLine(job.shownOutput.toStdString(), failure.cause()));
-        }
-        outcome.drawn = true;
+        shared.outputs.write(
+            QFile::encodeName(job.output).toStdString(),
+            std::string_view(bytes.constData(), std::size_t(bytes.size())), options.force,
+            platform::Staging::Unnamed,
+            [&job, finished, outcome](const std::optional<cli::FileFailure> &failure) mutable {
+                outcome.drawn = !failure;
+                if (failure)
+                    outcome.messages << outputFailure(job, *failure);
+                finished(outcome);
+            });
+        return;
+    } catch (const cli::FileFailure &failure) {
+        outcome.messages << outputFailure(job, failure);
     } catch (const platform::RunError &error) {
         outcome.messages << errorText(error);
     }
-    return outcome;
+    finished(outcome);
 }
 
 void forEachOnThreads(std::size_t count, int threads,
@@ -119,14 +136,16 @@ Totals runJobs(const std::vector<Job> &jobs, const Options &options, int threads
                bool progress) {
     Console console(err, progress, jobs.size());
     std::atomic<int> drawn = 0, failed = 0, pictures = 0;
-    RunShared shared;
+    RunShared shared(threads);
     forEachOnThreads(jobs.size(), threads, [&](std::size_t i) {
-        Outcome outcome = runJob(jobs[i], options, shared);
-        (outcome.drawn ? drawn : failed)++;
-        if (outcome.drawn)
-            pictures += static_cast<int>(outcome.messages.size());
-        console.finished(jobs[i], outcome);
+        runJob(jobs[i], options, shared, [&, i](const Outcome &outcome) {
+            (outcome.drawn ? drawn : failed)++;
+            if (outcome.drawn)
+                pictures += static_cast<int>(outcome.messages.size());
+            console.finished(jobs[i], outcome);
+        });
     });
+    shared.outputs.finish();
     shared.outputFolders.flushAll();
     console.end();
     return {drawn, failed, pictures};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/output_file.h"
+#include "cli/output_queue.h"
 #include "platform/picture_cache.h"
 #include "programs/scheme-render/render_plan.h"
 
@@ -15,16 +16,23 @@ struct Outcome {
     QStringList messages;
 };
 
-// What the jobs of one run share: the pictures, each decoded once, and the output folders,
-// each flushed once the run ends.
+// What the jobs of one run share: the pictures, each decoded once; the output files, each
+// flushed to disk and named on a thread of its own while the jobs draw on; and the output
+// folders, each flushed once the run ends.
 struct RunShared {
+    explicit RunShared(int threads);
+
     platform::PictureCache pictures;
     cli::FolderFlushes outputFolders;
+    cli::OutputQueue outputs;
 };
 
-// Reads one pair, draws it and writes its file. Pictures are found as the editor finds them,
-// relative to the working directory. Safe to run on several threads at once.
-Outcome runJob(const Job &job, const Options &options, RunShared &shared);
+// Reads one pair, draws it and writes its file; finished gets the outcome once the file is in
+// place or the job has failed, perhaps later and on another thread. Pictures are found as the
+// editor finds them, relative to the working directory. Safe to run on several threads at
+// once.
+void runJob(const Job &job, const Options &options, RunShared &shared,
+            const std::function<void(const Outcome &)> &finished);
 
 struct Totals {
     int drawn = 0;

@@ -1,5 +1,6 @@
 #include "platform/staged_file.h"
 
+#include "platform/file_calls.h"
 #include "platform/run_error.h"
 #include "platform/signal_cleanup.h"
 #include "support/child_process.h"
@@ -96,6 +97,38 @@ TEST_P(StagedFile, OfAUserAppearsAndReplacesWithNothingBeside) {
     EXPECT_EQ(ended, 0);
     EXPECT_EQ(fileBytes(path), "second");
     EXPECT_EQ(namesIn(folder), std::set<std::string>{"out.png"});
+}
+
+std::string flushedName;
+std::vector<std::string> heldAtFlush; // what the name held at each flush
+
+int fsyncNotingTheName(int fd) {
+    heldAtFlush.push_back(std::filesystem::exists(flushedName) ? fileBytes(flushedName) : "(none)");
+    return ::fsync(fd);
+}
+
+// Contents to be flushed before naming are flushed once, when they are given the name, and
+// are on disk before the name holds them.
+TEST_P(StagedFile, FlushedBeforeNamingAreOnDiskBeforeTheNameHoldsThem) {
+    for (bool over : {false, true}) {
+        flushedName = folder.file(over ? "over.png" : "new.png");
+        if (over)
+            writeFileBytes(flushedName, "old");
+        heldAtFlush.clear();
+        platform::fileCalls().fsync = fsyncNotingTheName;
+        {
+            platform::StagedFile staged(flushedName, "new", GetParam(), std::nullopt,
+                                        platform::Flushing::BeforeNaming);
+            EXPECT_TRUE(heldAtFlush.empty());
+            if (over)
+                staged.publishOver();
+            else
+                EXPECT_TRUE(staged.publishNew());
+        }
+        platform::fileCalls() = platform::systemFileCalls();
+        EXPECT_EQ(heldAtFlush, std::vector<std::string>{over ? "old" : "(none)"});
+        EXPECT_EQ(fileBytes(flushedName), "new");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stagings, StagedFile, testing::Values(Staging::Unnamed, Staging::Named),

@@ -1,0 +1,65 @@
+#include "cli/output_queue.h"
+
+#include <algorithm>
+
+namespace cli {
+
+OutputQueue::OutputQueue(int waiting, FolderFlushes &folders)
+    : folders_(folders), most_(static_cast<std::size_t>(std::max(1, waiting))) {}
+
+OutputQueue::~OutputQueue() {
+    {
+        std::lock_guard lock(mutex_);
+        ending_ = true;
+    }
+    queuedOne_.notify_all();
+    for (std::thread &thread : threads_)
+        thread.join();
+}
+
+void OutputQueue::write(const std::string &path, std::string_view bytes, bool force,
+                        platform::Staging staging, Done done) {
+    Waiting waiting{stageOutputFile(path, bytes, force, staging, platform::Flushing::BeforeNaming),
+                    std::move(done)};
+    std::unique_lock lock(mutex_);
+    doneOne_.wait(lock, [&] { return unfinished_ < most_; });
+    queued_.push_back(std::move(waiting));
+    ++unfinished_;
+    // A thread is started only when none is free, so a run that writes slowly keeps few.
+    if (idle_ == 0 && threads_.size() < most_)
+        threads_.emplace_back([this] { publishWaiting(); });
+    else
+        queuedOne_.notify_one();
+}
+
+void OutputQueue::publishWaiting() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        ++idle_;
+        queuedOne_.wait(lock, [&] { return ending_ || !queued_.empty(); });
+        --idle_;
+        if (queued_.empty())
+            return;
+        Waiting waiting = std::move(queued_.front());
+        queued_.pop_front();
+        lock.unlock();
+        std::optional<FileFailure> failure;
+        try {
+            publishOutputFile(waiting.output, &folders_);
+        } catch (const FileFailure &error) {
+            failure = error;
+        }
+        waiting.output.contents.reset();
+        waiting.done(failure);
+        lock.lock();
+        --unfinished_;
+        doneOne_.notify_all();
+    }
+}
+
+void OutputQueue::finish() {
+    std::unique_lock lock(mutex_);
+    doneOne_.wait(lock, [&] { return unfinished_ == 0; });
+}
+
+} // namespace cli
