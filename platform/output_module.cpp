@@ -35,9 +35,9 @@ const OutputModule &outputModule() {
     static const OutputModule *loaded = nullptr;
     // Found from the running program, where the build tree and the installed one both have it.
     if (!loaded)
-        loaded =
-            &loadOutputModule(QFileInfo(QFile::symLinkTarget("/proc/self/exe")).absolutePath() +
-                              "/" + QStringLiteral(SCHEME_OUTPUT_MODULE));
+        loaded = &loadOutputModule(
+            QDir::cleanPath(QFileInfo(QFile::symLinkTarget("/proc/self/exe")).absolutePath() + "/" +
+                            QStringLiteral(SCHEME_OUTPUT_MODULE)));
     return *loaded;
 }
 
