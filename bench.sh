@@ -13,7 +13,7 @@ elif [ $# -gt 0 ]; then
     echo "usage: ./bench.sh [--check]" >&2
     exit 2
 fi
-build-tools/install-packages.sh cmake make g++ qt6-base-dev qt6-svg-dev zlib1g-dev \
+build-tools/install-packages.sh cmake make g++ qt6-base-dev qt6-svg-dev zlib1g-dev libfontconfig-dev \
     libbenchmark-dev libx11-dev libxtst-dev fonts-dejavu-core xvfb xauth time util-linux
 build=${BENCH_BUILD:-$PWD/build-bench}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 build-tools/install-packages.sh cmake make g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools \
-    qt6-translations-l10n libgtest-dev libgmock-dev \
+    libfontconfig-dev qt6-translations-l10n libgtest-dev libgmock-dev \
     fonts-dejavu-core
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)" --target scheme-editor

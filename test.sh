@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 build-tools/install-packages.sh cmake make g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools \
-    qt6-translations-l10n zlib1g-dev libgtest-dev libgmock-dev \
+    qt6-translations-l10n zlib1g-dev libfontconfig-dev libgtest-dev libgmock-dev \
     libbenchmark-dev libx11-dev libxtst-dev fonts-dejavu-core xvfb xauth xdotool poppler-utils \
     desktop-file-utils appstream shared-mime-info dpkg-dev lintian devscripts clang-14 libclang-rt-14-dev \
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0 \

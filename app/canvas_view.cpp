@@ -158,10 +158,11 @@ QRect CanvasView::viewBox(const QRect &canvasBox) const {
     return QRectF(device.topLeft() / ratio, device.size() / ratio).toAlignedRect();
 }
 
-void CanvasView::showChanges(const QRegion &pixels) {
-    if (pixels.isEmpty())
+void CanvasView::showChanges(const QRegion &pixels, bool marksMayChange) {
+    if (pixels.isEmpty() && !marksMayChange)
         return;
     changed_ += pixels;
+    marksWaiting_ = marksWaiting_ || marksMayChange;
     changesPacer_.request();
 }
 
@@ -169,7 +170,11 @@ void CanvasView::showChanges(const QRegion &pixels) {
 // link's segments are shown together in the one box around them.
 bool CanvasView::showWaitingChanges() {
     constexpr int MaxBoxes = 4;
-    const QRegion pixels = std::exchange(changed_, QRegion());
+    QRegion pixels = std::exchange(changed_, QRegion());
+    if (std::exchange(marksWaiting_, false) && takeMarksChange)
+        pixels += takeMarksChange();
+    if (pixels.isEmpty())
+        return false;
     QRegion shown = pixels.rectCount() > MaxBoxes ? QRegion(pixels.boundingRect()) : pixels;
     QRegion logical;
     for (const QRect &box : shown)

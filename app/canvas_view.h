@@ -31,8 +31,11 @@ public:
     ~CanvasView() override;
 
     // Shows these parts of the bitmap again, given in its own pixels; nothing when empty. The
-    // changes of one frame are shown together.
-    void showChanges(const QRegion &pixels);
+    // changes of one frame are shown together. With `marksMayChange`, what takeMarksChange
+    // gives is shown with them: a drag changes the marks over the canvas with every move, and
+    // working them out once a frame spares the moves that no frame shows.
+    void showChanges(const QRegion &pixels, bool marksMayChange = false);
+    std::function<QRegion()> takeMarksChange;
     // Changes wait for the end of the frame.
     bool changesWaiting() const { return changesPacer_.waiting(); }
 
@@ -119,6 +122,7 @@ private:
     int zoomRest_ = 0;
     // The bitmap's pixels changed since the view last asked for a repaint.
     QRegion changed_;
+    bool marksWaiting_ = false;
     FramePacer changesPacer_{CanvasFrameMs, [this] { return showWaitingChanges(); }};
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/commands.h"
 #include "app/editor.h"
+#include "app/settings.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -13,10 +14,11 @@ namespace app {
 CommandActions::CommandActions(QWidget *window, Editor &editor,
                                std::function<void(const char *)> windowCommand) {
     auto *modes = new QActionGroup(window);
+    const QHash<QString, QString> chosenKeys = settings::shortcuts();
     for (const Command &c : commandTable()) {
         auto *action = new QAction(window);
         action->setObjectName(c.name);
-        action->setShortcuts(commandKeys(c));
+        action->setShortcuts(commandKeys(c, chosenKeys));
         action->setCheckable(c.checkable);
         if (c.modeGroup)
             modes->addAction(action);
@@ -43,7 +45,7 @@ void CommandActions::showTexts() {
     for (const Command &c : commandTable()) {
         QAction *act = action(c.name);
         act->setText(commandText(c));
-        act->setToolTip(commandToolTip(c));
+        act->setToolTip(commandToolTip(c, act->shortcuts()));
         act->setStatusTip(commandStatusTip(c));
         if (QAbstractButton *button = buttons_.value(c.name))
             button->setToolTip(act->toolTip());

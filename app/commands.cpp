@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 namespace app {
@@ -341,13 +342,27 @@ const Command &command(const char *name) {
     throw std::logic_error(std::string("no command ") + name);
 }
 
+namespace {
+
+// The keys the user chose for the command, if any, else its own.
+QList<QKeySequence> keysInUse(const Command &command, const std::optional<QString> &chosen) {
+    if (!chosen)
+        return defaultCommandKeys(command);
+    if (chosen->isEmpty())
+        return {};
+    return QKeySequence::listFromString(*chosen, QKeySequence::PortableText);
+}
+
+} // namespace
+
 QList<QKeySequence> commandKeys(const Command &command) {
-    if (std::optional<QString> chosen = settings::shortcut(QString::fromLatin1(command.name))) {
-        if (chosen->isEmpty())
-            return {};
-        return QKeySequence::listFromString(*chosen, QKeySequence::PortableText);
-    }
-    return defaultCommandKeys(command);
+    return keysInUse(command, settings::shortcut(QString::fromLatin1(command.name)));
+}
+
+QList<QKeySequence> commandKeys(const Command &command, const QHash<QString, QString> &chosen) {
+    const auto found = chosen.constFind(QString::fromLatin1(command.name));
+    return keysInUse(command,
+                     found == chosen.cend() ? std::nullopt : std::optional<QString>(*found));
 }
 
 QList<QKeySequence> defaultCommandKeys(const Command &command) {
@@ -369,8 +384,11 @@ QString commandStatusTip(const Command &command) {
 }
 
 QString commandToolTip(const Command &command) {
+    return commandToolTip(command, commandKeys(command));
+}
+
+QString commandToolTip(const Command &command, const QList<QKeySequence> &keys) {
     QString tip = commandStatusTip(command);
-    QList<QKeySequence> keys = commandKeys(command);
     if (!keys.isEmpty())
         tip += QString(" (%1)").arg(keys.first().toString(QKeySequence::NativeText));
     return tip;

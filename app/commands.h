@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QKeySequence>
 #include <QList>
 #include <QtGlobal>
@@ -54,6 +55,8 @@ const Command &command(const char *name);
 
 // The command's keys in use: the ones the user gave it in the preferences, else its own.
 QList<QKeySequence> commandKeys(const Command &command);
+// The same with the keys the user gave, by command, read beforehand: for many commands at once.
+QList<QKeySequence> commandKeys(const Command &command, const QHash<QString, QString> &chosen);
 // The command's own keys: Qt's standard ones on this platform, and its own keys, each once.
 QList<QKeySequence> defaultCommandKeys(const Command &command);
 
@@ -63,5 +66,7 @@ QString commandStatusTip(const Command &command);
 
 // The tooltip with the command's first key, as a button shows it: "Saves the scheme (Ctrl+S)".
 QString commandToolTip(const Command &command);
+// The same with the keys given, which are the command's keys in use.
+QString commandToolTip(const Command &command, const QList<QKeySequence> &keys);
 
 } // namespace app

@@ -1,4 +1,5 @@
 #include "app/deferred_icon_style.h"
+#include "app/font_config_load.h"
 #include "app/language.h"
 #include "app/main_window.h"
 #include "app/phrases.h"
@@ -16,7 +17,9 @@ int main(int argc, char **argv) {
     app::StartOptions options;
     if (std::optional<int> exitCode = app::prepareStart(argc, argv, options))
         return *exitCode;
+    app::FontConfigLoad fonts;
     QApplication application(argc, argv);
+    fonts.wait();
     QApplication::setStyle(new app::DeferredIconStyle);
     // Qt's raster painter splits a tall fill over its thread pool, a thread per 64 rows (eight
     // for the palette's scroll bar), each with its own stack and allocation arena; in a window

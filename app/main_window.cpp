@@ -121,7 +121,8 @@ MainWindow::MainWindow() : editor_(std::make_unique<Editor>(*this)) {
     restorePlace();
     canvas_->setZoom(std::max(settings::zoom(), MinZoom));
     showZoom();
-    showTexts();
+    // The command actions were built with their texts.
+    showControlTexts();
     showChanges({});
 }
 
@@ -129,6 +130,10 @@ MainWindow::MainWindow() : editor_(std::make_unique<Editor>(*this)) {
 // always stood, else each may grow to fit its caption, the others moving along.
 void MainWindow::showTexts() {
     commands_->showTexts();
+    showControlTexts();
+}
+
+void MainWindow::showControlTexts() {
     int shift = 0;
     for (const ButtonPlace &b : ButtonPlaces) {
         auto *button = findChild<QAbstractButton *>(b.name);
@@ -192,6 +197,7 @@ void MainWindow::buildControls(QWidget *client) {
     canvas_ = new CanvasView(editor_->canvas().bitmap(), client);
     canvas_->setObjectName("canvas");
     canvas_->setGeometry(places.canvas);
+    canvas_->takeMarksChange = [this] { return takeOverlay(); };
     canvas_->paintOver = [this](QPainter &painter) {
         paintOverlay(painter, shownOverlay_, markColour(palette(), platform::White));
     };
@@ -207,8 +213,12 @@ void MainWindow::showChanges(const Changes &changes) {
     if (!changes.palette.isEmpty())
         showPaletteScrollRange(false);
     // The scheme's pixels and the marks over them are shown in one repaint: asked for apart,
-    // the first would be shown at once and the second a frame later.
-    canvas_->showChanges(changes.canvas + takeOverlay());
+    // the first would be shown at once and the second a frame later. During a gesture the
+    // marks follow the pointer and are worked out when its frame is shown.
+    if (editor_->canvas().Tracking())
+        canvas_->showChanges(changes.canvas, true);
+    else
+        canvas_->showChanges(changes.canvas + takeOverlay());
     if (editor_->session().revision() != shownRevision_)
         showDocument();
     status_->showMode(editor_->canvas().state().Mode);

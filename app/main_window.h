@@ -92,6 +92,8 @@ private:
     void buildButtons(QWidget *client);
     void buildMenus();
     void showTexts();
+    // The texts of the window's controls and menus, its commands' texts aside.
+    void showControlTexts();
     // The commands of the window's own: the canvas view's zoom, the preferences and the help.
     void runWindowCommand(const char *name);
     void zoomIn();

@@ -74,6 +74,15 @@ std::optional<QString> shortcut(const QString &command) {
     return keys.toString();
 }
 
+QHash<QString, QString> shortcuts() {
+    QSettings settings = store();
+    settings.beginGroup("shortcuts");
+    QHash<QString, QString> keys;
+    for (const QString &command : settings.childKeys())
+        keys.insert(command, settings.value(command).toString());
+    return keys;
+}
+
 void setShortcut(const QString &command, const QString &keys) {
     store().setValue("shortcuts/" + command, keys);
 }

@@ -2,6 +2,7 @@
 
 #include "app/window_place.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -37,6 +38,8 @@ void setZoom(int factor);
 // The keys the user gave a command (its object name), in portable text with "; " between
 // them, empty for none; nothing when the user has not changed its keys.
 std::optional<QString> shortcut(const QString &command);
+// The keys of every command the user gave keys, by command, in one reading of the settings.
+QHash<QString, QString> shortcuts();
 void setShortcut(const QString &command, const QString &keys);
 // Every command back to its own keys.
 void resetShortcuts();

@@ -96,6 +96,18 @@ std::function<void(Shown &)> releaseAt(int x, int y, bool backToMove = false) {
     };
 }
 
+// Both elements and their link selected by a band from empty canvas, then the first pressed.
+void pressOnSelection(Shown &s) {
+    s.screen.drag(s.canvas(40, 40), s.canvas(360, 260));
+    pressAt(100, 100)(s);
+}
+
+// Released where it began; a click on empty canvas then selects nothing again.
+void releaseAndDeselect(Shown &s) {
+    releaseAt(100, 100)(s);
+    s.screen.click(s.canvas(400, 400));
+}
+
 Spot wiggle(const Shown &s, int x, int y, int i) {
     return s.canvas(x + i % 40 - 20, y + (i / 40) % 2 * 6);
 }
@@ -132,6 +144,11 @@ int runMoves(int argc, char **argv) {
                      [](const Shown &s, int i) { return wiggle(s, 100, 100, i); },
                      releaseAt(100, 100),
                      {}};
+    Scenario several{"a move while dragging several selected elements",
+                     pressOnSelection,
+                     [](const Shown &s, int i) { return wiggle(s, 100, 100, i); },
+                     releaseAndDeselect,
+                     {}};
     Scenario link{"a move while re-routing a link",
                   pressAt(200, 150),
                   [](const Shown &s, int i) { return wiggle(s, 200, 150, i); },
@@ -154,7 +171,7 @@ int runMoves(int argc, char **argv) {
                   [](const Shown &s, int i) { return wiggle(s, 220, 330, i); },
                   nothing,
                   {}};
-    std::vector<Scenario *> order = {&hover, &element, &link, &band, &floor, &same};
+    std::vector<Scenario *> order = {&hover, &element, &several, &link, &band, &floor, &same};
     std::mt19937 random(13);
     for (int round = 0; round < rounds; ++round) {
         std::shuffle(order.begin(), order.end(), random);
@@ -165,7 +182,7 @@ int runMoves(int argc, char **argv) {
                                                    *scenario));
     }
     double bareCost = median(floor.perMove);
-    for (Scenario *scenario : {&hover, &element, &link, &band, &same}) {
+    for (Scenario *scenario : {&hover, &element, &several, &link, &band, &same}) {
         double cost = median(scenario->perMove);
         const char *target = scenario == &hover  ? "≤ 1.1×"
                              : scenario == &same ? "Qt's share"

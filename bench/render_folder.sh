@@ -9,8 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 schemes=${1:-500}
 runs=${2:-3}
-build-tools/install-packages.sh cmake make g++ qt6-base-dev qt6-svg-dev zlib1g-dev libbenchmark-dev \
-    libx11-dev libxtst-dev time util-linux
+build-tools/install-packages.sh cmake make g++ qt6-base-dev qt6-svg-dev zlib1g-dev libfontconfig-dev \
+    libbenchmark-dev libx11-dev libxtst-dev time util-linux
 # The same build folder and job limit as ./bench.sh: $BENCH_BUILD, $JOBS.
 build=${BENCH_BUILD:-$PWD/build-bench}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null

@@ -62,6 +62,40 @@ TEST_F(ShortcutEditorTest, AChangedKeyIsStoredAndTakenAtOnceAndAtStartUp) {
     EXPECT_EQ(actionKeys(next, "printAction"), QList<QKeySequence>{QKeySequence("Ctrl+Shift+S")});
 }
 
+struct StoredKeys {
+    const char *command;
+    const char *stored; // as a former run stored them; none: never changed
+    QList<QKeySequence> keys;
+};
+
+// A new window takes each command's keys as stored, and its tooltip names the first of them.
+TEST_F(ShortcutEditorTest, ANewWindowTakesEachCommandsStoredKeysIntoItsTooltip) {
+    const StoredKeys rows[] = {
+        {"saveAsAction", "Ctrl+Alt+S", {QKeySequence("Ctrl+Alt+S")}},
+        {"printAction", "F6; Ctrl+Alt+P", {QKeySequence("F6"), QKeySequence("Ctrl+Alt+P")}},
+        {"saveAction", "", {}},
+        {"newAction", nullptr, app::defaultCommandKeys(app::command("newAction"))},
+    };
+    for (const StoredKeys &row : rows)
+        if (row.stored)
+            app::settings::setShortcut(row.command, row.stored);
+    app::MainWindow next;
+    for (const StoredKeys &row : rows) {
+        const app::Command &c = app::command(row.command);
+        EXPECT_EQ(actionKeys(next, row.command), row.keys) << row.command;
+        const QString tip = next.findChild<QAction *>(row.command)->toolTip();
+        EXPECT_TRUE(tip.startsWith(app::commandStatusTip(c))) << row.command;
+        if (row.keys.isEmpty())
+            EXPECT_EQ(tip, app::commandStatusTip(c)) << row.command;
+        else
+            EXPECT_TRUE(tip.endsWith(
+                QString("(%1)").arg(row.keys.first().toString(QKeySequence::NativeText))))
+                << tip.toStdString();
+    }
+    EXPECT_EQ(next.findChild<QAbstractButton *>("saveButton")->toolTip(),
+              app::commandStatusTip(app::command("saveAction")));
+}
+
 struct Conflict {
     const char *command;
     const char *key;

@@ -167,7 +167,7 @@ TEST_F(WindowRepaint, ADragRepaintsTheFeedbackAndTheReleaseTheCanvas) {
 }
 
 // The moves of a drag come faster than a screen shows them: those of one frame are painted
-// together, and the last position is always shown.
+// together, and the last position is always shown, with the route its link takes from there.
 TEST_F(WindowRepaint, ADragsMovesWithinAFrameArePaintedTogether) {
     QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, at(100, 100));
     settle();
@@ -183,6 +183,9 @@ TEST_F(WindowRepaint, ADragsMovesWithinAFrameArePaintedTogether) {
         << "in " << burst.elapsed() << " ms";
     // The square around the element's last place, its frame's pixels from 140-16 to 120+15.
     EXPECT_TRUE(all(canvasLog.painted).contains(QRect(QPoint(124, 104), QPoint(155, 135))));
+    QRegion route = window.editor().canvas().overlay().region();
+    EXPECT_GT(route.boundingRect().right(), 200) << "the route reaches the other element";
+    EXPECT_EQ(route - all(canvasLog.painted), QRegion());
     QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, at(140, 120));
 }
 
