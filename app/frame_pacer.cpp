@@ -10,14 +10,30 @@ FramePacer::FramePacer(int frameMs, std::function<bool()> show)
     QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { showNow(); });
 }
 
+qint64 FramePacer::sinceShown() const {
+    return shown_.isValid() ? shown_.elapsed() : frameMs_;
+}
+
 void FramePacer::request() {
+    marksEvent_ = true;
     if (timer_.isActive())
         return;
-    const qint64 since = shown_.isValid() ? shown_.elapsed() : frameMs_;
+    const qint64 since = sinceShown();
     if (since >= frameMs_ || showingInThisEvent_)
         showNow();
     else
         timer_.start(frameMs_ - static_cast<int>(since));
+}
+
+void FramePacer::requestLate(int lateByMs) {
+    marksEvent_ = false;
+    const qint64 since = sinceShown();
+    if (since >= frameMs_) {
+        timer_.stop();
+        showNow();
+    } else if (!timer_.isActive()) {
+        timer_.start(frameMs_ - static_cast<int>(since) + lateByMs);
+    }
 }
 
 // What the same event asks for after a change was shown is shown with it, in the same repaint,
@@ -26,7 +42,7 @@ void FramePacer::showNow() {
     if (!show_())
         return;
     shown_.start();
-    if (!showingInThisEvent_) {
+    if (marksEvent_ && !showingInThisEvent_) {
         showingInThisEvent_ = true;
         QTimer::singleShot(0, &timer_, [this] { showingInThisEvent_ = false; });
     }

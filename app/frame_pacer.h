@@ -21,10 +21,15 @@ public:
     FramePacer(int frameMs, std::function<bool()> show);
 
     void request();
+    // A request within a frame waits until lateByMs past its end for a later request, which
+    // then shows it in its own event: while requests keep coming, they wake nothing of their
+    // own. Only the last one before a pause is shown by the timer.
+    void requestLate(int lateByMs);
     // A request waits for the end of the frame.
     bool waiting() const { return timer_.isActive(); }
 
 private:
+    qint64 sinceShown() const;
     void showNow();
 
     int frameMs_;
@@ -32,6 +37,8 @@ private:
     QTimer timer_;
     QElapsedTimer shown_;
     bool showingInThisEvent_ = false;
+    // Late requests need not tell a show's event from the next: one request comes in each.
+    bool marksEvent_ = true;
 };
 
 } // namespace app

@@ -101,6 +101,9 @@ QString translated(const char *text) {
 MainWindow::MainWindow() : editor_(std::make_unique<Editor>(*this)) {
     setWindowTitle(appTitle());
     setAcceptDrops(true);
+    // The main window's hover events only find the separators of dock widgets, which it has
+    // none of; without them a pointer move reaches the canvas alone.
+    setAttribute(Qt::WA_Hover, false);
     client_ = new QWidget(this);
     client_->setObjectName("client");
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -229,10 +232,9 @@ void MainWindow::showChanges(const Changes &changes) {
     showKeyboardFocus();
 }
 
-void MainWindow::pointerMoved(std::optional<QPoint> at) {
-    pointer_ = at;
-    status_->showPointer(at);
-    showPointerShape();
+void MainWindow::pointerLeft() {
+    pointer_.reset();
+    status_->showPointer(std::nullopt);
 }
 
 // The pointer's shape over the canvas; a drag keeps the shape its press showed. Only a change

@@ -127,7 +127,7 @@ private:
     // The canvas view, the palette and the status strip take the client area's size.
     void placeGrowingControls();
     void showPaletteScrollRange(bool withPosition);
-    void pointerMoved(std::optional<QPoint> at);
+    void pointerLeft();
     void showPointerShape();
     void wirePalette();
     // The keyboard on the palette and the canvas, and what screen readers read of them

@@ -5,6 +5,7 @@
 #include "app/canvas_view.h"
 #include "app/image_control.h"
 #include "app/settings.h"
+#include "app/status_strip.h"
 #include "render/palette_painter.h"
 
 #include <QDrag>
@@ -49,13 +50,15 @@ void MainWindow::wireCanvas() {
         if (auto b = buttonOf(button))
             editor_->canvasPressed(*b, {at.x(), at.y()}, adding);
     };
+    // The handler's changes show the pointer's shape at its new place.
     canvas_->onMove = [this](QPoint at, bool overCanvas) {
+        pointer_ = overCanvas ? std::optional(at) : std::nullopt;
         editor_->canvasMoved({at.x(), at.y()});
-        pointerMoved(overCanvas ? std::optional(at) : std::nullopt);
+        status_->showPointer(pointer_, editor_->canvas().Tracking());
     };
     canvas_->onLeave = [this] {
         editor_->canvas().pointerLeft();
-        pointerMoved(std::nullopt);
+        pointerLeft();
     };
     canvas_->onRelease = [this](Qt::MouseButton button, QPoint at) {
         if (auto b = buttonOf(button))

@@ -297,10 +297,11 @@ void MainWindow::showAccessibleNames() {
 // An item's focus is told after the control's own, which the window system tells as the
 // handler ends, so that a screen reader names the control first, then the item.
 void MainWindow::showKeyboardFocus() {
-    std::optional<int> cell = editor_->palette().focusedEntry();
+    // What has the focus is looked for only in the control that has it.
+    std::optional<int> cell;
     if (!palette_->hasFocus())
         toldPaletteFocus_.reset();
-    else if (cell && cell != toldPaletteFocus_) {
+    else if (cell = editor_->palette().focusedEntry(); cell && cell != toldPaletteFocus_) {
         toldPaletteFocus_ = cell;
         QTimer::singleShot(0, palette_, [this, at = *cell] { announceItemFocus(palette_, at); });
     }
@@ -309,10 +310,10 @@ void MainWindow::showKeyboardFocus() {
         toldRevision_ = editor_->session().revision();
         announceItemsChanged(canvas_);
     }
-    std::optional<CanvasItem> item = editor_->canvas().focusedItem();
+    std::optional<CanvasItem> item;
     if (!canvas_->hasFocus())
         toldCanvasFocus_.reset();
-    else if (item && item != toldCanvasFocus_) {
+    else if (item = editor_->canvas().focusedItem(); item && item != toldCanvasFocus_) {
         toldCanvasFocus_ = item;
         QTimer::singleShot(
             0, canvas_, [this, at = itemIndex(scheme, *item)] { announceItemFocus(canvas_, at); });

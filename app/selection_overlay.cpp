@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include <optional>
 #include <variant>
 
 namespace app {
@@ -107,9 +108,12 @@ QRegion overlayChange(const Overlay &before, const Overlay &after) {
 Overlay selectionOverlay(const model::Scheme &scheme, const edit::Selection &selection,
                          const edit::Gesture *gesture) {
     Overlay overlay;
-    model::Scheme preview = scheme;
-    bool moving = gesture && gesture->preview(preview);
-    const model::Scheme &shown = moving ? preview : scheme;
+    // Only a gesture moves what is marked; with none, the pointer's moves copy no scheme.
+    std::optional<model::Scheme> preview;
+    if (gesture)
+        preview = scheme;
+    const bool moving = preview && gesture->preview(*preview);
+    const model::Scheme &shown = moving ? *preview : scheme;
     for (int i : selection.elements())
         if (i <= shown.ElementCount)
             markElement(overlay.marks, shown.Elements[i]);

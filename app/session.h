@@ -205,8 +205,8 @@ private:
     // What the status strip warns of: the pair as another program left it.
     std::unique_ptr<PairWatcher> watcher_;
     bool diskCheckDue_ = false;
-    int diskChecks_ = 0;         // how often checkDisk has looked
-    QString watchedPlace_;       // the location the watch was last set for
+    int diskChecks_ = 0;                                // how often checkDisk has looked
+    std::optional<model::SchemeLocation> watchedPlace_; // where the watch was last set, if located
     bool namesMayChange_ = true; // the pair's names on disk are to be looked up again
     DiskChange diskChange_ = DiskChange::None;
     // The revision at which an unmodified scheme's pair was removed: written back as it was,

@@ -27,12 +27,15 @@ QStringList Session::pairPaths() const {
 void Session::keepWatching() {
     if (!watcher_)
         return;
-    const QString place = document_.located
-                              ? document_.location.SchemePath + '\n' + document_.location.SchemeName
-                              : QString();
-    if (place == watchedPlace_ && !namesMayChange_)
+    const bool samePlace =
+        document_.located == watchedPlace_.has_value() &&
+        (!document_.located || (watchedPlace_->SchemePath == document_.location.SchemePath &&
+                                watchedPlace_->SchemeName == document_.location.SchemeName));
+    if (samePlace && !namesMayChange_)
         return;
-    watchedPlace_ = place;
+    watchedPlace_.reset();
+    if (document_.located)
+        watchedPlace_ = document_.location;
     namesMayChange_ = false;
     watcher_->watch(pairPaths());
 }

@@ -1,6 +1,7 @@
 #include "app/status_strip.h"
 
 #include "app/phrases.h"
+#include "app/pointer_field.h"
 #include "app/theme_colours.h"
 #include "platform/shown_text.h"
 
@@ -28,21 +29,8 @@ protected:
     }
 };
 
-// A label sized for the widest text it shows, painted plainly: measuring the text for an
-// ellipsis would cost as much as drawing it, on every pointer move's change.
-class FittedLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter painter(this);
-        painter.drawText(contentsRect(), static_cast<int>(alignment()), text());
-    }
-};
-
-template <typename Label = ElidedLabel> QLabel *label(QWidget *parent, const char *name) {
-    auto *text = new Label(parent);
+QLabel *label(QWidget *parent, const char *name) {
+    auto *text = new ElidedLabel(parent);
     text->setObjectName(name);
     text->setTextFormat(Qt::PlainText);
     return text;
@@ -62,8 +50,7 @@ QString modeHint(edit::Mode mode) {
 }
 
 StatusStrip::StatusStrip(QWidget *parent)
-    : QWidget(parent), warning_(label(this, "warningStatus")),
-      pointer_(label<FittedLabel>(this, "pointerStatus")),
+    : QWidget(parent), warning_(label(this, "warningStatus")), pointer_(new PointerField(this)),
       selection_(label(this, "selectionStatus")), hint_(label(this, "modeStatus")),
       result_(label(this, "resultStatus")), zoom_(label(this, "zoomStatus")),
       resultTimer_(new QTimer(this)),
@@ -74,11 +61,7 @@ StatusStrip::StatusStrip(QWidget *parent)
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(2, 0, 2, 0);
     row->setSpacing(8);
-    // A fixed size: a new text then asks no layout of the strip to run again; opaque, so that
-    // only the field itself is painted, not the strip and the window behind it.
-    pointer_->setFixedSize(pointer_->fontMetrics().horizontalAdvance("-0000, -0000"),
-                           pointer_->fontMetrics().height());
-    pointer_->setAutoFillBackground(true);
+    pointer_->setObjectName("pointerStatus");
     result_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     hint_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     result_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -117,19 +100,16 @@ void StatusStrip::changeEvent(QEvent *event) {
 }
 
 // Of the moves within a frame only the last is shown, and its text is made only then.
-void StatusStrip::showPointer(std::optional<QPoint> at) {
+void StatusStrip::showPointer(std::optional<QPoint> at, bool dragging) {
     pendingPointer_ = at;
-    pointerPacer_.request();
+    if (dragging)
+        pointerPacer_.request();
+    else
+        pointerPacer_.requestLate(FrameMs);
 }
 
 bool StatusStrip::showPendingPointer() {
-    const QString text = pendingPointer_
-                             ? QString("%1, %2").arg(pendingPointer_->x()).arg(pendingPointer_->y())
-                             : QString();
-    if (pointer_->text() == text)
-        return false;
-    pointer_->setText(text);
-    return true;
+    return pointer_->showPoint(pendingPointer_);
 }
 
 void StatusStrip::showSelection(const edit::Selection &selection) {
@@ -172,7 +152,11 @@ void StatusStrip::showResultText(const QString &result) {
         resultTimer_->start();
 }
 
+// Each handler gives the warning again; only a new one is made readable and shown.
 void StatusStrip::showWarning(const QString &warning) {
+    if (warning == givenWarning_)
+        return;
+    givenWarning_ = warning;
     const QString shown = platform::shownText(warning);
     if (shown == warning_->text())
         return;

@@ -12,6 +12,8 @@ class QTimer;
 
 namespace app {
 
+class PointerField;
+
 // The status bar in the free strip under the canvas: the pointer's canvas coordinates, what is
 // selected, the hint of the mode and the canvas zoom; for a few seconds after a file command,
 // what it did in the hint's place. The pointer's field has a fixed size and changes at most once
@@ -21,8 +23,10 @@ class StatusStrip : public QWidget {
 public:
     explicit StatusStrip(QWidget *parent);
 
-    // The pointer over the canvas, or none when it has left.
-    void showPointer(std::optional<QPoint> at);
+    // The pointer over the canvas, or none when it has left. During a drag, which repaints the
+    // canvas at each frame's end, the field changes in that same repaint; with no button held,
+    // at the first move after its frame, so that a move wakes nothing more.
+    void showPointer(std::optional<QPoint> at, bool dragging = false);
     void showMode(edit::Mode mode);
     // "2 elements, 1 link selected"; nothing when nothing is.
     void showSelection(const edit::Selection &selection);
@@ -44,7 +48,7 @@ private:
     void showHintOrWarning();
 
     QLabel *warning_;
-    QLabel *pointer_;
+    PointerField *pointer_;
     QLabel *selection_;
     QLabel *hint_;
     QLabel *result_;
@@ -53,6 +57,7 @@ private:
     FramePacer pointerPacer_;
     std::optional<QPoint> pendingPointer_;
     QString givenResult_;
+    QString givenWarning_;
     std::optional<edit::Mode> shownMode_;
 };
 

@@ -1,0 +1,58 @@
+#include "app/frame_pacer.h"
+
+#include "support/waiting.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace frame_pacer_test {
+
+namespace {
+
+constexpr int Frame = 50;
+constexpr int Late = 200;
+
+// Counts the shows and whether each came from a request itself or later, from the timer.
+struct Shows {
+    int inRequest = 0;
+    int later = 0;
+    bool requesting = false;
+};
+
+// Late requests that keep coming are shown by the first one after each frame, in its own
+// call; the timer shows only the request left when they pause.
+TEST(FramePacer, LateRequestsAreShownByTheNextRequestAndTheLastByTheTimer) {
+    Shows shows;
+    app::FramePacer pacer(Frame, [&] {
+        ++(shows.requesting ? shows.inRequest : shows.later);
+        return true;
+    });
+    auto request = [&] {
+        shows.requesting = true;
+        pacer.requestLate(Late);
+        shows.requesting = false;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    request();
+    EXPECT_EQ(shows.inRequest, 1) << "the first request after a quiet frame is shown at once";
+    request();
+    EXPECT_EQ(shows.inRequest, 1) << "one within the frame waits";
+    // Past the frame, well before the waiting request's time is up.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clock.elapsed() > Frame; }, Frame + Late));
+    request();
+    EXPECT_EQ(shows.inRequest, 2);
+    EXPECT_EQ(shows.later, 0) << "shown by the next request, not by the timer";
+    request();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shows.later == 1; }, 5 * (Frame + Late)));
+    EXPECT_EQ(shows.later, 1) << "the last request before a pause is shown by the timer";
+    EXPECT_EQ(shows.inRequest, 2);
+    testing_support::handleQueuedEvents();
+    EXPECT_EQ(shows.later, 1) << "and only once";
+}
+
+} // namespace
+
+} // namespace frame_pacer_test
