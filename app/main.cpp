@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "app/phrases.h"
 #include "app/recovery.h"
+#include "app/session_bus_warmup.h"
 #include "app/start.h"
 #include "model/version_store.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char **argv) {
     app::FontConfigLoad fonts;
     QApplication application(argc, argv);
     fonts.wait();
+    app::SessionBusWarmUp bus;
     QApplication::setStyle(new app::DeferredIconStyle);
     // Qt's raster painter splits a tall fill over its thread pool, a thread per 64 rows (eight
     // for the palette's scroll bar), each with its own stack and allocation arena; in a window
