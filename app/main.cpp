@@ -12,7 +12,13 @@
 #include <QFile>
 #include <QThreadPool>
 
+#include <malloc.h>
+
 int main(int argc, char **argv) {
+    // Every thread allocates from the one arena: the threads that start before the first paint
+    // (fonts, the display's reader, the session bus, the painter's helper) each kept an arena of
+    // their own for a few allocations, and none of them allocates often enough to wait on it.
+    mallopt(M_ARENA_MAX, 1);
     // The command line is read before the application object exists, so --help and --version
     // need no display.
     app::StartOptions options;
