@@ -1,5 +1,6 @@
 #include "app/export_dialogs.h"
 
+#include "platform/output_module.h"
 #include "platform/run_error.h"
 #include "render/scheme_export.h"
 
@@ -10,10 +11,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QRegularExpression>
 
 namespace app {
@@ -70,39 +67,6 @@ void followFilter(QFileDialog &dialog, const QStringList &filters, QComboBox *sc
     follow(dialog.selectedNameFilter());
 }
 
-// Offers a file to each print dialog shown while it lives, the print preview's own included,
-// for printing to a file: Qt's dialog would start in the working directory or the home folder.
-class PrintFileOffer : public QObject {
-public:
-    explicit PrintFileOffer(QString fileName) : fileName_(std::move(fileName)) {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-    ~PrintFileOffer() override { QCoreApplication::instance()->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Show && qobject_cast<QPrintDialog *>(watched))
-            // The field of the dialog's output file, named so in Qt's own form.
-            if (auto *file = watched->findChild<QLineEdit *>("filename"))
-                file->setText(fileName_);
-        return false;
-    }
-
-private:
-    QString fileName_;
-};
-
-// Paints the page on the printer; false when the printer could not be started or reports
-// that the job failed.
-bool paintedOn(QPrinter &printer, const platform::PagePainter &paintPage) {
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    paintPage(painter, QRectF(painter.viewport()));
-    return painter.end() && printer.printerState() != QPrinter::Error &&
-           printer.printerState() != QPrinter::Aborted;
-}
-
 [[noreturn]] void raisePrintFailure() {
     throw platform::RunError(
         QCoreApplication::translate("Messages", "The printer could not be started").toStdString());
@@ -134,35 +98,11 @@ std::optional<platform::ExportChoice> chooseExportFile(QWidget *parent, const QS
 
 bool printPage(QWidget *parent, const QString &title, const QString &fileName,
                const platform::PagePainter &paintPage, bool preview) {
-    PrintFileOffer offer(fileName);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(title);
-    printer.setPageLayout(render::pdfPageLayout());
-    return printPage(parent, printer, paintPage, preview);
-}
-
-bool printPage(QWidget *parent, QPrinter &printer, const platform::PagePainter &paintPage,
-               bool preview) {
-    if (preview) {
-        QPrintPreviewDialog dialog(&printer, parent);
-        // The preview paints its pages and, once Print is chosen, the printer's: the last
-        // painting before the dialog accepts is the printed one.
-        bool painted = false;
-        QObject::connect(
-            &dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-            [&paintPage, &painted](QPrinter *shown) { painted = paintedOn(*shown, paintPage); });
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        if (!painted)
-            raisePrintFailure();
-        return true;
-    }
-    QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    if (!paintedOn(printer, paintPage))
+    const platform::PrintOutcome outcome = platform::outputModule().printPage(
+        parent, title, render::pdfPageLayout(), fileName, paintPage, preview);
+    if (outcome == platform::PrintOutcome::Failed)
         raisePrintFailure();
-    return true;
+    return outcome == platform::PrintOutcome::Printed;
 }
 
 } // namespace app

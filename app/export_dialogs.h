@@ -7,7 +7,6 @@
 
 #include <optional>
 
-class QPrinter;
 class QWidget;
 
 namespace app {
@@ -25,8 +24,5 @@ std::optional<platform::ExportChoice> chooseExportFile(QWidget *parent, const QS
 // or a job that fails, raises RunError.
 bool printPage(QWidget *parent, const QString &title, const QString &fileName,
                const platform::PagePainter &paintPage, bool preview);
-// The same on a printer set up by the caller.
-bool printPage(QWidget *parent, QPrinter &printer, const platform::PagePainter &paintPage,
-               bool preview);
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "app/phrases.h"
 #include "app/recovery.h"
+#include "app/session_bus_warmup.h"
 #include "app/start.h"
 #include "model/version_store.h"
 
@@ -11,7 +12,13 @@
 #include <QFile>
 #include <QThreadPool>
 
+#include <malloc.h>
+
 int main(int argc, char **argv) {
+    // Every thread allocates from the one arena: the threads that start before the first paint
+    // (fonts, the display's reader, the session bus, the painter's helper) each kept an arena of
+    // their own for a few allocations, and none of them allocates often enough to wait on it.
+    mallopt(M_ARENA_MAX, 1);
     // The command line is read before the application object exists, so --help and --version
     // need no display.
     app::StartOptions options;
@@ -20,6 +27,7 @@ int main(int argc, char **argv) {
     app::FontConfigLoad fonts;
     QApplication application(argc, argv);
     fonts.wait();
+    app::SessionBusWarmUp bus;
     QApplication::setStyle(new app::DeferredIconStyle);
     // Qt's raster painter splits a tall fill over its thread pool, a thread per 64 rows (eight
     // for the palette's scroll bar), each with its own stack and allocation arena; in a window

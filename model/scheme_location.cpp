@@ -62,6 +62,14 @@ std::vector<std::string> listFolder(const std::string &folder) {
 } // namespace
 
 QString upperName(const QString &name) {
+    // A name all in ASCII, the usual one, is upper-cased as it stands: no code page look-up.
+    if (std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
+        QString upper = name;
+        for (QChar &c : upper)
+            if (c >= u'a' && c <= u'z')
+                c = QChar(c.unicode() - (u'a' - u'A'));
+        return upper;
+    }
     std::u32string text = name.toStdU32String();
     std::transform(text.begin(), text.end(), text.begin(), upperOf);
     return QString::fromStdU32String(text);

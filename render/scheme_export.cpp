@@ -1,6 +1,7 @@
 #include "render/scheme_export.h"
 
 #include "platform/canvas.h"
+#include "platform/output_module.h"
 #include "platform/png_encoding.h"
 #include "platform/run_error.h"
 #include "render/scheme_painter.h"
@@ -11,7 +12,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 namespace render {
 
@@ -20,8 +20,6 @@ namespace {
 constexpr QSizeF CanvasSize(CanvasWidth, CanvasHeight);
 constexpr double PdfMarginMillimetres = 15;
 constexpr int PdfDotsPerInch = 1200;
-// One canvas pixel is one CSS pixel.
-constexpr int SvgDotsPerInch = 96;
 
 Figures checkedFigures(const model::Scheme &scheme, SchemeView view) {
     Figures figures = schemeFigures(scheme, view);
@@ -62,18 +60,9 @@ QByteArray pdfBytes(const Figures &figures, const QString &title, platform::Pict
 
 QByteArray svgBytes(const Figures &figures, QSize size, const QString &title,
                     platform::Picture &picture, ImageFailures &failures, Reports &reports) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setResolution(SvgDotsPerInch);
-    generator.setTitle(title);
-    QPainter painter(&generator);
-    paintVector(painter, figures.list, QSizeF(size), picture, failures, reports);
-    painter.end();
-    return buffer.data();
+    return platform::outputModule().svgDocument(size, title, [&](QPainter &painter) {
+        paintVector(painter, figures.list, QSizeF(size), picture, failures, reports);
+    });
 }
 
 QPageLayout pdfPageLayout() {

@@ -14,14 +14,6 @@ namespace scheme_render {
 
 namespace {
 
-// Where the drawings go: one named file, a folder, or beside each pair.
-struct Target {
-    enum class Kind { File, Folder, Beside } kind = Kind::Beside;
-    QString path;  // absolute
-    QString shown; // as the user spelled it
-    render::ExportFormat format = render::ExportFormat::Png;
-};
-
 bool wantsFolder(const Options &options) {
     if (options.schemes.size() != 1 || QFileInfo(options.schemes.front()).isDir())
         return true;
@@ -58,12 +50,64 @@ QString targetOf(const Options &options, Target &target) {
     return {};
 }
 
-Job jobFor(const QString &shownFolder, const QString &fileName, const Target &target) {
+Input inputFor(const QString &shownFolder, const QString &fileName) {
+    QString absolute =
+        QFileInfo(shownFolder.isEmpty() ? QStringLiteral(".") : shownFolder).absoluteFilePath();
+    return {shownFolder, withSlash(absolute), fileName, nullptr};
+}
+
+void addInput(const QString &input, Plan &plan) {
+    QFileInfo info(input);
+    if (!info.isDir()) {
+        qsizetype split = input.lastIndexOf('/') + 1;
+        plan.inputs.push_back(inputFor(input.left(split), input.mid(split)));
+        return;
+    }
+    std::vector<model::SchemeLocation> pairs;
+    try {
+        pairs = model::pairsInFolder(input);
+    } catch (const platform::RunError &error) {
+        plan.failures << QString::fromStdString(cli::reportLine(input.toStdString(), error.what()));
+        return;
+    }
+    auto names =
+        std::make_shared<const model::FolderNames>(model::fileSystemName(withSlash(input)));
+    Input folder = inputFor(withSlash(input), {});
+    folder.folderNames = names;
+    for (const model::SchemeLocation &pair : pairs) {
+        folder.fileName = QFile::decodeName(model::pairFileName(pair, "ob", names.get()).c_str());
+        plan.inputs.push_back(folder);
+    }
+}
+
+} // namespace
+
+Plan planJobs(const Options &options) {
+    Plan plan;
+    Target &target = plan.target;
+    plan.usageError = targetOf(options, target);
+    if (!plan.usageError.isEmpty())
+        return plan;
+    if (!options.library.isEmpty() && !QFileInfo(options.library).isDir()) {
+        plan.usageError = cli::notAFolder(options.library);
+        return plan;
+    }
+    if (target.kind == Target::Kind::Folder)
+        plan.outputFolder = target.path;
+    for (const QString &input : options.schemes)
+        addInput(input, plan);
+    return plan;
+}
+
+Job JobMaker::job(std::size_t number) {
+    const Input &input = plan_.inputs[number];
+    const Target &target = plan_.target;
     Job job;
-    job.shownFolder = shownFolder;
-    job.shownName = shownFolder + fileName;
-    job.location.SetSchemeName(QFileInfo(job.shownName).absoluteFilePath());
+    job.shownFolder = input.shownFolder;
+    job.shownName = input.shownFolder + input.fileName;
+    job.location.SetSchemeName(input.absoluteFolder + input.fileName);
     job.format = target.format;
+    job.folderNames = input.folderNames;
     QString name = render::exportName(job.location, target.format);
     switch (target.kind) {
     case Target::Kind::File:
@@ -76,65 +120,14 @@ Job jobFor(const QString &shownFolder, const QString &fileName, const Target &ta
         break;
     case Target::Kind::Beside:
         job.output = job.location.SchemePath + name;
-        job.shownOutput = shownFolder + name;
+        job.shownOutput = input.shownFolder + name;
         break;
     }
+    auto [at, isNew] = writers_.emplace(job.output, job.shownName);
+    if (!isNew)
+        job.refusal = cli::said(QT_TRANSLATE_NOOP("Programs", "%1: also the drawing of %2"))
+                          .arg(job.shownOutput, at->second);
     return job;
-}
-
-void addInput(const QString &input, const Target &target, Plan &plan) {
-    QFileInfo info(input);
-    if (!info.isDir()) {
-        qsizetype split = input.lastIndexOf('/') + 1;
-        plan.jobs.push_back(jobFor(input.left(split), input.mid(split), target));
-        return;
-    }
-    std::vector<model::SchemeLocation> pairs;
-    try {
-        pairs = model::pairsInFolder(input);
-    } catch (const platform::RunError &error) {
-        plan.failures << QString::fromStdString(cli::reportLine(input.toStdString(), error.what()));
-        return;
-    }
-    auto names =
-        std::make_shared<const model::FolderNames>(model::fileSystemName(withSlash(input)));
-    for (const model::SchemeLocation &pair : pairs) {
-        QString elementsFile =
-            QFile::decodeName(model::pairFileName(pair, "ob", names.get()).c_str());
-        plan.jobs.push_back(jobFor(withSlash(input), elementsFile, target));
-        plan.jobs.back().folderNames = names;
-    }
-}
-
-// A drawing that two schemes would both write is refused for the later one.
-void refuseSharedOutputs(std::vector<Job> &jobs) {
-    std::map<QString, QString> writers;
-    for (Job &job : jobs) {
-        auto [at, isNew] = writers.emplace(job.output, job.shownName);
-        if (!isNew)
-            job.refusal = cli::said(QT_TRANSLATE_NOOP("Programs", "%1: also the drawing of %2"))
-                              .arg(job.shownOutput, at->second);
-    }
-}
-
-} // namespace
-
-Plan planJobs(const Options &options) {
-    Plan plan;
-    Target target;
-    plan.usageError = targetOf(options, target);
-    if (!plan.usageError.isEmpty())
-        return plan;
-    if (!options.library.isEmpty() && !QFileInfo(options.library).isDir()) {
-        plan.usageError = cli::notAFolder(options.library);
-        return plan;
-    }
-    if (target.kind == Target::Kind::Folder)
-        plan.outputFolder = target.path;
-    for (const QString &input : options.schemes)
-        addInput(input, target, plan);
-    refuseSharedOutputs(plan.jobs);
-    return plan;
 }
 
 QString withSlash(QString folder) {

@@ -118,8 +118,8 @@ void runJob(const Job &job, const Options &options, RunShared &shared,
     finished(outcome);
 }
 
-void forEachOnThreads(std::size_t count, int threads,
-                      const std::function<void(std::size_t)> &work) {
+void forEachOnThreads(std::size_t count, int threads, const std::function<void(std::size_t)> &work,
+                      const std::function<void()> &lead) {
     std::atomic<std::size_t> next = 0;
     auto worker = [&] {
         for (std::size_t i; (i = next++) < count;)
@@ -129,22 +129,37 @@ void forEachOnThreads(std::size_t count, int threads,
     int used = std::clamp<int>(threads, 1, std::max<int>(1, static_cast<int>(count)));
     for (int t = 1; t < used; ++t)
         pool.emplace_back(worker);
+    if (lead)
+        lead();
     worker();
 }
 
-Totals runJobs(const std::vector<Job> &jobs, const Options &options, int threads, FILE *err,
-               bool progress) {
-    Console console(err, progress, jobs.size());
+Totals runJobs(const Plan &plan, const Options &options, int threads, FILE *err, bool progress) {
+    const std::size_t count = plan.inputs.size();
+    Console console(err, progress, count);
     std::atomic<int> drawn = 0, failed = 0, pictures = 0;
     RunShared shared(threads);
-    forEachOnThreads(jobs.size(), threads, [&](std::size_t i) {
+    std::vector<Job> jobs(count);
+    std::atomic<std::size_t> made = 0;
+    auto makeJobs = [&] {
+        JobMaker maker(plan);
+        for (std::size_t i = 0; i < count; ++i) {
+            jobs[i] = maker.job(i);
+            made.store(i + 1, std::memory_order_release);
+            made.notify_all();
+        }
+    };
+    auto drawJob = [&](std::size_t i) {
+        for (std::size_t now; (now = made.load(std::memory_order_acquire)) <= i;)
+            made.wait(now, std::memory_order_acquire);
         runJob(jobs[i], options, shared, [&, i](const Outcome &outcome) {
             (outcome.drawn ? drawn : failed)++;
             if (outcome.drawn)
                 pictures += static_cast<int>(outcome.messages.size());
             console.finished(jobs[i], outcome);
         });
-    });
+    };
+    forEachOnThreads(count, threads, drawJob, makeJobs);
     shared.outputs.finish();
     shared.outputFolders.flushAll();
     console.end();

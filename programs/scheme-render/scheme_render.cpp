@@ -76,8 +76,8 @@ int runSchemeRender(const QStringList &arguments, FILE *out, FILE *err) {
     for (const QString &failure : plan.failures)
         cli::printLine(err, failure);
     int threads = options.jobs > 0 ? options.jobs : usableCores();
-    Totals totals = runJobs(plan.jobs, options, threads, err, isatty(fileno(err)) != 0);
-    if (plan.jobs.size() + static_cast<std::size_t>(plan.failures.size()) > 1)
+    Totals totals = runJobs(plan, options, threads, err, isatty(fileno(err)) != 0);
+    if (plan.inputs.size() + static_cast<std::size_t>(plan.failures.size()) > 1)
         print(err, summary(totals, plan.failures.size()));
     return totals.failed == 0 && plan.failures.isEmpty() ? cli::AllGood : cli::SomeFailed;
 }

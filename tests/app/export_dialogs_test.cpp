@@ -1,4 +1,5 @@
 #include "app/export_dialogs.h"
+#include "platform/output_module.h"
 #include "platform/run_error.h"
 
 #include "support/pixels.h"
@@ -176,24 +177,28 @@ private:
     QTimer timer_;
 };
 
-enum class Printed { Yes, No, Failed };
+using platform::PrintOutcome;
 
 struct PrintCase {
     const char *what;
     bool preview;
     std::deque<QString> steps;
     bool writable;
-    Printed outcome;
+    PrintOutcome outcome;
 };
 
 const PrintCase PrintCases[] = {
-    {"print dialog cancelled", false, {"cancel"}, true, Printed::No},
-    {"print dialog accepted", false, {"accept"}, true, Printed::Yes},
-    {"printer cannot start", false, {"accept"}, false, Printed::Failed},
-    {"preview closed", true, {"close"}, true, Printed::No},
-    {"print from the preview cancelled", true, {"print", "cancel", "close"}, true, Printed::No},
-    {"printed from the preview", true, {"print", "accept"}, true, Printed::Yes},
-    {"preview's printer cannot start", true, {"print", "accept"}, false, Printed::Failed},
+    {"print dialog cancelled", false, {"cancel"}, true, PrintOutcome::Cancelled},
+    {"print dialog accepted", false, {"accept"}, true, PrintOutcome::Printed},
+    {"printer cannot start", false, {"accept"}, false, PrintOutcome::Failed},
+    {"preview closed", true, {"close"}, true, PrintOutcome::Cancelled},
+    {"print from the preview cancelled",
+     true,
+     {"print", "cancel", "close"},
+     true,
+     PrintOutcome::Cancelled},
+    {"printed from the preview", true, {"print", "accept"}, true, PrintOutcome::Printed},
+    {"preview's printer cannot start", true, {"print", "accept"}, false, PrintOutcome::Failed},
 };
 
 // Printing says it printed only when the page went to the printer.
@@ -212,18 +217,12 @@ TEST_F(ExportDialog, PrintingTellsWhetherThePageWasPrinted) {
             painter.drawRect(page.adjusted(10, 10, -10, -10));
         };
         PrintAnswers answers(test.steps);
-        Printed outcome = Printed::No;
-        try {
-            outcome =
-                app::printPage(nullptr, printer, paint, test.preview) ? Printed::Yes : Printed::No;
-        } catch (const platform::RunError &error) {
-            outcome = Printed::Failed;
-            EXPECT_STREQ(error.what(), "The printer could not be started");
-        }
+        const PrintOutcome outcome =
+            platform::outputModule().printOnPrinter(nullptr, printer, paint, test.preview);
         EXPECT_EQ(outcome, test.outcome);
         EXPECT_TRUE(answers.allTaken());
-        EXPECT_EQ(QFileInfo(output).size() > 0, outcome == Printed::Yes);
-        EXPECT_EQ(paintings > 0, test.preview || outcome == Printed::Yes);
+        EXPECT_EQ(QFileInfo(output).size() > 0, outcome == PrintOutcome::Printed);
+        EXPECT_EQ(paintings > 0, test.preview || outcome == PrintOutcome::Printed);
     }
 }
 
@@ -242,6 +241,25 @@ TEST_F(ExportDialog, PrintingToAFileOffersTheGivenFile) {
         EXPECT_TRUE(answers.allTaken());
         EXPECT_EQ(answers.offeredFile().toStdString(), pdf.toStdString());
         EXPECT_TRUE(QFileInfo::exists(pdf));
+    }
+}
+
+// A printer that cannot be started is a run-time error of the command that printed.
+TEST_F(ExportDialog, APrinterThatCannotStartRaisesTheError) {
+    testing_support::writeFileBytes(folder.file("blocker"), "a file, not a folder");
+    for (bool preview : {false, true}) {
+        SCOPED_TRACE(preview ? "preview" : "print dialog");
+        PrintAnswers answers(preview ? std::deque<QString>{"print", "to file"}
+                                     : std::deque<QString>{"to file"});
+        try {
+            app::printPage(
+                nullptr, "AMP", at("blocker") + "/AMP.pdf",
+                [](QPainter &painter, const QRectF &page) { painter.drawRect(page); }, preview);
+            ADD_FAILURE() << "printed";
+        } catch (const platform::RunError &error) {
+            EXPECT_STREQ(error.what(), "The printer could not be started");
+        }
+        EXPECT_TRUE(answers.allTaken());
     }
 }
 
