@@ -15,6 +15,9 @@ namespace {
 
 // One step of a scroll bar's arrows, and a wheel notch's line, in the view's own pixels.
 constexpr int ScrollLine = 20;
+// Each box of a region costs the window system a request of its own: a repaint of more boxes
+// is one of the box around them.
+constexpr int MaxShownBoxes = 4;
 
 QSize canvasSize(const platform::Bitmap &bitmap) {
     return {bitmap.width(), bitmap.height()};
@@ -161,21 +164,25 @@ QRect CanvasView::viewBox(const QRect &canvasBox) const {
 void CanvasView::showChanges(const QRegion &pixels, bool marksMayChange) {
     if (pixels.isEmpty() && !marksMayChange)
         return;
-    changed_ += pixels;
+    // Past a few boxes the box around them is shown, and joining more into the region would
+    // be work for nothing.
+    changedBounds_ |= pixels.boundingRect();
+    if (changed_.rectCount() <= MaxShownBoxes)
+        changed_ += pixels;
     marksWaiting_ = marksWaiting_ || marksMayChange;
     changesPacer_.request();
 }
 
-// Each box of a region costs the window system a request of its own; the thin boxes of a
-// link's segments are shown together in the one box around them.
+// The thin boxes of a link's segments are shown together in the one box around them.
 bool CanvasView::showWaitingChanges() {
-    constexpr int MaxBoxes = 4;
-    QRegion pixels = std::exchange(changed_, QRegion());
+    QRegion pixels = changed_.rectCount() > MaxShownBoxes ? QRegion(changedBounds_) : changed_;
+    changed_ = QRegion();
+    changedBounds_ = QRect();
     if (std::exchange(marksWaiting_, false) && takeMarksChange)
         pixels += takeMarksChange();
     if (pixels.isEmpty())
         return false;
-    QRegion shown = pixels.rectCount() > MaxBoxes ? QRegion(pixels.boundingRect()) : pixels;
+    QRegion shown = pixels.rectCount() > MaxShownBoxes ? QRegion(pixels.boundingRect()) : pixels;
     QRegion logical;
     for (const QRect &box : shown)
         logical += viewBox(box);
@@ -216,7 +223,7 @@ void CanvasView::paintEvent(QPaintEvent *event) {
         paintOver(painter);
     }
     // Stroking the whole frame costs more than the few pixels of a drag's feedback.
-    if (hasFocus() && event->region().intersects(focusFrameRegion(*this)))
+    if (hasFocus() && reachesFocusFrame(*this, event->region()))
         paintFocusFrame(painter, *this);
 }
 

@@ -122,6 +122,7 @@ private:
     int zoomRest_ = 0;
     // The bitmap's pixels changed since the view last asked for a repaint.
     QRegion changed_;
+    QRect changedBounds_;
     bool marksWaiting_ = false;
     FramePacer changesPacer_{CanvasFrameMs, [this] { return showWaitingChanges(); }};
 };

@@ -191,12 +191,25 @@ void Canvas::touched(long long left, long long top, long long right, long long b
     bottom = std::min<long long>(bottom, bitmap_.height() - 1);
     if (left > right || top > bottom)
         return;
-    changes_ += QRect(static_cast<int>(left), static_cast<int>(top),
-                      static_cast<int>(right - left + 1), static_cast<int>(bottom - top + 1));
+    const QRect box(static_cast<int>(left), static_cast<int>(top),
+                    static_cast<int>(right - left + 1), static_cast<int>(bottom - top + 1));
+    // A figure drawn again, as inverting feedback is to erase it, adds nothing.
+    auto covers = [&](const QRect &earlier) { return earlier.contains(box); };
+    if (std::none_of(changes_.begin(), changes_.end(), covers))
+        changes_.push_back(box);
 }
 
+// Joined from the top down, a box below or beside the ones before is appended to the region
+// rather than merged with it.
 QRegion Canvas::takeChanges() {
-    return std::exchange(changes_, QRegion());
+    std::sort(changes_.begin(), changes_.end(), [](const QRect &a, const QRect &b) {
+        return std::pair(a.top(), a.left()) < std::pair(b.top(), b.left());
+    });
+    QRegion changes;
+    for (const QRect &box : changes_)
+        changes += box;
+    changes_.clear();
+    return changes;
 }
 
 void Canvas::plot(long long x, long long y, Color color) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -87,7 +88,9 @@ private:
     std::unique_ptr<TextPainter> text_;
     std::int32_t penX_ = 0;
     std::int32_t penY_ = 0;
-    QRegion changes_;
+    // The boxes drawn on since the last take, none inside another: joined into a region only
+    // when taken, since joining them on every figure cost a drag more than its drawing.
+    std::vector<QRect> changes_;
 };
 
 // The size a text takes in a font, in pixels.

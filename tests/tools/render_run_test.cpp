@@ -1,0 +1,65 @@
+#include "programs/scheme-render/render_run.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <sched.h>
+#include <thread>
+#include <vector>
+
+namespace render_run_test {
+
+namespace {
+
+// The default number of jobs follows the cores the process may run on, as taskset or a
+// container's CPU set limits them, not the machine's count.
+TEST(UsableCores, AreTheCoresTheProcessMayRunOn) {
+    cpu_set_t original;
+    ASSERT_EQ(sched_getaffinity(0, sizeof original, &original), 0);
+    std::vector<int> allowed;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &original))
+            allowed.push_back(cpu);
+    for (std::size_t count = 1; count <= std::min<std::size_t>(3, allowed.size()); ++count) {
+        cpu_set_t fewer;
+        CPU_ZERO(&fewer);
+        for (std::size_t i = 0; i < count; ++i)
+            CPU_SET(allowed[i], &fewer);
+        ASSERT_EQ(sched_setaffinity(0, sizeof fewer, &fewer), 0);
+        EXPECT_EQ(scheme_render::usableCores(), static_cast<int>(count));
+    }
+    sched_setaffinity(0, sizeof original, &original);
+    EXPECT_EQ(scheme_render::usableCores(), static_cast<int>(allowed.size()));
+}
+
+struct Spread {
+    std::size_t count;
+    int threads;
+};
+
+class ForEachOnThreads : public testing::TestWithParam<Spread> {};
+
+// Every item is worked on once, the lead runs on the calling thread whatever the count, and
+// the call returns only when all are done.
+TEST_P(ForEachOnThreads, WorksOnEachItemOnceAndRunsTheLeadHere) {
+    const Spread spread = GetParam();
+    std::vector<std::atomic<int>> calls(spread.count);
+    std::thread::id leadThread;
+    scheme_render::forEachOnThreads(
+        spread.count, spread.threads, [&](std::size_t i) { ++calls[i]; },
+        [&] { leadThread = std::this_thread::get_id(); });
+    EXPECT_EQ(leadThread, std::this_thread::get_id());
+    for (std::size_t i = 0; i < spread.count; ++i)
+        EXPECT_EQ(calls[i], 1) << "item " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Spreads, ForEachOnThreads,
+                         testing::Values(Spread{0, 4}, Spread{1, 8}, Spread{50, 1}, Spread{200, 4}),
+                         [](const auto &info) {
+                             return std::to_string(info.param.count) + "On" +
+                                    std::to_string(info.param.threads);
+                         });
+
+} // namespace
+
+} // namespace render_run_test
