@@ -25,14 +25,13 @@ void FramePacer::request() {
         timer_.start(frameMs_ - static_cast<int>(since));
 }
 
-void FramePacer::requestLate(int lateByMs) {
+void FramePacer::requestUntilRest(int motionFrameMs, int restMs) {
     marksEvent_ = false;
-    const qint64 since = sinceShown();
-    if (since >= frameMs_) {
+    if (!shown_.isValid() || shown_.elapsed() >= motionFrameMs) {
         timer_.stop();
         showNow();
-    } else if (!timer_.isActive()) {
-        timer_.start(frameMs_ - static_cast<int>(since) + lateByMs);
+    } else {
+        timer_.start(restMs);
     }
 }
 

@@ -21,10 +21,10 @@ public:
     FramePacer(int frameMs, std::function<bool()> show);
 
     void request();
-    // A request within a frame waits until lateByMs past its end for a later request, which
-    // then shows it in its own event: while requests keep coming, they wake nothing of their
-    // own. Only the last one before a pause is shown by the timer.
-    void requestLate(int lateByMs);
+    // Shown at once when motionFrameMs have passed since the last show; else the request waits
+    // for a later one, which then shows it in its own event, so that requests that keep coming
+    // wake nothing of their own. The last one before a rest of restMs is shown by the timer.
+    void requestUntilRest(int motionFrameMs, int restMs);
     // A request waits for the end of the frame.
     bool waiting() const { return timer_.isActive(); }
 

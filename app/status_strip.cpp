@@ -105,7 +105,7 @@ void StatusStrip::showPointer(std::optional<QPoint> at, bool dragging) {
     if (dragging)
         pointerPacer_.request();
     else
-        pointerPacer_.requestLate(FrameMs);
+        pointerPacer_.requestUntilRest(PointerMotionMs, PointerRestMs);
 }
 
 bool StatusStrip::showPendingPointer() {

@@ -25,7 +25,8 @@ public:
 
     // The pointer over the canvas, or none when it has left. During a drag, which repaints the
     // canvas at each frame's end, the field changes in that same repaint; with no button held,
-    // at the first move after its frame, so that a move wakes nothing more.
+    // at the first move after PointerMotionMs, in that move's own repaint, and at once when the
+    // pointer rests.
     void showPointer(std::optional<QPoint> at, bool dragging = false);
     void showMode(edit::Mode mode);
     // "2 elements, 1 link selected"; nothing when nothing is.
@@ -61,10 +62,16 @@ private:
     std::optional<edit::Mode> shownMode_;
 };
 
-// The shortest time between two changes of the pointer's field: four frames, about 15 changes a
-// second, which read as readily as more; each change costs a repaint of the window, as much as
-// the rest of a move. Whole frames, so that it changes in the same repaint as a drag's feedback.
+// The shortest time between two changes of the pointer's field during a drag: four frames,
+// about 15 changes a second, which read as readily as more; each change costs a repaint of the
+// window, as much as the rest of a move. Whole frames, so that it changes in the same repaint as
+// the drag's feedback.
 inline constexpr int PointerFrameMs = 4 * FrameMs;
+// With no button held, where nothing else repaints, the field's change is a repaint of its own:
+// while the pointer moves it changes about 8 times a second, and shows where the pointer is as
+// soon as it rests for two frames, which is when its figures are read.
+inline constexpr int PointerMotionMs = 8 * FrameMs;
+inline constexpr int PointerRestMs = 2 * FrameMs;
 
 // How long a command's result stays before the hint has the strip to itself again.
 inline constexpr int ResultShownMs = 6000;

@@ -12,7 +12,7 @@ namespace frame_pacer_test {
 namespace {
 
 constexpr int Frame = 50;
-constexpr int Late = 200;
+constexpr int Rest = 200;
 
 // Counts the shows and whether each came from a request itself or later, from the timer.
 struct Shows {
@@ -21,17 +21,18 @@ struct Shows {
     bool requesting = false;
 };
 
-// Late requests that keep coming are shown by the first one after each frame, in its own
-// call; the timer shows only the request left when they pause.
-TEST(FramePacer, LateRequestsAreShownByTheNextRequestAndTheLastByTheTimer) {
+// Requests that keep coming are shown by the first one after each frame, in its own call; the
+// timer shows only the request left when they rest.
+TEST(FramePacer, RequestsInMotionAreShownByTheNextRequestAndTheLastByTheTimer) {
     Shows shows;
-    app::FramePacer pacer(Frame, [&] {
+    // The pacer's own frame is for its other requests.
+    app::FramePacer pacer(10 * Frame, [&] {
         ++(shows.requesting ? shows.inRequest : shows.later);
         return true;
     });
     auto request = [&] {
         shows.requesting = true;
-        pacer.requestLate(Late);
+        pacer.requestUntilRest(Frame, Rest);
         shows.requesting = false;
     };
     QElapsedTimer clock;
@@ -40,14 +41,14 @@ TEST(FramePacer, LateRequestsAreShownByTheNextRequestAndTheLastByTheTimer) {
     EXPECT_EQ(shows.inRequest, 1) << "the first request after a quiet frame is shown at once";
     request();
     EXPECT_EQ(shows.inRequest, 1) << "one within the frame waits";
-    // Past the frame, well before the waiting request's time is up.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return clock.elapsed() > Frame; }, Frame + Late));
+    // Past the frame, well before the rest's time is up.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clock.elapsed() > Frame; }, Frame + Rest));
     request();
     EXPECT_EQ(shows.inRequest, 2);
     EXPECT_EQ(shows.later, 0) << "shown by the next request, not by the timer";
     request();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shows.later == 1; }, 5 * (Frame + Late)));
-    EXPECT_EQ(shows.later, 1) << "the last request before a pause is shown by the timer";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shows.later == 1; }, 5 * (Frame + Rest)));
+    EXPECT_EQ(shows.later, 1) << "the last request before a rest is shown by the timer";
     EXPECT_EQ(shows.inRequest, 2);
     testing_support::handleQueuedEvents();
     EXPECT_EQ(shows.later, 1) << "and only once";
