@@ -223,7 +223,7 @@ void CanvasView::paintEvent(QPaintEvent *event) {
         paintOver(painter);
     }
     // Stroking the whole frame costs more than the few pixels of a drag's feedback.
-    if (hasFocus() && event->region().intersects(focusFrameRegion(*this)))
+    if (hasFocus() && reachesFocusFrame(*this, event->region()))
         paintFocusFrame(painter, *this);
 }
 

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace app {
 
 namespace {
@@ -51,6 +53,13 @@ void paintFocusFrame(QPainter &painter, const QWidget &control) {
 QRegion focusFrameRegion(const QWidget &control) {
     const QRect edge = control.rect();
     return QRegion(edge) - QRegion(edge.adjusted(FrameBand, FrameBand, -FrameBand, -FrameBand));
+}
+
+// Box by box, without building the frame's region: a drag repaints a few boxes each frame.
+bool reachesFocusFrame(const QWidget &control, const QRegion &repainted) {
+    const QRect inside = control.rect().adjusted(FrameBand, FrameBand, -FrameBand, -FrameBand);
+    return std::any_of(repainted.begin(), repainted.end(),
+                       [&](const QRect &box) { return !inside.contains(box); });
 }
 
 } // namespace app

@@ -35,5 +35,7 @@ struct ControlKeys {
 void paintFocusFrame(QPainter &painter, const QWidget &control);
 // The pixels of the frame, to be shown again when the focus comes or goes.
 QRegion focusFrameRegion(const QWidget &control);
+// Whether a repaint of the control's pixels, within it, reaches its focus frame.
+bool reachesFocusFrame(const QWidget &control, const QRegion &repainted);
 
 } // namespace app

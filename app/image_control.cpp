@@ -80,7 +80,7 @@ void ImageControl::paintEvent(QPaintEvent *event) {
     }
     if (paintOver)
         paintOver(painter);
-    if (hasFocus() && event->region().intersects(focusFrameRegion(*this)))
+    if (hasFocus() && reachesFocusFrame(*this, event->region()))
         paintFocusFrame(painter, *this);
 }
 
