@@ -378,24 +378,32 @@ void Canvas::DrawFocusRect(Rect box) {
     if (right < left || bottom < top)
         return;
     touched(left, top, right, bottom);
-    // Every other pixel of the outline, counted from the top-left corner.
-    auto invert = [&](long long x, long long y) {
-        if (((x - left) + (y - top)) % 2 == 0 && bitmap_.contains(x, y))
+    // Every other pixel of the outline, counted from the top-left corner: those whose steps
+    // from it, across and down, add up to an even number. Clipped once per side.
+    const long long width = bitmap_.width(), height = bitmap_.height();
+    auto invertRow = [&](long long y) {
+        if (y < 0 || y >= height)
+            return;
+        long long first = std::max(left, 0LL), last = std::min(right, width - 1);
+        first += ((first - left) + (y - top)) % 2;
+        auto *pixels = bitmap_.row(static_cast<int>(y));
+        for (long long x = first; x <= last; x += 2)
+            pixels[x] ^= 0xFFFFFF;
+    };
+    auto invertColumn = [&](long long x) {
+        if (x < 0 || x >= width)
+            return;
+        long long first = std::max(top + 1, 0LL), last = std::min(bottom - 1, height - 1);
+        first += ((x - left) + (first - top)) % 2;
+        for (long long y = first; y <= last; y += 2)
             bitmap_.row(static_cast<int>(y))[x] ^= 0xFFFFFF;
     };
-    for (long long x = std::max(left, -1LL), end = std::min<long long>(right, bitmap_.width());
-         x <= end; ++x) {
-        invert(x, top);
-        if (bottom != top)
-            invert(x, bottom);
-    }
-    for (long long y = std::max(top + 1, -1LL),
-                   end = std::min<long long>(bottom - 1, bitmap_.height());
-         y <= end; ++y) {
-        invert(left, y);
-        if (right != left)
-            invert(right, y);
-    }
+    invertRow(top);
+    if (bottom != top)
+        invertRow(bottom);
+    invertColumn(left);
+    if (right != left)
+        invertColumn(right);
 }
 
 TextSize textSize(const Font &font, std::string_view text) {

@@ -218,6 +218,30 @@ TEST(CanvasFocusRect, InvertsEveryOtherPixelOfTheOutlineOnly) {
     EXPECT_EQ(pixelsOf(bitmap, Black).size(), 62u); // half of the 124 outline pixels
 }
 
+// Cut by the bitmap's edges, at any size, the pattern stays counted from the rectangle's own
+// corner, off the bitmap as on it: a square dragged past an edge erases exactly what it drew.
+TEST(CanvasFocusRect, ThePatternCountsFromTheCornerAlsoWhereTheBitmapCutsIt) {
+    const platform::Rect boxes[] = {{-3, -5, 8, 9}, {-4, 2, 7, 5},      {5, -2, 12, 13},
+                                    {7, 7, 25, 30}, {-10, -10, 30, 30}, {3, 4, 4, 12},
+                                    {2, 6, 11, 7},  {19, 0, 21, 20},    {-1, 19, 21, 22}};
+    for (const platform::Rect &box : boxes) {
+        SCOPED_TRACE(testing::Message()
+                     << box.x1 << "," << box.y1 << " " << box.x2 << "," << box.y2);
+        Bitmap bitmap(20, 20);
+        Canvas canvas(bitmap);
+        canvas.DrawFocusRect(box);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) {
+                bool onOutline = x >= box.x1 && x < box.x2 && y >= box.y1 && y < box.y2 &&
+                                 (x == box.x1 || x == box.x2 - 1 || y == box.y1 || y == box.y2 - 1);
+                bool inverted = onOutline && (x - box.x1 + y - box.y1) % 2 == 0;
+                EXPECT_EQ(bitmap.pixel(x, y), inverted ? Black : White) << x << "," << y;
+            }
+        canvas.DrawFocusRect(box);
+        EXPECT_EQ(bitmap, Bitmap(20, 20)) << "drawn twice, erased";
+    }
+}
+
 TEST(CanvasClipping, FiguresFarOutsideTheBitmapAreCutQuickly) {
     Bitmap bitmap(20, 20);
     Canvas canvas(bitmap);
