@@ -108,6 +108,9 @@ QRegion overlayChange(const Overlay &before, const Overlay &after) {
 Overlay selectionOverlay(const model::Scheme &scheme, const edit::Selection &selection,
                          const edit::Gesture *gesture) {
     Overlay overlay;
+    // Nothing selected and no gesture, as while the pointer moves with no button held: no marks.
+    if (selection.empty() && !gesture)
+        return overlay;
     // Only a gesture moves what is marked; with none, the pointer's moves copy no scheme.
     std::optional<model::Scheme> preview;
     if (gesture)

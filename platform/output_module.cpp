@@ -32,13 +32,13 @@ const OutputModule &loadOutputModule(const QString &fileName) {
 }
 
 const OutputModule &outputModule() {
-    static const OutputModule *loaded = nullptr;
     // Found from the running program, where the build tree and the installed one both have it.
-    if (!loaded)
-        loaded = &loadOutputModule(
-            QDir::cleanPath(QFileInfo(QFile::symLinkTarget("/proc/self/exe")).absolutePath() + "/" +
-                            QStringLiteral(SCHEME_OUTPUT_MODULE)));
-    return *loaded;
+    // Loaded once, whichever thread asks first (scheme-render draws on several); a load that
+    // raises leaves it unloaded, and the next call tries again.
+    static const OutputModule &loaded = loadOutputModule(
+        QDir::cleanPath(QFileInfo(QFile::symLinkTarget("/proc/self/exe")).absolutePath() + "/" +
+                        QStringLiteral(SCHEME_OUTPUT_MODULE)));
+    return loaded;
 }
 
 } // namespace platform

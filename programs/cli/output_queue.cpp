@@ -1,6 +1,7 @@
 #include "cli/output_queue.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace cli {
 
@@ -23,13 +24,36 @@ void OutputQueue::write(const std::string &path, std::string_view bytes, bool fo
                     std::move(done)};
     std::unique_lock lock(mutex_);
     doneOne_.wait(lock, [&] { return unfinished_ < most_; });
-    queued_.push_back(std::move(waiting));
     ++unfinished_;
     // A thread is started only when none is free, so a run that writes slowly keeps few.
-    if (idle_ == 0 && threads_.size() < most_)
-        threads_.emplace_back([this] { publishWaiting(); });
-    else
-        queuedOne_.notify_one();
+    if (idle_ == 0 && threads_.size() < most_) {
+        try {
+            threads_.emplace_back([this] { publishWaiting(); });
+        } catch (const std::system_error &) {
+            // No thread to be had (a limit on processes): without any, this one publishes.
+            if (threads_.empty()) {
+                lock.unlock();
+                publish(waiting);
+                return;
+            }
+        }
+    }
+    queued_.push_back(std::move(waiting));
+    queuedOne_.notify_one();
+}
+
+void OutputQueue::publish(Waiting &waiting) {
+    std::optional<FileFailure> failure;
+    try {
+        publishOutputFile(waiting.output, &folders_);
+    } catch (const FileFailure &error) {
+        failure = error;
+    }
+    waiting.output.contents.reset();
+    waiting.done(failure);
+    std::lock_guard lock(mutex_);
+    --unfinished_;
+    doneOne_.notify_all();
 }
 
 void OutputQueue::publishWaiting() {
@@ -43,17 +67,8 @@ void OutputQueue::publishWaiting() {
         Waiting waiting = std::move(queued_.front());
         queued_.pop_front();
         lock.unlock();
-        std::optional<FileFailure> failure;
-        try {
-            publishOutputFile(waiting.output, &folders_);
-        } catch (const FileFailure &error) {
-            failure = error;
-        }
-        waiting.output.contents.reset();
-        waiting.done(failure);
+        publish(waiting);
         lock.lock();
-        --unfinished_;
-        doneOne_.notify_all();
     }
 }
 

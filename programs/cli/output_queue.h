@@ -45,6 +45,8 @@ private:
         StagedOutput output;
         Done done;
     };
+    // Flushes and names one file, calls its done and counts it finished.
+    void publish(Waiting &waiting);
     void publishWaiting();
 
     FolderFlushes &folders_;
