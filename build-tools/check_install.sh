@@ -80,6 +80,11 @@ user=(PATH=/usr/bin:/bin HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME
     XDG_STATE_HOME="$home/state" XDG_CACHE_HOME="$home/cache" QT_QPA_PLATFORM=offscreen)
 version=$(env -i "${user[@]}" "$prefix/bin/scheme-editor" --version)
 [[ $version == "scheme-editor "* ]] || fail "--version printed '$version'"
+# SVG comes from the output module, which the installed programs find in their own tree.
+env -i "${user[@]}" "$prefix/bin/scheme-render" --library "$prefix/share/scheme-editor/library" \
+    --format svg -o "$scratch/demo.svg" "$prefix/share/scheme-editor/library/demo.lin" ||
+    fail "the installed scheme-render could not draw an SVG"
+grep -q '<svg' "$scratch/demo.svg" || fail "the installed scheme-render wrote no SVG"
 exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/io.github.schemeeditor.SchemeEditor.desktop")
 # A file manager hands the file it opens with the editor over as %f.
 [[ $exec_line == *" %f" ]] || fail "the menu entry's command '$exec_line' takes no file (%f)"

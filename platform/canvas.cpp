@@ -1,5 +1,6 @@
 #include "platform/canvas.h"
 
+#include "platform/box_region.h"
 #include "platform/code_page.h"
 
 #include <QFont>
@@ -11,7 +12,6 @@
 #include <cstdlib>
 #include <cwchar>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 namespace platform {
@@ -199,15 +199,8 @@ void Canvas::touched(long long left, long long top, long long right, long long b
         changes_.push_back(box);
 }
 
-// Joined from the top down, a box below or beside the ones before is appended to the region
-// rather than merged with it.
 QRegion Canvas::takeChanges() {
-    std::sort(changes_.begin(), changes_.end(), [](const QRect &a, const QRect &b) {
-        return std::pair(a.top(), a.left()) < std::pair(b.top(), b.left());
-    });
-    QRegion changes;
-    for (const QRect &box : changes_)
-        changes += box;
+    QRegion changes = boxRegion(changes_);
     changes_.clear();
     return changes;
 }

@@ -88,8 +88,8 @@ private:
     std::unique_ptr<TextPainter> text_;
     std::int32_t penX_ = 0;
     std::int32_t penY_ = 0;
-    // The boxes drawn on since the last take, none inside another: joined into a region only
-    // when taken, since joining them on every figure cost a drag more than its drawing.
+    // The boxes drawn on since the last take, none inside another: made a region only when
+    // taken, since joining them on every figure cost a drag more than its drawing.
     std::vector<QRect> changes_;
 };
 

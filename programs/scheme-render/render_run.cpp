@@ -23,8 +23,10 @@ namespace scheme_render {
 namespace {
 
 // How many files may wait for the disk at once for each drawing thread: the disk then works
-// on many flushes together, and the threads never wait for it.
+// on many flushes together, and the threads never wait for it. Past about 60 at once the disk
+// is no faster, and each waiting file holds a descriptor and a thread, so there is a ceiling.
 constexpr int WaitingFilesPerThread = 4;
+constexpr int MostWaitingFiles = 64;
 
 QString errorText(const platform::RunError &error) {
     return cli::runTimeMessage(QString::fromUtf8(error.what()));
@@ -68,7 +70,8 @@ private:
 
 } // namespace
 
-RunShared::RunShared(int threads) : outputs(WaitingFilesPerThread * threads, outputFolders) {}
+RunShared::RunShared(int threads)
+    : outputs(std::min(WaitingFilesPerThread * threads, MostWaitingFiles), outputFolders) {}
 
 void runJob(const Job &job, const Options &options, RunShared &shared,
             const std::function<void(const Outcome &)> &finished) {
