@@ -1,6 +1,7 @@
 #include "app/mnemonics.h"
 
 #include <QAction>
+#include <QActionEvent>
 #include <QEvent>
 #include <QVariant>
 #include <QWidget>
@@ -20,15 +21,29 @@ QString plainText(const QAction *action) {
     return text;
 }
 
+// The keys depend on the items' texts alone: an item enabled, checked or shown again, as
+// after every handler, leaves them as they are.
+bool changesKeys(const QEvent *event) {
+    switch (event->type()) {
+    case QEvent::ActionAdded:
+    case QEvent::ActionRemoved:
+        return true;
+    case QEvent::ActionChanged: {
+        const QAction *action = static_cast<const QActionEvent *>(event)->action();
+        return action->text() != action->property(MarkedText).toString();
+    }
+    default:
+        return false;
+    }
+}
+
 class MnemonicKeeper : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        const QEvent::Type type = event->type();
-        if (!busy_ && (type == QEvent::ActionAdded || type == QEvent::ActionChanged ||
-                       type == QEvent::ActionRemoved)) {
+        if (!busy_ && changesKeys(event)) {
             busy_ = true;
             assignMnemonics(static_cast<QWidget *>(watched)->actions());
             busy_ = false;
@@ -79,10 +94,11 @@ void assignMnemonics(const QList<QAction *> &siblings) {
     }
 }
 
+// The texts are marked before the keeper watches, so that marking one item does not mark
+// all of them again.
 void keepMnemonics(QWidget *menu) {
-    auto *keeper = new MnemonicKeeper(menu);
-    menu->installEventFilter(keeper);
     assignMnemonics(menu->actions());
+    menu->installEventFilter(new MnemonicKeeper(menu));
 }
 
 } // namespace app

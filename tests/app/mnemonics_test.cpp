@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace mnemonics_test {
 
 namespace {
@@ -108,6 +111,44 @@ TEST_F(MnemonicsWindowTest, AChangedItemTextKeepsAKey) {
     EXPECT_EQ(undo->text(), "&Undo move");
     undo->setText("Undo & redo");
     EXPECT_EQ(undo->text(), "&Undo && redo");
+}
+
+struct SiblingCase {
+    std::vector<const char *> texts;
+    int changed;
+    const char *newText;
+    std::vector<const char *> marked;
+};
+
+// A kept menu gives its items new keys when one item's text changes, and keeps them when an
+// item only changes its state.
+TEST(MnemonicsTest, AChangedTextMovesTheKeysOfTheItemsAfterIt) {
+    const SiblingCase cases[] = {
+        {{"Save", "Select"}, 0, "Export", {"&Export", "&Select"}},
+        {{"Export", "Select"}, 0, "Save", {"&Save", "S&elect"}},
+        {{"Open", "Print", "Paste"}, 1, "Open again", {"&Open", "O&pen again", "P&aste"}},
+        {{"Undo", "Redo"}, 1, "Undo", {"&Undo", "U&ndo"}},
+        {{"Cut", "Copy"}, 0, nullptr, {"&Cut", "C&opy"}},
+    };
+    for (const SiblingCase &c : cases) {
+        QMenu menu;
+        for (const char *text : c.texts)
+            menu.addAction(QString::fromUtf8(text));
+        app::keepMnemonics(&menu);
+        QAction *changed = menu.actions().at(c.changed);
+        if (c.newText) {
+            changed->setText(QString::fromUtf8(c.newText));
+        } else {
+            changed->setEnabled(false);
+            changed->setCheckable(true);
+            changed->setChecked(true);
+        }
+        std::vector<std::string> shown;
+        for (QAction *item : menu.actions())
+            shown.push_back(item->text().toStdString());
+        EXPECT_EQ(shown, std::vector<std::string>(c.marked.begin(), c.marked.end()))
+            << c.texts.front() << " " << c.changed;
+    }
 }
 
 TEST_F(MnemonicsWindowTest, AltWithAMenusLetterOpensIt) {

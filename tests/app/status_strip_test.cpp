@@ -133,7 +133,7 @@ TEST_F(StatusStripTest, ManyMovesInAFrameCostOnePaint) {
     EXPECT_EQ(text("pointerStatus"), QString("10, 10"));
     // The frames are counted from the burst's start: the frame of that move is over first. The
     // time itself is what the throttle waits on, so here the test waits for time to pass.
-    QTest::qWait(2 * app::PointerFrameMs);
+    QTest::qWait(2 * app::PointerMotionMs);
     EventCounter field, strip;
     window.findChild<QWidget *>("pointerStatus")->installEventFilter(&field);
     window.findChild<QWidget *>("statusStrip")->installEventFilter(&strip);
@@ -141,13 +141,38 @@ TEST_F(StatusStripTest, ManyMovesInAFrameCostOnePaint) {
     burst.start();
     for (int i = 1; i <= 40; ++i)
         hover(10 + i, 20);
-    qint64 frames = burst.elapsed() / app::PointerFrameMs + 2;
+    // With no button held the field's frame is the pointer's motion frame.
+    qint64 frames = burst.elapsed() / app::PointerMotionMs + 2;
     EXPECT_TRUE(QTest::qWaitFor([&] { return text("pointerStatus") == QString("50, 20"); }, 1000));
     EXPECT_EQ(text("pointerStatus"), QString("50, 20"));
     testing_support::handleQueuedEvents();
     EXPECT_EQ(strip.layouts, 0);
     EXPECT_GE(field.paints, 1);
     EXPECT_LE(field.paints, frames) << "in " << burst.elapsed() << " ms";
+}
+
+// Moving on with no button held, the field keeps changing, a few times a second rather than at
+// every frame: each change is a repaint of its own. The moves are spread over time, which is
+// what the field's pace is measured in.
+TEST_F(StatusStripTest, MovingWithNoButtonHeldChangesTheFieldAFewTimesASecond) {
+    hover(10, 10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text("pointerStatus") == QString("10, 10"); }, 1000));
+    EventCounter field;
+    window.findChild<QWidget *>("pointerStatus")->installEventFilter(&field);
+    QElapsedTimer clock;
+    clock.start();
+    int x = 10;
+    while (clock.elapsed() < 3 * app::PointerMotionMs) {
+        const qint64 next = clock.elapsed() + 4;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return clock.elapsed() >= next; }, 1000));
+        hover(++x, 20);
+    }
+    const qint64 spent = clock.elapsed();
+    EXPECT_GE(field.paints, 2) << "it changes while the pointer moves, not only at rest";
+    EXPECT_LE(field.paints, spent / app::PointerMotionMs + 1) << "in " << spent << " ms";
+    const QString last = QString("%1, 20").arg(x);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text("pointerStatus") == last; }, 1000));
+    EXPECT_EQ(text("pointerStatus"), last) << "where the pointer rests";
 }
 
 // The pointer leaving the canvas empties the field, however soon after a move.
