@@ -78,7 +78,7 @@ done
     echo "Written by \`./bench.sh\` on $(date -u '+%Y-%m-%d %H:%M UTC'): ${cpu:-unknown CPU}," \
         "$(nproc) cores, load average $load_before before and $load_after after; commit $commit."
     echo "Each cost is measured beside its floor in the same run (medians of interleaved runs;"
-    echo "scheme-render: the fastest of three runs). A busy machine widens the ratios; quote"
+    echo "scheme-render: the fastest of three runs, of five for the speed-up). A busy machine widens the ratios; quote"
     echo "them from a quiet one. Peers: $peers"
     echo
     echo "| path | cost | its floor, measured beside it | ratio | target | verdict |"
