@@ -1,11 +1,10 @@
 #include "app/deferred_icon_style.h"
-#include "app/font_config_load.h"
 #include "app/language.h"
 #include "app/main_window.h"
 #include "app/phrases.h"
 #include "app/recovery.h"
-#include "app/session_bus_warmup.h"
 #include "app/start.h"
+#include "app/start_up_threads.h"
 #include "model/version_store.h"
 
 #include <QApplication>
@@ -13,6 +12,7 @@
 #include <QThreadPool>
 
 #include <malloc.h>
+#include <thread>
 
 int main(int argc, char **argv) {
     // Every thread allocates from the one arena: the threads that start before the first paint
@@ -24,10 +24,10 @@ int main(int argc, char **argv) {
     app::StartOptions options;
     if (std::optional<int> exitCode = app::prepareStart(argc, argv, options))
         return *exitCode;
-    app::FontConfigLoad fonts;
+    std::jthread fonts(app::loadFontConfiguration);
     QApplication application(argc, argv);
-    fonts.wait();
-    app::SessionBusWarmUp bus;
+    fonts.join();
+    std::jthread bus(app::connectSessionBus);
     QApplication::setStyle(new app::DeferredIconStyle);
     // Qt's raster painter splits a tall fill over its thread pool, a thread per 64 rows (eight
     // for the palette's scroll bar), each with its own stack and allocation arena; in a window
