@@ -171,12 +171,11 @@ private:
     // as this editor left it, or as it was when the user chose Overwrite; none when the save
     // is not to go on.
     std::optional<model::PairContent> replaceableOnDisk();
-    // Writes the scheme's own pair with write, given what it may replace, asking first as
-    // replaceableOnDisk asks, and again when another program writes the pair between that look
-    // and the write. False when it was not written.
+    // Saves the scheme's own pair, as shownName in an error, with write given what it may
+    // replace: asks first as replaceableOnDisk asks, and again when another program writes the
+    // pair between that look and the write. A write that succeeds counts as saved.
     using OwnPairWrite = std::function<std::string(const model::PairContent &replaceable)>;
-    bool replaceOwnPair(const OwnPairWrite &write, std::string &notKept);
-    void saveOwnPairAs(const QString &chosen);
+    void replaceOwnPair(const QString &shownName, const OwnPairWrite &write);
     void reloadFrom(const model::PairFiles &pair);
     enum class DiskChange { None, Changed, Removed };
     void warnOfDisk(DiskChange change);

@@ -3,6 +3,7 @@
 #include "app/session.h"
 
 #include "app/canvas_input.h"
+#include "app/error_explanation.h"
 #include "app/pair_watcher.h"
 #include "app/phrases.h"
 #include "edit/transaction.h"
@@ -112,14 +113,18 @@ std::optional<model::PairContent> Session::replaceableOnDisk() {
 
 // The pair is looked at once more under its lock as it is replaced, so that a write by another
 // program while the question was open, or just after the look, is never overwritten unasked.
-bool Session::replaceOwnPair(const OwnPairWrite &write, std::string &notKept) {
+void Session::replaceOwnPair(const QString &shownName, const OwnPairWrite &write) {
     for (;;) {
         std::optional<model::PairContent> replaceable = replaceableOnDisk();
         if (!replaceable)
-            return false;
+            return;
+        lastResult_.clear();
+        noteErrorScene({ErrorScene::Doing::Saving, shownName});
         try {
-            notKept = write(*replaceable);
-            return true;
+            const std::string notKept = write(*replaceable);
+            saved();
+            noteVersionOutcome(notKept);
+            return;
         } catch (const model::PairChangedMeanwhile &) {
             warnOfDisk(DiskChange::Changed);
         }

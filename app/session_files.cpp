@@ -66,18 +66,9 @@ void Session::saveScheme() {
         saveSchemeAs();
         return;
     }
-    std::string notKept;
-    const bool written = replaceOwnPair(
-        [&](const model::PairContent &replaceable) {
-            lastResult_.clear();
-            noteErrorScene({ErrorScene::Doing::Saving, elementsFilePath()});
-            return document_.save(versionStore(), &replaceable);
-        },
-        notKept);
-    if (!written)
-        return;
-    saved();
-    noteVersionOutcome(notKept);
+    replaceOwnPair(elementsFilePath(), [&](const model::PairContent &replaceable) {
+        return document_.save(versionStore(), &replaceable);
+    });
 }
 
 void Session::saveSchemeAs() {
@@ -119,7 +110,10 @@ void Session::saveAs(const QString &typed) {
     model::SchemeLocation target;
     target.SetSchemeName(chosen);
     if (isOwnPair(target)) {
-        saveOwnPairAs(chosen);
+        // Under the scheme's own name, however spelled: a Save of its pair.
+        replaceOwnPair(chosen, [&](const model::PairContent &replaceable) {
+            return document_.saveAs(chosen, versionStore(), &replaceable);
+        });
         return;
     }
     if (replacesAnotherPair(target)) {
@@ -152,22 +146,6 @@ QString Session::elementsFilePath() const {
 
 QString Session::elementsFileName() const {
     return QFileInfo(elementsFilePath()).fileName();
-}
-
-// Save as under the scheme's own name, however spelled: a Save of its pair.
-void Session::saveOwnPairAs(const QString &chosen) {
-    std::string notKept;
-    const bool written = replaceOwnPair(
-        [&](const model::PairContent &replaceable) {
-            lastResult_.clear();
-            noteErrorScene({ErrorScene::Doing::Saving, chosen});
-            return document_.saveAs(chosen, versionStore(), &replaceable);
-        },
-        notKept);
-    if (!written)
-        return;
-    saved();
-    noteVersionOutcome(notKept);
 }
 
 // A failed save raises and keeps everything open.
