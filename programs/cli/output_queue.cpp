@@ -9,11 +9,8 @@ OutputQueue::OutputQueue(int waiting, FolderFlushes &folders)
     : folders_(folders), most_(static_cast<std::size_t>(std::max(1, waiting))) {}
 
 OutputQueue::~OutputQueue() {
-    {
-        std::lock_guard lock(mutex_);
-        ending_ = true;
-    }
-    queuedOne_.notify_all();
+    // One more signal for each thread: a thread that finds nothing queued ends.
+    queued_.release(static_cast<std::ptrdiff_t>(threads_.size()));
     for (std::thread &thread : threads_)
         thread.join();
 }
@@ -28,7 +25,9 @@ void OutputQueue::write(const std::string &path, std::string_view bytes, bool fo
         doneOne_.wait(lock, [&] { return unfinished_ < most_; });
         ++unfinished_;
         // A thread is started only when none is free, so a run that writes slowly keeps few.
-        if (idle_ == 0 && threads_.size() < most_) {
+        if (idle_ > 0) {
+            --idle_;
+        } else if (threads_.size() < most_) {
             try {
                 threads_.emplace_back([this] { publishWaiting(); });
             } catch (const std::system_error &) {
@@ -36,15 +35,14 @@ void OutputQueue::write(const std::string &path, std::string_view bytes, bool fo
                 if (threads_.empty()) {
                     lock.unlock();
                     publish(waiting);
-                    finished();
+                    finished(false);
                     return;
                 }
             }
         }
-        queued_.push_back(std::move(waiting));
+        files_.push_back(std::move(waiting));
     }
-    // Woken with the lock free, so that the queue's thread does not at once wait for it.
-    queuedOne_.notify_one();
+    queued_.release();
 }
 
 void OutputQueue::publish(Waiting &waiting) {
@@ -58,29 +56,29 @@ void OutputQueue::publish(Waiting &waiting) {
     waiting.done(failure);
 }
 
-void OutputQueue::finished() {
+void OutputQueue::finished(bool onItsThread) {
     {
         std::lock_guard lock(mutex_);
         --unfinished_;
+        if (onItsThread)
+            ++idle_;
     }
     doneOne_.notify_all();
 }
 
 void OutputQueue::publishWaiting() {
     for (;;) {
+        queued_.acquire();
         std::optional<Waiting> next;
         {
-            std::unique_lock lock(mutex_);
-            ++idle_;
-            queuedOne_.wait(lock, [&] { return ending_ || !queued_.empty(); });
-            --idle_;
-            if (queued_.empty())
+            std::lock_guard lock(mutex_);
+            if (files_.empty())
                 return;
-            next.emplace(std::move(queued_.front()));
-            queued_.pop_front();
+            next.emplace(std::move(files_.front()));
+            files_.pop_front();
         }
         publish(*next);
-        finished();
+        finished(true);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <semaphore>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -47,19 +48,22 @@ private:
     };
     // Flushes and names one file and calls its done.
     void publish(Waiting &waiting);
-    // Counts a published file finished, making room for another.
-    void finished();
+    // Counts a published file finished, making room for another; one published on a thread of
+    // the queue leaves that thread free for the next.
+    void finished(bool onItsThread);
     void publishWaiting();
 
     FolderFlushes &folders_;
     const std::size_t most_;
     std::mutex mutex_;
-    std::condition_variable queuedOne_; // for the queue's threads
-    std::condition_variable doneOne_;   // for writers waiting for room, and finish
-    std::deque<Waiting> queued_;
+    // Signalled once for each file queued, and once for each thread when the queue ends. A
+    // semaphore, not a condition: signalling a condition may wait until the threads woken
+    // before have run, which on a busy machine takes as long as drawing a scheme.
+    std::counting_semaphore<> queued_{0};
+    std::condition_variable doneOne_; // for writers waiting for room, and finish
+    std::deque<Waiting> files_;
     std::size_t unfinished_ = 0; // queued or being published
-    std::size_t idle_ = 0;       // threads waiting for a file
-    bool ending_ = false;
+    std::size_t idle_ = 0;       // threads done with their file and not yet given another
     std::vector<std::thread> threads_;
 };
 
