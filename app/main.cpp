@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QThread>
 #include <QThreadPool>
 
 #include <malloc.h>
@@ -24,10 +25,13 @@ int main(int argc, char **argv) {
     app::StartOptions options;
     if (std::optional<int> exitCode = app::prepareStart(argc, argv, options))
         return *exitCode;
+    // Qt takes the first thread that uses its objects for the main one: this one, before the
+    // side threads start.
+    QThread::currentThread();
+    std::jthread bus(app::connectSessionBus);
     std::jthread fonts(app::loadFontConfiguration);
     QApplication application(argc, argv);
     fonts.join();
-    std::jthread bus(app::connectSessionBus);
     QApplication::setStyle(new app::DeferredIconStyle);
     // Qt's raster painter splits a tall fill over its thread pool, a thread per 64 rows (eight
     // for the palette's scroll bar), each with its own stack and allocation arena; in a window

@@ -1,7 +1,6 @@
 #include "app/start_up_threads.h"
 
 #include <QDBusConnection>
-#include <QGuiApplication>
 
 #include <fontconfig/fontconfig.h>
 
@@ -13,8 +12,15 @@ void loadFontConfiguration() {
 }
 
 void connectSessionBus() {
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+    if (platformUsesSessionBus(qgetenv("QT_QPA_PLATFORM")))
         QDBusConnection::sessionBus();
+}
+
+// The variable may list platforms to try in turn, each with its options after a colon; the
+// first is the one a display offers.
+bool platformUsesSessionBus(const QByteArray &chosenPlatform) {
+    const QByteArray first = chosenPlatform.split(';').first().split(':').first().trimmed();
+    return first.isEmpty() || first == "xcb" || first.startsWith("wayland");
 }
 
 } // namespace app

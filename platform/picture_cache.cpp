@@ -20,20 +20,25 @@ std::shared_ptr<const Bitmap> decoded(const std::function<Bitmap()> &load, std::
 
 std::shared_ptr<const Bitmap> PictureCache::bitmapOf(std::string_view fileName,
                                                      const std::function<Bitmap()> &load) {
-    std::unique_lock lock(mutex_);
-    auto at = loaded_.find(fileName);
-    if (at == loaded_.end()) {
+    const Loaded *found = nullptr;
+    {
+        std::shared_lock lock(mutex_);
+        auto at = loaded_.find(fileName);
+        if (at != loaded_.end())
+            found = &at->second;
+    }
+    if (!found) {
         // Decoded without the lock, so that threads loading other pictures do not wait; when two
         // decode the same one at once, the first to finish is kept.
-        lock.unlock();
         Loaded fresh;
         fresh.bitmap = decoded(load, fresh.failure);
-        lock.lock();
-        at = loaded_.try_emplace(std::string(fileName), std::move(fresh)).first;
+        std::lock_guard lock(mutex_);
+        found = &loaded_.try_emplace(std::string(fileName), std::move(fresh)).first->second;
     }
-    if (!at->second.bitmap)
-        throw RunError(at->second.failure);
-    return at->second.bitmap;
+    // An entry, once made, is never changed or removed, so it is read without the lock.
+    if (!found->bitmap)
+        throw RunError(found->failure);
+    return found->bitmap;
 }
 
 } // namespace platform

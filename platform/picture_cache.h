@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
 
@@ -28,7 +29,9 @@ private:
         std::string failure;
     };
 
-    std::mutex mutex_;
+    // Every scheme looks up each of its pictures: after the first loads, lookups only read and
+    // share the lock, so threads drawing at once never wait for each other here.
+    std::shared_mutex mutex_;
     std::map<std::string, Loaded, std::less<>> loaded_;
 };
 

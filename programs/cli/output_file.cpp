@@ -29,15 +29,17 @@ bool isFolder(const std::string &path) {
 } // namespace
 
 StagedOutput stageOutputFile(const std::string &path, std::string_view bytes, bool force,
-                             platform::Staging staging, platform::Flushing flushing) {
+                             platform::Staging staging, platform::Flushing flushing,
+                             NameKnown known) {
     try {
-        if (isFolder(path))
+        const bool look = known == NameKnown::Unknown;
+        if (look && isFolder(path))
             platform::raiseIoError(EISDIR, path);
-        if (!force && platform::fileExists(path))
+        if (look && !force && platform::fileExists(path))
             throw platform::RunError(AlreadyExists);
         // A file replaced by force keeps its owner and permission bits.
         std::optional<platform::FileOwner> owner =
-            force ? platform::replacedOwner(path) : std::nullopt;
+            look && force ? platform::replacedOwner(path) : std::nullopt;
         return {path, force,
                 std::make_unique<platform::StagedFile>(path, bytes, staging, owner, flushing)};
     } catch (const platform::RunError &error) {
@@ -73,8 +75,13 @@ FolderFlushes::~FolderFlushes() {
 
 void FolderFlushes::add(const std::string &path) {
     std::string folder = platform::folderOf(path);
+    {
+        std::shared_lock lock(mutex_);
+        if (folders_.contains(folder))
+            return;
+    }
     std::lock_guard lock(mutex_);
-    folders_.insert(folder);
+    folders_.insert(std::move(folder));
 }
 
 void FolderFlushes::flushAll() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,9 @@ public:
     void flushAll();
 
 private:
-    std::mutex mutex_;
+    // Every file adds its folder, nearly always one gathered already: that is only read, and
+    // threads adding at once share the lock.
+    std::shared_mutex mutex_;
     std::set<std::string> folders_;
 };
 
@@ -41,6 +44,13 @@ void writeOutputFile(const std::string &path, std::string_view bytes, bool force
                      platform::Staging staging = platform::Staging::Unnamed,
                      FolderFlushes *later = nullptr);
 
+// What is known of an output file's name before it is written: nothing, so its folder is
+// looked at first (a folder or, without force, a file of that name refuses it at once); or
+// that its folder, listed shortly before, did not hold it, so that the looking is left to the
+// naming, which refuses a name taken meanwhile all the same. Many threads writing into one
+// folder wait for each other on every look at it.
+enum class NameKnown { Unknown, FreeWhenListed };
+
 // The two halves of writeOutputFile, for a caller that waits for the disk elsewhere: the
 // checks and the contents written beside the file, then the flush and the name. Both raise
 // FileFailure as writeOutputFile does.
@@ -50,7 +60,8 @@ struct StagedOutput {
     std::unique_ptr<platform::StagedFile> contents;
 };
 StagedOutput stageOutputFile(const std::string &path, std::string_view bytes, bool force,
-                             platform::Staging staging, platform::Flushing flushing);
+                             platform::Staging staging, platform::Flushing flushing,
+                             NameKnown known = NameKnown::Unknown);
 void publishOutputFile(StagedOutput &output, FolderFlushes *later);
 
 // Flushes the folder of a file just put in place, so that its name survives a crash.

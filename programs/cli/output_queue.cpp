@@ -19,26 +19,31 @@ OutputQueue::~OutputQueue() {
 }
 
 void OutputQueue::write(const std::string &path, std::string_view bytes, bool force,
-                        platform::Staging staging, Done done) {
-    Waiting waiting{stageOutputFile(path, bytes, force, staging, platform::Flushing::BeforeNaming),
-                    std::move(done)};
-    std::unique_lock lock(mutex_);
-    doneOne_.wait(lock, [&] { return unfinished_ < most_; });
-    ++unfinished_;
-    // A thread is started only when none is free, so a run that writes slowly keeps few.
-    if (idle_ == 0 && threads_.size() < most_) {
-        try {
-            threads_.emplace_back([this] { publishWaiting(); });
-        } catch (const std::system_error &) {
-            // No thread to be had (a limit on processes): without any, this one publishes.
-            if (threads_.empty()) {
-                lock.unlock();
-                publish(waiting);
-                return;
+                        platform::Staging staging, Done done, NameKnown known) {
+    Waiting waiting{
+        stageOutputFile(path, bytes, force, staging, platform::Flushing::BeforeNaming, known),
+        std::move(done)};
+    {
+        std::unique_lock lock(mutex_);
+        doneOne_.wait(lock, [&] { return unfinished_ < most_; });
+        ++unfinished_;
+        // A thread is started only when none is free, so a run that writes slowly keeps few.
+        if (idle_ == 0 && threads_.size() < most_) {
+            try {
+                threads_.emplace_back([this] { publishWaiting(); });
+            } catch (const std::system_error &) {
+                // No thread to be had (a limit on processes): without any, this one publishes.
+                if (threads_.empty()) {
+                    lock.unlock();
+                    publish(waiting);
+                    finished();
+                    return;
+                }
             }
         }
+        queued_.push_back(std::move(waiting));
     }
-    queued_.push_back(std::move(waiting));
+    // Woken with the lock free, so that the queue's thread does not at once wait for it.
     queuedOne_.notify_one();
 }
 
@@ -51,24 +56,31 @@ void OutputQueue::publish(Waiting &waiting) {
     }
     waiting.output.contents.reset();
     waiting.done(failure);
-    std::lock_guard lock(mutex_);
-    --unfinished_;
+}
+
+void OutputQueue::finished() {
+    {
+        std::lock_guard lock(mutex_);
+        --unfinished_;
+    }
     doneOne_.notify_all();
 }
 
 void OutputQueue::publishWaiting() {
-    std::unique_lock lock(mutex_);
     for (;;) {
-        ++idle_;
-        queuedOne_.wait(lock, [&] { return ending_ || !queued_.empty(); });
-        --idle_;
-        if (queued_.empty())
-            return;
-        Waiting waiting = std::move(queued_.front());
-        queued_.pop_front();
-        lock.unlock();
-        publish(waiting);
-        lock.lock();
+        std::optional<Waiting> next;
+        {
+            std::unique_lock lock(mutex_);
+            ++idle_;
+            queuedOne_.wait(lock, [&] { return ending_ || !queued_.empty(); });
+            --idle_;
+            if (queued_.empty())
+                return;
+            next.emplace(std::move(queued_.front()));
+            queued_.pop_front();
+        }
+        publish(*next);
+        finished();
     }
 }
 

@@ -32,11 +32,11 @@ public:
     OutputQueue(const OutputQueue &) = delete;
     OutputQueue &operator=(const OutputQueue &) = delete;
 
-    // Writes bytes beside path. What fails there (a file of that name without force, a
-    // folder of that name, a failed write) raises FileFailure, and done is never called;
-    // else done is called later, on a thread of the queue.
+    // Writes bytes beside path, looking at its name as stageOutputFile does. What fails there (a
+    // file of that name without force, a folder of that name, a failed write) raises FileFailure,
+    // and done is never called; else done is called later, on a thread of the queue.
     void write(const std::string &path, std::string_view bytes, bool force,
-               platform::Staging staging, Done done);
+               platform::Staging staging, Done done, NameKnown known = NameKnown::Unknown);
     // Returns once every file written is in place or has failed, and its done has returned.
     void finish();
 
@@ -45,8 +45,10 @@ private:
         StagedOutput output;
         Done done;
     };
-    // Flushes and names one file, calls its done and counts it finished.
+    // Flushes and names one file and calls its done.
     void publish(Waiting &waiting);
+    // Counts a published file finished, making room for another.
+    void finished();
     void publishWaiting();
 
     FolderFlushes &folders_;

@@ -92,8 +92,11 @@ Plan planJobs(const Options &options) {
         plan.usageError = cli::notAFolder(options.library);
         return plan;
     }
-    if (target.kind == Target::Kind::Folder)
+    if (target.kind == Target::Kind::Folder) {
         plan.outputFolder = target.path;
+        plan.outputNames = std::make_shared<const model::FolderNames>(
+            model::fileSystemName(withSlash(target.path)));
+    }
     for (const QString &input : options.schemes)
         addInput(input, plan);
     return plan;
@@ -123,6 +126,13 @@ Job JobMaker::job(std::size_t number) {
         job.shownOutput = input.shownFolder + name;
         break;
     }
+    // The folder written to was listed already: the folder given by -o, or the pair's own.
+    const model::FolderNames *listed = target.kind == Target::Kind::Folder ? plan_.outputNames.get()
+                                       : target.kind == Target::Kind::Beside
+                                           ? input.folderNames.get()
+                                           : nullptr;
+    if (listed && !listed->contains(model::fileSystemName(name)))
+        job.outputName = cli::NameKnown::FreeWhenListed;
     auto [at, isNew] = writers_.emplace(job.output, job.shownName);
     if (!isNew)
         job.refusal = cli::said(QT_TRANSLATE_NOOP("Programs", "%1: also the drawing of %2"))

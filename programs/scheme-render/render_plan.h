@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/output_file.h"
 #include "model/scheme_location.h"
 #include "programs/scheme-render/render_options.h"
 #include "render/scheme_export.h"
@@ -21,6 +22,8 @@ struct Job {
     QString output;                 // absolute
     QString shownOutput;            // as the user spelled it
     render::ExportFormat format = render::ExportFormat::Png;
+    // Whether the output's folder, listed when the run was planned, did not hold its name.
+    cli::NameKnown outputName = cli::NameKnown::Unknown;
     QString refusal; // when not empty, the job is not run and this is its failure
     // The listing of the pair's folder, shared by the jobs of a folder given whole, so that
     // the folder is listed once; none for a pair given by name.
@@ -49,6 +52,8 @@ struct Plan {
     std::vector<Input> inputs;
     QStringList failures; // inputs that give no job at all, such as an unreadable folder
     QString outputFolder; // absolute; the folder -o names, when it names one
+    // That folder's names when the run was planned; none when it is not listed.
+    std::shared_ptr<const model::FolderNames> outputNames;
     QString usageError;
 };
 

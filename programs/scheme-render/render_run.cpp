@@ -111,7 +111,8 @@ void runJob(const Job &job, const Options &options, RunShared &shared,
                 if (failure)
                     outcome.messages << outputFailure(job, *failure);
                 finished(outcome);
-            });
+            },
+            job.outputName);
         return;
     } catch (const cli::FileFailure &failure) {
         outcome.messages << outputFailure(job, failure);

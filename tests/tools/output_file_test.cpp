@@ -152,6 +152,61 @@ TEST_P(OutputFile, NeverReplacesAFileCreatedMeanwhile) {
     EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"linked.png", "renamed.png"}));
 }
 
+// What another program puts at the name after the folder was listed without it.
+enum class TakenBy { Nothing, File, Folder };
+
+struct LateComer {
+    const char *what;
+    TakenBy taken;
+    bool force;
+    std::string message; // the failure, or "" when the new file is in place
+};
+
+void PrintTo(const LateComer &row, std::ostream *out) {
+    *out << row.what;
+}
+
+class OutputFileListedFree : public testing::TestWithParam<std::tuple<Staging, LateComer>> {};
+
+// A name the folder's listing did not hold is written without looking at the folder again;
+// whatever took the name since is refused or replaced just as a file there before would be,
+// and nothing is left beside it.
+TEST_P(OutputFileListedFree, MeetsWhatTookTheNameSinceAsTheNamingDoes) {
+    auto [staging, row] = GetParam();
+    TempFolder folder;
+    const std::string path = folder.file("out.png");
+    if (row.taken == TakenBy::File)
+        writeFileBytes(path, "theirs");
+    if (row.taken == TakenBy::Folder)
+        std::filesystem::create_directory(path);
+    EXPECT_EQ(failureOf([&] {
+                  cli::StagedOutput output = cli::stageOutputFile(path, "new", row.force, staging,
+                                                                  platform::Flushing::BeforeNaming,
+                                                                  cli::NameKnown::FreeWhenListed);
+                  cli::publishOutputFile(output, nullptr);
+              }),
+              row.message);
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"out.png"});
+    if (row.taken == TakenBy::Folder)
+        EXPECT_TRUE(std::filesystem::is_directory(path));
+    else
+        EXPECT_EQ(fileBytes(path), row.message.empty() ? "new" : "theirs");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OutputFileListedFree,
+    testing::Combine(
+        testing::Values(Staging::Unnamed, Staging::Named),
+        testing::Values(LateComer{"StillFree", TakenBy::Nothing, false, ""},
+                        LateComer{"FileNotForced", TakenBy::File, false, cli::AlreadyExists},
+                        LateComer{"FileForced", TakenBy::File, true, ""},
+                        LateComer{"FolderNotForced", TakenBy::Folder, false, cli::AlreadyExists},
+                        LateComer{"FolderForced", TakenBy::Folder, true, "File access denied"})),
+    [](const auto &info) {
+        return std::string(std::get<0>(info.param) == Staging::Unnamed ? "Unnamed" : "Named") +
+               std::get<1>(info.param).what;
+    });
+
 // Many files written with their folders gathered: each file is flushed as it is written, and
 // each folder once, when the gathering ends; before that, no folder.
 TEST(OutputFileFolders, AreFlushedOnceEachWhenTheWritingEnds) {
