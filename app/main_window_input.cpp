@@ -53,7 +53,8 @@ void MainWindow::wireCanvas() {
     // The handler's changes show the pointer's shape at its new place.
     canvas_->onMove = [this](QPoint at, bool overCanvas) {
         pointer_ = overCanvas ? std::optional(at) : std::nullopt;
-        editor_->canvasMoved({at.x(), at.y()});
+        if (editor_->canvasMoved({at.x(), at.y()}))
+            showPointerShape();
         status_->showPointer(pointer_, editor_->canvas().Tracking());
     };
     canvas_->onLeave = [this] {
