@@ -11,8 +11,7 @@ class OutputQueue::Lane {
 public:
     Lane(std::size_t most, FolderFlushes &folders) : folders_(folders), most_(most) {}
     ~Lane() {
-        // One more signal for each thread: a thread that finds nothing queued ends.
-        queued_.release(static_cast<std::ptrdiff_t>(threads_.size()));
+        end();
         for (std::thread &thread : threads_)
             thread.join();
     }
@@ -45,6 +44,14 @@ public:
             files_.push_back(std::move(waiting));
         }
         queued_.release();
+    }
+
+    // Tells the threads to end once nothing is left queued: one more signal for each, and a
+    // thread that finds nothing queued ends.
+    void end() {
+        if (!ended_)
+            queued_.release(static_cast<std::ptrdiff_t>(threads_.size()));
+        ended_ = true;
     }
 
     void finish() {
@@ -129,6 +136,7 @@ private:
     std::size_t unfinished_ = 0; // queued or being published
     std::size_t idle_ = 0;       // threads done with their file and not yet given another
     std::vector<std::thread> threads_;
+    bool ended_ = false; // set by the thread that ends the queue
 };
 
 namespace {
@@ -147,7 +155,12 @@ OutputQueue::OutputQueue(int waiting, FolderFlushes &folders, int writers)
         lanes_.push_back(std::make_unique<Lane>(most / lanes, folders_));
 }
 
-OutputQueue::~OutputQueue() = default;
+OutputQueue::~OutputQueue() {
+    // All the lanes' threads are told first, so that they end together rather than one lane
+    // after another.
+    for (const std::unique_ptr<Lane> &lane : lanes_)
+        lane->end();
+}
 
 OutputQueue::Lane &OutputQueue::laneOfThisThread() {
     // Kept for the queue this thread wrote to last; a thread writing to another takes a lane
