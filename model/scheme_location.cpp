@@ -7,7 +7,6 @@
 #include <QFile>
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <optional>
 
@@ -40,23 +39,6 @@ bool isElementsFile(const QString &name, const SchemeLocation &location) {
 bool isElementsOrLinksFile(const QString &name, const SchemeLocation &location) {
     return isElementsFile(name, location) ||
            upperName(name) == upperName(location.SchemeName + QStringLiteral("lin"));
-}
-
-std::vector<std::string> listFolder(const std::string &folder) {
-    std::error_code error;
-    std::filesystem::directory_iterator listing(folder.empty() ? "." : folder, error);
-    if (error)
-        platform::raiseIoError(error.value(), folder);
-    std::vector<std::string> names;
-    for (; listing != std::filesystem::directory_iterator(); listing.increment(error)) {
-        if (error)
-            platform::raiseIoError(error.value(), folder);
-        if (!listing->is_directory(error))
-            names.push_back(listing->path().filename().string());
-    }
-    if (error)
-        platform::raiseIoError(error.value(), folder);
-    return names;
 }
 
 } // namespace
@@ -140,7 +122,7 @@ std::vector<SchemeLocation> pairsWith(const QString &folder,
     if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
     std::map<std::string, SchemeLocation> pairs; // by the pair's name on disk
-    for (const std::string &entry : listFolder(fileSystemName(path))) {
+    for (const std::string &entry : platform::nonFolderEntries(fileSystemName(path))) {
         if (!mayEndInAPairEnding(entry))
             continue;
         QString name = QFile::decodeName(entry.c_str());

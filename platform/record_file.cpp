@@ -154,6 +154,43 @@ std::vector<std::string> folderEntries(const std::string &folder) {
     return names;
 }
 
+namespace {
+
+// Whether an entry is a folder or a link to one; the listing's type says so without a look at
+// the entry, except for links and file systems that do not give it.
+bool isFolderEntry(int folderDescriptor, const dirent &entry) {
+    if (entry.d_type == DT_DIR)
+        return true;
+    if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN)
+        return false;
+    struct stat status;
+    return ::fstatat(folderDescriptor, entry.d_name, &status, 0) == 0 && S_ISDIR(status.st_mode);
+}
+
+} // namespace
+
+std::vector<std::string> nonFolderEntries(const std::string &folder) {
+    const std::string path = folder.empty() ? "." : folder;
+    DIR *listing = ::opendir(path.c_str());
+    if (!listing)
+        raiseIoError(errno, folder);
+    std::vector<std::string> names;
+    for (;;) {
+        errno = 0;
+        const dirent *entry = ::readdir(listing);
+        if (!entry)
+            break;
+        std::string name = entry->d_name;
+        if (name != "." && name != ".." && !isFolderEntry(::dirfd(listing), *entry))
+            names.push_back(std::move(name));
+    }
+    const int error = errno;
+    ::closedir(listing);
+    if (error != 0)
+        raiseIoError(error, folder);
+    return names;
+}
+
 bool removeFile(const std::string &path) {
     return fileCalls().unlink(path.c_str()) == 0 || errno == ENOENT;
 }

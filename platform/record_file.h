@@ -70,6 +70,11 @@ bool fileExists(const std::string &path);
 // folder cannot be read.
 std::vector<std::string> folderEntries(const std::string &folder);
 
+// The names in a folder ("" is the working directory) of everything but folders (a symbolic
+// link is taken for what it points to; a broken one is kept); a folder that cannot be read
+// raises the run time's message.
+std::vector<std::string> nonFolderEntries(const std::string &folder);
+
 // Removes a file if it is there; false, with errno set, when it is still there.
 bool removeFile(const std::string &path);
 

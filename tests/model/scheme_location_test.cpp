@@ -175,6 +175,38 @@ INSTANTIATE_TEST_SUITE_P(
                     FolderPairs{"OtherFiles", {"r.bmp", "Bmp.txt", "notes.obx", "job"}, {}}),
     [](const testing::TestParamInfo<FolderPairs> &info) { return info.param.what; });
 
+// A symbolic link counts as what it points to: one to a file or a broken one is a pair's
+// elements file (the broken one then fails to read), one to a folder is not.
+TEST(PairsInFolder, TakeLinksForWhatTheyPointTo) {
+    testing_support::TempFolder folder;
+    testing_support::writeFileBytes(folder.file("target"), "");
+    std::filesystem::create_directory(folder.file("sub"));
+    std::filesystem::create_symlink("target", folder.file("A.ob"));
+    std::filesystem::create_symlink("gone", folder.file("B.ob"));
+    std::filesystem::create_symlink("sub", folder.file("C.ob"));
+    std::vector<QString> names;
+    for (const SchemeLocation &location :
+         model::pairsInFolder(QString::fromStdString(folder.path())))
+        names.push_back(location.SchemeName);
+    EXPECT_EQ(names, (std::vector<QString>{"A.", "B."}));
+}
+
+TEST(PairsInFolder, OfAFolderThatCannotBeListedRaiseTheRunTimesMessage) {
+    testing_support::TempFolder folder;
+    testing_support::writeFileBytes(folder.file("file"), "");
+    const std::pair<std::string, std::string> cases[] = {{"none", "Invalid filename"},
+                                                         {"file", "Invalid filename"}};
+    for (const auto &[name, expected] : cases) {
+        std::string message;
+        try {
+            model::pairsInFolder(QString::fromStdString(folder.file(name)));
+        } catch (const platform::RunError &error) {
+            message = error.what();
+        }
+        EXPECT_EQ(message, expected) << name;
+    }
+}
+
 class PairsOfAnyFileInFolder : public testing::TestWithParam<FolderPairs> {};
 
 TEST_P(PairsOfAnyFileInFolder, AreThoseOfItsElementsOrLinksFilesSortedByName) {
