@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 namespace app {
 
@@ -30,13 +31,15 @@ public:
 
 private:
     qint64 sinceShown() const;
+    bool showingInThisEvent() const;
     void showNow();
 
     int frameMs_;
     std::function<bool()> show_;
     QTimer timer_;
     QElapsedTimer shown_;
-    bool showingInThisEvent_ = false;
+    // The loop's turn of the last show that marks its event.
+    std::optional<quint64> shownInTurn_;
     // Late requests need not tell a show's event from the next: one request comes in each.
     bool marksEvent_ = true;
 };
