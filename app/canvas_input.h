@@ -124,6 +124,7 @@ public:
     const platform::Pen &pen() const { return painter_.pen; }
     // The parts of the bitmap drawn on since the last call.
     QRegion takeChanges() { return painter_.takeChanges(); }
+    bool changed() const { return painter_.changed(); }
 
 private:
     friend class EditorProbe;

@@ -49,18 +49,23 @@ CanvasView::~CanvasView() {
 }
 
 QSize CanvasView::viewDevicePixels() const {
+    return viewDevicePixels(devicePixelRatioF());
+}
+
+QSize CanvasView::viewDevicePixels(double ratio) const {
     QSize shown = size();
     if (vertical_->isVisibleTo(this))
         shown.rwidth() -= vertical_->width();
     if (horizontal_->isVisibleTo(this))
         shown.rheight() -= horizontal_->height();
-    double ratio = devicePixelRatioF();
     return {static_cast<int>(std::floor(shown.width() * ratio)),
             static_cast<int>(std::floor(shown.height() * ratio))};
 }
 
+// Made at every pointer move: the device pixel ratio is asked for once.
 ViewMapping CanvasView::mapping() const {
-    return {canvasSize(bitmap_), zoom_.devicePixels, devicePixelRatioF(), viewDevicePixels(),
+    const double ratio = devicePixelRatioF();
+    return {canvasSize(bitmap_), zoom_.devicePixels, ratio, viewDevicePixels(ratio),
             scrollOffset()};
 }
 

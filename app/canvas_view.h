@@ -99,6 +99,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    QSize viewDevicePixels(double ratio) const;
     void placeScrollBars();
     void applyZoom(CanvasZoom zoom, QPointF keptPoint, QPointF at);
     bool offerDrag(QDropEvent *event, DragState state);

@@ -13,10 +13,15 @@ namespace app {
 
 CommandActions::CommandActions(QWidget *window, Editor &editor,
                                std::function<void(const char *)> windowCommand) {
-    auto *modes = new QActionGroup(window);
+    // The actions are added to the window, which gives their keys their reach, but held by an
+    // object of their own: Qt looks through the window's children for the control under the
+    // pointer at every move, and sixty actions among them would be looked at each time.
+    auto *holder = new QObject(window);
+    holder->setObjectName("commandActions");
+    auto *modes = new QActionGroup(holder);
     const QHash<QString, QString> chosenKeys = settings::shortcuts();
     for (const Command &c : commandTable()) {
-        auto *action = new QAction(window);
+        auto *action = new QAction(holder);
         action->setObjectName(c.name);
         action->setShortcuts(commandKeys(c, chosenKeys));
         action->setCheckable(c.checkable);

@@ -14,7 +14,7 @@ namespace app {
 class Editor;
 
 // The window's actions, one for each record of the command table, each triggering its handler
-// of the editor. They belong to the window, so their keys work wherever the focus is in it.
+// of the editor. They are added to the window, so their keys work wherever the focus is in it.
 class CommandActions {
 public:
     // A command of the window's own, with no handler of the editor, calls windowCommand with

@@ -12,7 +12,19 @@
 
 namespace app {
 
-Editor::Editor(EditorWindow window) : window_(window) {}
+// A recovery write's new outcome is shown by a handler of its own, as a disk change is: it may
+// be a warning, and nothing else need happen for it to appear.
+Editor::Editor(EditorWindow window) : window_(window) {
+    session_.setRecoveryListener([this] {
+        QMetaObject::invokeMethod(
+            &threadPosts_,
+            [this] {
+                if (running_ == 0)
+                    dispatch([] {});
+            },
+            Qt::QueuedConnection);
+    });
+}
 
 Editor::~Editor() = default;
 
@@ -113,8 +125,16 @@ void Editor::canvasPressed(MouseButton button, model::Point at, bool adding) {
     dispatch([&] { canvas_.press(button, at, adding); });
 }
 
-void Editor::canvasMoved(model::Point at) {
-    dispatch([&] { canvas_.move(at); });
+// A move with no gesture is the commonest event of all and changes nothing but the pointer's
+// place; what else may need showing (a drawing, a warning) has its own handler run for it.
+bool Editor::canvasMoved(model::Point at) {
+    const bool hover =
+        running_ == 0 && !canvas_.Tracking() && !canvas_.changed() && !palette_.changed();
+    if (hover)
+        canvas_.move(at);
+    else
+        dispatch([&] { canvas_.move(at); });
+    return hover;
 }
 
 void Editor::canvasReleased(MouseButton, model::Point at) {

@@ -10,6 +10,7 @@
 #include "edit/editor_state.h"
 #include "model/geometry.h"
 
+#include <QObject>
 #include <QRegion>
 #include <QString>
 
@@ -68,7 +69,10 @@ public:
 
     // Adding: Shift or Ctrl is held.
     void canvasPressed(MouseButton button, model::Point at, bool adding = false);
-    void canvasMoved(model::Point at);
+    // True when the move only moved the pointer: no gesture is in progress, so it drew nothing
+    // and changed nothing the window shows but the pointer's shape at the new place, and the
+    // work that shows a handler's changes was not done.
+    bool canvasMoved(model::Point at);
     void canvasReleased(MouseButton button, model::Point at);
     // Whether the canvas accepts a drag; only the editor's own drags reach it.
     bool canvasDragOver(model::Point at, DragState state);
@@ -98,6 +102,9 @@ private:
     // The question before closing has been answered by Quit.
     bool quitting_ = false;
     SharedImage image_;
+    // What other threads hand to this one arrives through it; it outlives the session, whose
+    // recovery writer thread posts to it.
+    QObject threadPosts_;
     Session session_{window_, canvas_};
     CanvasInput canvas_{session_.tables(), session_.history(), window_, image_};
     Palette palette_{window_, image_};

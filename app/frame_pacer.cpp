@@ -48,13 +48,16 @@ void FramePacer::request() {
         timer_.start(frameMs_ - static_cast<int>(since));
 }
 
+// The timer is set again only once half the rest has gone since it was last set, not at every
+// request: setting a timer costs a request as much as the rest of it.
 void FramePacer::requestUntilRest(int motionFrameMs, int restMs) {
     marksEvent_ = false;
     if (!shown_.isValid() || shown_.elapsed() >= motionFrameMs) {
         timer_.stop();
         showNow();
-    } else {
+    } else if (!timer_.isActive() || restSet_.elapsed() >= restMs / 2) {
         timer_.start(restMs);
+        restSet_.start();
     }
 }
 

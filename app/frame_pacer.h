@@ -24,7 +24,8 @@ public:
     void request();
     // Shown at once when motionFrameMs have passed since the last show; else the request waits
     // for a later one, which then shows it in its own event, so that requests that keep coming
-    // wake nothing of their own. The last one before a rest of restMs is shown by the timer.
+    // wake nothing of their own. The last one before a rest is shown by the timer, after
+    // restMs / 2 to restMs.
     void requestUntilRest(int motionFrameMs, int restMs);
     // A request waits for the end of the frame.
     bool waiting() const { return timer_.isActive(); }
@@ -40,6 +41,7 @@ private:
     QElapsedTimer shown_;
     // The loop's turn of the last show that marks its event.
     std::optional<quint64> shownInTurn_;
+    QElapsedTimer restSet_;
     // Late requests need not tell a show's event from the next: one request comes in each.
     bool marksEvent_ = true;
 };

@@ -12,14 +12,9 @@
 #include <QThread>
 #include <QThreadPool>
 
-#include <malloc.h>
 #include <thread>
 
 int main(int argc, char **argv) {
-    // Every thread allocates from the one arena: the threads that start before the first paint
-    // (fonts, the display's reader, the session bus, the painter's helper) each kept an arena of
-    // their own for a few allocations, and none of them allocates often enough to wait on it.
-    mallopt(M_ARENA_MAX, 1);
     // The command line is read before the application object exists, so --help and --version
     // need no display.
     app::StartOptions options;
@@ -28,6 +23,9 @@ int main(int argc, char **argv) {
     // Qt takes the first thread that uses its objects for the main one: this one, before the
     // side threads start.
     QThread::currentThread();
+    // Each thread allocates from an allocation arena of its own, as the C library does by
+    // default: the fonts thread allocates all through the making of the application object,
+    // and sharing one arena with the main thread made each wait for the other's lock.
     std::jthread bus(app::connectSessionBus);
     std::jthread fonts(app::loadFontConfiguration);
     QApplication application(argc, argv);

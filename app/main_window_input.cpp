@@ -50,10 +50,12 @@ void MainWindow::wireCanvas() {
         if (auto b = buttonOf(button))
             editor_->canvasPressed(*b, {at.x(), at.y()}, adding);
     };
-    // The handler's changes show the pointer's shape at its new place.
+    // The pointer's shape at its new place: shown with the handler's changes, or here for a
+    // move that only moved the pointer.
     canvas_->onMove = [this](QPoint at, bool overCanvas) {
         pointer_ = overCanvas ? std::optional(at) : std::nullopt;
-        editor_->canvasMoved({at.x(), at.y()});
+        if (editor_->canvasMoved({at.x(), at.y()}))
+            showPointerShape();
         status_->showPointer(pointer_, editor_->canvas().Tracking());
     };
     canvas_->onLeave = [this] {

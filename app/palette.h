@@ -75,6 +75,7 @@ public:
     const platform::Bitmap &bitmap() const { return bitmap_; }
     // The parts of the bitmap drawn on since the last call.
     QRegion takeChanges() { return painter_.takeChanges(); }
+    bool changed() const { return painter_.changed(); }
 
 private:
     friend class EditorProbe;

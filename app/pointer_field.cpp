@@ -31,7 +31,9 @@ void PointerField::fitToWidestText() {
 }
 
 bool PointerField::showPoint(std::optional<QPoint> at) {
-    const QString shown = at ? QString("%1, %2").arg(at->x()).arg(at->y()) : QString();
+    // Put together from its numbers: arg() parses its pattern again at every change.
+    const QString shown =
+        at ? QString::number(at->x()) + QStringLiteral(", ") + QString::number(at->y()) : QString();
     if (shown == text())
         return false;
     setText(shown);

@@ -135,9 +135,10 @@ void removeRecovery(const QString &folder, std::int64_t pid) {
     QFile::remove(folder + "/." + baseName(pid) + "saving");
 }
 
-RecoveryWriter::RecoveryWriter(QString folder, std::int64_t pid)
+RecoveryWriter::RecoveryWriter(QString folder, std::int64_t pid,
+                               std::function<void()> outcomeChanged)
     : folder_(std::move(folder)), pid_(pid), started_(processStartTime(pid)),
-      thread_([this] { run(); }) {}
+      outcomeChanged_(std::move(outcomeChanged)), thread_([this] { run(); }) {}
 
 RecoveryWriter::~RecoveryWriter() {
     {
@@ -204,8 +205,15 @@ void RecoveryWriter::perform(const Request &request) {
     }
     // Only a copy that cannot be written leaves work unprotected; a removal that fails
     // leaves an old copy, which the next start offers.
-    std::lock_guard lock(mutex_);
-    lastError_ = request.document ? error : QString();
+    const QString outcome = request.document ? error : QString();
+    {
+        std::lock_guard lock(mutex_);
+        if (outcome == lastError_)
+            return;
+        lastError_ = outcome;
+    }
+    if (outcomeChanged_)
+        outcomeChanged_();
 }
 
 void RecoveryWriter::writeFiles(const model::Document &document) {

@@ -8,6 +8,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -53,7 +54,8 @@ void removeRecovery(const QString &folder, std::int64_t pid);
 // written last, so a note always names a whole pair. Only the latest request waits.
 class RecoveryWriter {
 public:
-    explicit RecoveryWriter(QString folder, std::int64_t pid);
+    // outcomeChanged, when given, runs on the writer's thread whenever lastError() changes.
+    RecoveryWriter(QString folder, std::int64_t pid, std::function<void()> outcomeChanged = {});
     ~RecoveryWriter(); // finishes the request waiting, then ends the thread
     RecoveryWriter(const RecoveryWriter &) = delete;
     RecoveryWriter &operator=(const RecoveryWriter &) = delete;
@@ -77,6 +79,7 @@ private:
     const QString folder_;
     const std::int64_t pid_;
     const std::uint64_t started_;
+    const std::function<void()> outcomeChanged_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::optional<Request> pending_;

@@ -14,6 +14,10 @@ Session::Session(EditorWindow window, CanvasInput &canvas) : window_(window), ca
 
 Session::~Session() = default;
 
+void Session::setRecoveryListener(std::function<void()> listener) {
+    recoveryOutcome_ = std::move(listener);
+}
+
 void Session::setStoredListener(std::function<void(const QString &)> listener) {
     stored_ = std::move(listener);
 }

@@ -47,6 +47,9 @@ public:
     // Called after each successful Open, Save and Save as with the elements file's absolute
     // name.
     void setStoredListener(std::function<void(const QString &)> listener);
+    // Called on the recovery writer's thread when a write's outcome differs from the last one,
+    // so that a handler can show it without waiting for the user's next action.
+    void setRecoveryListener(std::function<void()> listener);
 
     // Start-up: an empty scheme, a fresh history.
     void reset();
@@ -188,6 +191,7 @@ private:
     EditorWindow window_;
     CanvasInput &canvas_;
     std::function<void(const QString &)> stored_;
+    std::function<void()> recoveryOutcome_;
     QString lastResult_;
     model::Document document_;
     edit::History history_;

@@ -12,7 +12,7 @@ namespace app {
 void Session::enableRecovery(const QString &folder, std::int64_t pid) {
     recovery_.reset();
     recoveryFolder_ = folder;
-    recovery_ = std::make_unique<RecoveryWriter>(folder, pid);
+    recovery_ = std::make_unique<RecoveryWriter>(folder, pid, recoveryOutcome_);
     recoveredRevision_ = revision();
 }
 

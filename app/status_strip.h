@@ -69,7 +69,7 @@ private:
 inline constexpr int PointerFrameMs = 4 * FrameMs;
 // With no button held, where nothing else repaints, the field's change is a repaint of its own:
 // while the pointer moves it changes about 8 times a second, and shows where the pointer is as
-// soon as it rests for two frames, which is when its figures are read.
+// soon as it rests for one or two frames, which is when its figures are read.
 inline constexpr int PointerMotionMs = 8 * FrameMs;
 inline constexpr int PointerRestMs = 2 * FrameMs;
 

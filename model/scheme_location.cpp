@@ -90,16 +90,16 @@ std::string fileSystemName(const QString &text) {
 }
 
 FolderNames::FolderNames(const std::string &folder) {
-    for (std::string &name : platform::folderEntries(folder)) {
-        names_.insert(name);
-        QString key = upperName(QFile::decodeName(name.c_str()));
-        auto [at, isNew] = byUpperName_.try_emplace(key, name);
-        if (!isNew && name < at->second)
-            at->second = std::move(name);
-    }
+    for (std::string &name : platform::folderEntries(folder))
+        names_.insert(std::move(name));
 }
 
 std::optional<std::string> FolderNames::matching(const QString &upperKey) const {
+    // The names come in byte order, so the first of several with one upper-cased form is kept.
+    std::call_once(upperNamesMade_, [this] {
+        for (const std::string &name : names_)
+            byUpperName_.try_emplace(upperName(QFile::decodeName(name.c_str())), name);
+    });
     auto at = byUpperName_.find(upperKey);
     if (at == byUpperName_.end())
         return std::nullopt;
@@ -121,6 +121,18 @@ std::string pairFileName(const SchemeLocation &location, const QString &ending,
 
 namespace {
 
+// Whether a name may end in "ob" or "lin" in any case; a pair's file always does. Only ASCII
+// letters upper-case to those, so a name ending in two other ASCII characters never does.
+bool mayEndInAPairEnding(const std::string &name) {
+    auto lower = [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); };
+    auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    std::size_t n = name.size();
+    if (n < 2 || !ascii(name[n - 1]) || !ascii(name[n - 2]))
+        return true;
+    std::string last = {lower(name[n - 2]), lower(name[n - 1])};
+    return last == "ob" || last == "in";
+}
+
 // The pairs of a folder that have a file of which isPairFile holds, sorted by name.
 std::vector<SchemeLocation> pairsWith(const QString &folder,
                                       bool (*isPairFile)(const QString &, const SchemeLocation &)) {
@@ -129,6 +141,8 @@ std::vector<SchemeLocation> pairsWith(const QString &folder,
         path += QLatin1Char('/');
     std::map<std::string, SchemeLocation> pairs; // by the pair's name on disk
     for (const std::string &entry : listFolder(fileSystemName(path))) {
+        if (!mayEndInAPairEnding(entry))
+            continue;
         QString name = QFile::decodeName(entry.c_str());
         SchemeLocation location;
         location.SetSchemeName(path + name);

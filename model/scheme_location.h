@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -41,7 +42,10 @@ public:
 
 private:
     std::set<std::string> names_;
-    std::map<QString, std::string> byUpperName_;
+    // Made at the first look-up without regard to case: a folder whose files carry their
+    // exact names never needs it, and upper-casing every name costs as much as the listing.
+    mutable std::once_flag upperNamesMade_;
+    mutable std::map<QString, std::string> byUpperName_;
 };
 
 // The name in the scheme's folder of its file with this ending ("ob" or "lin"), as a file

@@ -71,6 +71,8 @@ public:
     // each figure (a figure's bounding box, not only the pixels it changed); empty when nothing
     // was drawn. A window shows the bitmap again just there.
     QRegion takeChanges();
+    // Whether anything was drawn since the last take.
+    bool changed() const { return !changes_.empty(); }
 
 private:
     class TextPainter;

@@ -3,11 +3,15 @@
 #include "cli/output_file.h"
 #include "cli/report.h"
 
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <semaphore>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -26,8 +30,10 @@ public:
     using Done = std::function<void(const std::optional<FileFailure> &)>;
 
     // Up to `waiting` files wait for the disk at once, each on a thread of its own; writing
-    // one more then waits until one is done. The names go into folders.
-    OutputQueue(int waiting, FolderFlushes &folders);
+    // one more then waits until one is done. The names go into folders. Up to `writers`
+    // threads writing at once (at most `waiting`) each have an equal share of the waiting
+    // files and their threads, so that they never wait for each other here.
+    OutputQueue(int waiting, FolderFlushes &folders, int writers = 1);
     ~OutputQueue();
     OutputQueue(const OutputQueue &) = delete;
     OutputQueue &operator=(const OutputQueue &) = delete;
@@ -41,26 +47,14 @@ public:
     void finish();
 
 private:
-    struct Waiting {
-        StagedOutput output;
-        Done done;
-    };
-    // Flushes and names one file and calls its done.
-    void publish(Waiting &waiting);
-    // Counts a published file finished, making room for another.
-    void finished();
-    void publishWaiting();
+    class Lane;
+    // The lane of the calling thread: the writers take the lanes in turn.
+    Lane &laneOfThisThread();
 
     FolderFlushes &folders_;
-    const std::size_t most_;
-    std::mutex mutex_;
-    std::condition_variable queuedOne_; // for the queue's threads
-    std::condition_variable doneOne_;   // for writers waiting for room, and finish
-    std::deque<Waiting> queued_;
-    std::size_t unfinished_ = 0; // queued or being published
-    std::size_t idle_ = 0;       // threads waiting for a file
-    bool ending_ = false;
-    std::vector<std::thread> threads_;
+    const std::uint64_t id_;
+    std::vector<std::unique_ptr<Lane>> lanes_;
+    std::atomic<std::size_t> nextLane_ = 0;
 };
 
 } // namespace cli

@@ -71,7 +71,8 @@ private:
 } // namespace
 
 RunShared::RunShared(int threads)
-    : outputs(std::min(WaitingFilesPerThread * threads, MostWaitingFiles), outputFolders) {}
+    : outputs(std::min(WaitingFilesPerThread * threads, MostWaitingFiles), outputFolders, threads) {
+}
 
 void runJob(const Job &job, const Options &options, RunShared &shared,
             const std::function<void(const Outcome &)> &finished) {

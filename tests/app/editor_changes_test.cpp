@@ -51,13 +51,17 @@ TEST_F(EditorChanges, EachHandlerReportsJustWhatItDrew) {
         std::function<void(app::Editor &)> run;
         QRegion canvas;
         QRegion palette;
+        // A move with no gesture draws nothing and changes nothing: the listener is not
+        // called for it at all.
+        bool heard = true;
     } steps[] = {
         {"a move with no button held",
          [](app::Editor &e) {
-             e.canvasMoved({220, 330});
+             EXPECT_TRUE(e.canvasMoved({220, 330}));
          },
          {},
-         {}},
+         {},
+         false},
         {"choosing a mode", [](app::Editor &e) { e.run("moveAction"); }, {}, {}},
         {"a press on nothing",
          [](app::Editor &e) {
@@ -100,7 +104,9 @@ TEST_F(EditorChanges, EachHandlerReportsJustWhatItDrew) {
         SCOPED_TRACE(step.what);
         heard.clear();
         step.run(editor);
-        ASSERT_EQ(heard.size(), 1u);
+        ASSERT_EQ(heard.size(), step.heard ? 1u : 0u);
+        if (!step.heard)
+            continue;
         EXPECT_EQ(heard[0].canvas, step.canvas);
         EXPECT_EQ(heard[0].palette, step.palette);
     }

@@ -55,6 +55,34 @@ TEST(FramePacer, RequestsInMotionAreShownByTheNextRequestAndTheLastByTheTimer) {
     EXPECT_EQ(shows.later, 1) << "and only once";
 }
 
+// However long requests keep coming, the timer waits for them to rest: none is shown by it
+// while they come, the last one once they stop, no later than the rest's time after it.
+TEST(FramePacer, RequestsThatKeepComingAreShownByTheTimerOnlyOnceTheyRest) {
+    Shows shows;
+    app::FramePacer pacer(Frame, [&] {
+        ++(shows.requesting ? shows.inRequest : shows.later);
+        return true;
+    });
+    auto request = [&] {
+        shows.requesting = true;
+        pacer.requestUntilRest(60 * 1000, Rest);
+        shows.requesting = false;
+    };
+    request();
+    QElapsedTimer clock;
+    clock.start();
+    for (qint64 next = 0; next < 3 * Rest; next += Rest / 10) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return clock.elapsed() >= next; }, Rest));
+        request();
+    }
+    EXPECT_EQ(shows.later, 0) << "nothing shown by the timer while requests come";
+    QElapsedTimer rest;
+    rest.start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shows.later == 1; }, 5 * Rest));
+    EXPECT_GE(rest.elapsed(), Rest / 2 - Rest / 10);
+    EXPECT_EQ(shows.inRequest, 1);
+}
+
 // What the event that showed a change asks for after it is shown with it, in the same repaint;
 // what a later event asks for within the frame waits for the frame's end.
 TEST(FramePacer, ARequestInTheEventOfAShowIsShownWithItAndALaterOneWaits) {

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -243,6 +244,24 @@ TEST_F(Recovery, ACopyThatCannotBeWrittenIsToldOnceAndUntilAWriteSucceeds) {
     EXPECT_TRUE(warning().isEmpty());
     EXPECT_TRUE(has(::getpid()));
     EXPECT_EQ(session->windows.messages.size(), 1);
+}
+
+// The writer's outcome is heard as soon as it is known, not at the user's next action: the
+// warning and its box come while nothing else happens, and go again the same way.
+TEST_F(Recovery, AWriteThatFailsIsToldWithoutAnyFurtherAction) {
+    testing_support::writeFileBytes(folder().toStdString(), "not a folder");
+    auto session = start(::getpid());
+    auto warning = [&] { return session->editor.session().warning(); };
+    session->probe.paletteState().DragIndex = 0;
+    session->editor.canvasDropped({96, 96});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !warning().isEmpty(); }, 5000));
+    EXPECT_EQ(session->windows.messages.size(), 1u);
+    std::filesystem::remove(folder().toStdString());
+    session->probe.paletteState().DragIndex = 0;
+    session->editor.canvasDropped({200, 96});
+    session->editor.session().flushRecovery();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return warning().isEmpty(); }, 5000));
+    EXPECT_TRUE(has(::getpid()));
 }
 
 // A note is offered as abandoned unless the process that wrote it still runs: the same process

@@ -165,6 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FolderPairs{"LinksFileMissing", {"AMP.ob"}, {"AMP."}},
                     FolderPairs{"LinksFileAlone", {"AMP.lin"}, {}},
                     FolderPairs{"AnyCaseOnce", {"amp.OB", "AMP.ob", "Amp.Lin"}, {"AMP."}},
+                    FolderPairs{"EndingInMixedCase", {"b.Ob", "a.oB", "c.oB.lin"}, {"A.", "B."}},
+                    FolderPairs{"CyrillicLookalikeEnding", {"amp.оb", "amp.об"}, {}},
                     FolderPairs{"TwoDotsAreAnotherPairsName", {"amp.v2.ob"}, {}},
                     FolderPairs{"NoName", {"ob", "lin"}, {""}},
                     FolderPairs{"Cyrillic", {"схема.ob"}, {QString::fromUtf8("СХЕМА.")}},

@@ -65,9 +65,11 @@ int fsyncCountingThoseAtOnce(int fd) {
 
 // Files written from several threads at once are all put in place whole, each done is
 // called once, never more files wait for the disk than the queue allows, and once the queue
-// has finished, or has ended without finishing, every file is there.
+// has finished, or has ended without finishing, every file is there: with the writers
+// sharing one lane, and with each writer a lane of its own that it also flushes from when
+// it is full.
 TEST(OutputQueue, PutsEveryFileInPlaceWholeAndCallsEachDoneOnce) {
-    for (bool finish : {true, false}) {
+    for (auto [finish, lanes] : {std::pair{true, 1}, {false, 1}, {true, 4}, {false, 4}}) {
         TempFolder folder;
         Outcomes outcomes;
         const int writers = 4, filesEach = 10, waiting = 3;
@@ -75,7 +77,7 @@ TEST(OutputQueue, PutsEveryFileInPlaceWholeAndCallsEachDoneOnce) {
         platform::fileCalls().fsync = fsyncCountingThoseAtOnce;
         {
             cli::FolderFlushes folders;
-            cli::OutputQueue queue(waiting, folders);
+            cli::OutputQueue queue(waiting, folders, lanes);
             std::vector<std::jthread> threads;
             for (int w = 0; w < writers; ++w)
                 threads.emplace_back([&, w] {
