@@ -1,6 +1,29 @@
 #include "app/frame_pacer.h"
 
+#include <QAbstractEventDispatcher>
+#include <QPointer>
+
 namespace app {
+
+namespace {
+
+// The event loop's turns, counted as the loop goes to wait or wakes: a show and the requests
+// after it in the same turn have the same count. Counting costs a signal a turn; marking the
+// end of a show's turn with a posted event cost a wake-up and a turn of its own every frame.
+quint64 loopTurn = 0;
+
+quint64 currentLoopTurn() {
+    static QPointer<QAbstractEventDispatcher> counted;
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    if (dispatcher && dispatcher != counted) {
+        counted = dispatcher;
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [] { ++loopTurn; });
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [] { ++loopTurn; });
+    }
+    return loopTurn;
+}
+
+} // namespace
 
 FramePacer::FramePacer(int frameMs, std::function<bool()> show)
     : frameMs_(frameMs), show_(std::move(show)) {
@@ -19,7 +42,7 @@ void FramePacer::request() {
     if (timer_.isActive())
         return;
     const qint64 since = sinceShown();
-    if (since >= frameMs_ || showingInThisEvent_)
+    if (since >= frameMs_ || showingInThisEvent())
         showNow();
     else
         timer_.start(frameMs_ - static_cast<int>(since));
@@ -38,16 +61,18 @@ void FramePacer::requestUntilRest(int motionFrameMs, int restMs) {
     }
 }
 
+bool FramePacer::showingInThisEvent() const {
+    return shownInTurn_ && *shownInTurn_ == currentLoopTurn();
+}
+
 // What the same event asks for after a change was shown is shown with it, in the same repaint,
 // not a frame later.
 void FramePacer::showNow() {
     if (!show_())
         return;
     shown_.start();
-    if (marksEvent_ && !showingInThisEvent_) {
-        showingInThisEvent_ = true;
-        QTimer::singleShot(0, &timer_, [this] { showingInThisEvent_ = false; });
-    }
+    if (marksEvent_)
+        shownInTurn_ = currentLoopTurn();
 }
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 namespace app {
 
@@ -31,14 +32,16 @@ public:
 
 private:
     qint64 sinceShown() const;
+    bool showingInThisEvent() const;
     void showNow();
 
     int frameMs_;
     std::function<bool()> show_;
     QTimer timer_;
     QElapsedTimer shown_;
+    // The loop's turn of the last show that marks its event.
+    std::optional<quint64> shownInTurn_;
     QElapsedTimer restSet_;
-    bool showingInThisEvent_ = false;
     // Late requests need not tell a show's event from the next: one request comes in each.
     bool marksEvent_ = true;
 };

@@ -201,8 +201,13 @@ void MainWindow::buildControls(QWidget *client) {
     canvas_->setObjectName("canvas");
     canvas_->setGeometry(places.canvas);
     canvas_->takeMarksChange = [this] { return takeOverlay(); };
-    canvas_->paintOver = [this](QPainter &painter) {
-        paintOverlay(painter, shownOverlay_, markColour(palette(), platform::White));
+    // The marks' colour is worked out again only for another palette, not on every repaint.
+    canvas_->paintOver = [this, key = qint64(-1), colour = QColor()](QPainter &painter) mutable {
+        if (palette().cacheKey() != key) {
+            key = palette().cacheKey();
+            colour = markColour(palette(), platform::White);
+        }
+        paintOverlay(painter, shownOverlay_, colour);
     };
     status_ = new StatusStrip(client);
     status_->setObjectName("statusStrip");

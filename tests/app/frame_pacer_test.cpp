@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,29 @@ TEST(FramePacer, RequestsThatKeepComingAreShownByTheTimerOnlyOnceTheyRest) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return shows.later == 1; }, 5 * Rest));
     EXPECT_GE(rest.elapsed(), Rest / 2 - Rest / 10);
     EXPECT_EQ(shows.inRequest, 1);
+}
+
+// What the event that showed a change asks for after it is shown with it, in the same repaint;
+// what a later event asks for within the frame waits for the frame's end.
+TEST(FramePacer, ARequestInTheEventOfAShowIsShownWithItAndALaterOneWaits) {
+    int shows = 0;
+    app::FramePacer pacer(10 * Frame, [&] {
+        ++shows;
+        return true;
+    });
+    pacer.request();
+    pacer.request();
+    EXPECT_EQ(shows, 2);
+    EXPECT_FALSE(pacer.waiting());
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        pacer.request();
+        asked = true;
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return asked; }, 5 * Frame));
+    EXPECT_EQ(shows, 2);
+    EXPECT_TRUE(pacer.waiting());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shows == 3; }, 40 * Frame));
 }
 
 } // namespace
