@@ -19,6 +19,20 @@ constexpr int ScrollLine = 20;
 // is one of the box around them.
 constexpr int MaxShownBoxes = 4;
 
+// A region of a few pixels less than the box around it is shown as the box: a repaint of
+// several boxes clips every copy and fill to them row by row, slower than the pixels it spares.
+constexpr long long SparedPixelsWorthABox = 1024;
+
+bool nearlyItsBox(const QRegion &region) {
+    if (region.rectCount() < 2)
+        return false;
+    long long area = 0;
+    for (const QRect &box : region)
+        area += static_cast<long long>(box.width()) * box.height();
+    const QRect around = region.boundingRect();
+    return static_cast<long long>(around.width()) * around.height() - area <= SparedPixelsWorthABox;
+}
+
 QSize canvasSize(const platform::Bitmap &bitmap) {
     return {bitmap.width(), bitmap.height()};
 }
@@ -187,7 +201,9 @@ bool CanvasView::showWaitingChanges() {
         pixels += takeMarksChange();
     if (pixels.isEmpty())
         return false;
-    QRegion shown = pixels.rectCount() > MaxShownBoxes ? QRegion(pixels.boundingRect()) : pixels;
+    QRegion shown = pixels.rectCount() > MaxShownBoxes || nearlyItsBox(pixels)
+                        ? QRegion(pixels.boundingRect())
+                        : pixels;
     QRegion logical;
     for (const QRect &box : shown)
         logical += viewBox(box);

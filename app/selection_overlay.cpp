@@ -90,19 +90,35 @@ QRegion Overlay::region() const {
     return region;
 }
 
-QRect Overlay::bounds() const {
-    QRect box = band;
-    for (const QRect &mark : marks)
-        box |= mark;
-    return box;
-}
-
+// A mark in the same place before and after changes no pixel: a drag moves one end of a link
+// and leaves the rest of its route, and the marks of what does not move, where they were.
 QRegion overlayChange(const Overlay &before, const Overlay &after) {
     constexpr std::size_t FewBoxes = 4;
-    auto boxes = [](const Overlay &o) { return o.marks.size() + (o.band.isEmpty() ? 0 : 1); };
-    if (boxes(before) + boxes(after) <= FewBoxes)
-        return before.region() + after.region();
-    return QRegion(before.bounds() | after.bounds());
+    std::vector<QRect> changed;
+    if (before.marks.size() == after.marks.size()) {
+        for (std::size_t i = 0; i < after.marks.size(); ++i)
+            if (before.marks[i] != after.marks[i]) {
+                changed.push_back(before.marks[i]);
+                changed.push_back(after.marks[i]);
+            }
+    } else {
+        changed = before.marks;
+        changed.insert(changed.end(), after.marks.begin(), after.marks.end());
+    }
+    if (before.band != after.band)
+        for (const QRect &band : {before.band, after.band})
+            if (!band.isEmpty())
+                changed.push_back(band);
+    if (changed.size() > FewBoxes) {
+        QRect around;
+        for (const QRect &box : changed)
+            around |= box;
+        return QRegion(around);
+    }
+    QRegion region;
+    for (const QRect &box : changed)
+        region += box;
+    return region;
 }
 
 Overlay selectionOverlay(const model::Scheme &scheme, const edit::Selection &selection,

@@ -27,13 +27,11 @@ struct Overlay {
     bool empty() const { return marks.empty() && band.isEmpty(); }
     // Every pixel the overlay paints.
     QRegion region() const;
-    // The box around them.
-    QRect bounds() const;
 };
 
-// What to show again when the overlay changes: the pixels of both when they are few boxes,
-// else the one box around both, as the canvas view would show them; a drag changes the
-// overlay with every move.
+// What to show again when the overlay changes: the pixels of the marks that changed, before and
+// after, when they are few boxes, else the one box around them, as the canvas view would show
+// them; a drag changes the overlay with every move.
 QRegion overlayChange(const Overlay &before, const Overlay &after);
 
 // The overlay of a selection over a scheme, and of the gesture in progress, if any. Items that

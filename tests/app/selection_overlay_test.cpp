@@ -130,6 +130,31 @@ TEST(SelectionOverlayChange, CoversBothOverlaysInFewBoxes) {
     }
 }
 
+// A drag moves one end of a link: the marks that stay where they were are not shown again,
+// alone when the few that moved are shown exactly, nor in the box around many that moved.
+TEST(SelectionOverlayChange, LeavesOutTheMarksThatStayed) {
+    const QRect near(10, 10, 40, 2), nearMoved(14, 12, 40, 2);
+    const QRect side(10, 12, 2, 36), sideMoved(14, 14, 2, 36);
+    const QRect end(60, 10, 30, 1), endMoved(64, 12, 26, 1);
+    const QRect far(300, 200, 80, 1);
+    struct Case {
+        const char *what;
+        app::Overlay before, after;
+        QRegion shown;
+    } cases[] = {
+        {"one mark moved", {{near, far}, {}}, {{nearMoved, far}, {}}, QRegion(near) + nearMoved},
+        {"three marks moved",
+         {{near, side, end, far}, {}},
+         {{nearMoved, sideMoved, endMoved, far}, {}},
+         QRegion(near | nearMoved | side | sideMoved | end | endMoved)},
+        {"nothing moved", {{near, far}, {}}, {{near, far}, {}}, QRegion()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(app::overlayChange(c.before, c.after), c.shown);
+    }
+}
+
 } // namespace
 
 } // namespace selection_overlay_test

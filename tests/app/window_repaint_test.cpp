@@ -171,6 +171,7 @@ TEST_F(WindowRepaint, ADragRepaintsTheFeedbackAndTheReleaseTheCanvas) {
 TEST_F(WindowRepaint, ADragsMovesWithinAFrameArePaintedTogether) {
     QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, at(100, 100));
     settle();
+    const QRegion shownAtPress = window.editor().canvas().overlay().region();
     canvasLog.painted.clear();
     QElapsedTimer burst;
     burst.start();
@@ -185,7 +186,9 @@ TEST_F(WindowRepaint, ADragsMovesWithinAFrameArePaintedTogether) {
     EXPECT_TRUE(all(canvasLog.painted).contains(QRect(QPoint(124, 104), QPoint(155, 135))));
     QRegion route = window.editor().canvas().overlay().region();
     EXPECT_GT(route.boundingRect().right(), 200) << "the route reaches the other element";
-    EXPECT_EQ(route - all(canvasLog.painted), QRegion());
+    // What the marks show now and did not at the press; the rest of them stayed on the screen.
+    EXPECT_NE(route - shownAtPress, QRegion());
+    EXPECT_EQ(route - shownAtPress - all(canvasLog.painted), QRegion());
     QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, at(140, 120));
 }
 
