@@ -7,6 +7,7 @@
 #include "platform/picture.h"
 #include "platform/run_error.h"
 #include "platform/shown_text.h"
+#include "programs/scheme-render/cpu_quota.h"
 #include "programs/scheme-render/pair_refusal.h"
 #include "render/image_failures.h"
 
@@ -173,9 +174,12 @@ Totals runJobs(const Plan &plan, const Options &options, int threads, FILE *err,
 
 int usableCores() {
     cpu_set_t set;
-    if (sched_getaffinity(0, sizeof set, &set) == 0)
-        return std::max(1, CPU_COUNT(&set));
-    return std::max(1u, std::thread::hardware_concurrency());
+    int cores = sched_getaffinity(0, sizeof set, &set) == 0
+                    ? CPU_COUNT(&set)
+                    : static_cast<int>(std::thread::hardware_concurrency());
+    if (const int quota = cgroupCoreQuota(); quota > 0)
+        cores = std::min(cores, quota);
+    return std::max(1, cores);
 }
 
 } // namespace scheme_render

@@ -52,7 +52,8 @@ Totals runJobs(const Plan &plan, const Options &options, int threads, FILE *err,
 void forEachOnThreads(std::size_t count, int threads, const std::function<void(std::size_t)> &work,
                       const std::function<void()> &lead = {});
 
-// The threads the process may run on at once.
+// The threads the process may run on at once: its CPU set, no more than its control groups'
+// time quota allows.
 int usableCores();
 
 } // namespace scheme_render

@@ -1,7 +1,10 @@
 #include "programs/scheme-render/render_run.h"
 
+#include "programs/scheme-render/cpu_quota.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <sched.h>
 #include <thread>
@@ -12,8 +15,14 @@ namespace render_run_test {
 namespace {
 
 // The default number of jobs follows the cores the process may run on, as taskset or a
-// container's CPU set limits them, not the machine's count.
+// container's CPU set limits them, not the machine's count, and no more than a time quota of
+// the control groups it runs in allows.
 TEST(UsableCores, AreTheCoresTheProcessMayRunOn) {
+    const int quota = scheme_render::cgroupCoreQuota();
+    auto allowedBy = [quota](std::size_t cores) {
+        const int count = static_cast<int>(cores);
+        return quota > 0 ? std::min(count, quota) : count;
+    };
     cpu_set_t original;
     ASSERT_EQ(sched_getaffinity(0, sizeof original, &original), 0);
     std::vector<int> allowed;
@@ -26,10 +35,10 @@ TEST(UsableCores, AreTheCoresTheProcessMayRunOn) {
         for (std::size_t i = 0; i < count; ++i)
             CPU_SET(allowed[i], &fewer);
         ASSERT_EQ(sched_setaffinity(0, sizeof fewer, &fewer), 0);
-        EXPECT_EQ(scheme_render::usableCores(), static_cast<int>(count));
+        EXPECT_EQ(scheme_render::usableCores(), allowedBy(count));
     }
     sched_setaffinity(0, sizeof original, &original);
-    EXPECT_EQ(scheme_render::usableCores(), static_cast<int>(allowed.size()));
+    EXPECT_EQ(scheme_render::usableCores(), allowedBy(allowed.size()));
 }
 
 struct Spread {
