@@ -22,6 +22,11 @@ int coresOf(long long quota, long long period) {
     return static_cast<int>(std::min<long long>((quota + period - 1) / period, 1 << 20));
 }
 
+// The tighter of two limits, where 0 is none.
+int tighter(int limit, int other) {
+    return limit > 0 && other > 0 ? std::min(limit, other) : std::max(limit, other);
+}
+
 // A version 2 group's limit: cpu.max holds "max PERIOD" or "QUOTA PERIOD".
 int unifiedLimit(const std::string &folder) {
     std::istringstream text(firstLineOf(folder + "/cpu.max"));
@@ -50,9 +55,7 @@ int legacyLimit(const std::string &folder) {
 int tightestLimit(const std::string &mount, std::string path, int (*limitOf)(const std::string &)) {
     int tightest = 0;
     for (;;) {
-        const int limit = limitOf(mount + path);
-        if (limit > 0)
-            tightest = tightest > 0 ? std::min(tightest, limit) : limit;
+        tightest = tighter(tightest, limitOf(mount + path));
         const auto slash = path.find_last_of('/');
         if (path.empty() || slash == std::string::npos)
             return tightest;
@@ -92,8 +95,7 @@ int cgroupCoreQuota(const std::string &membership, const std::string &groups) {
             limit = tightestLimit(groups, path, unifiedLimit);
         else if (namesCpuController(controllers))
             limit = tightestLimit(groups + "/" + controllers, path, legacyLimit);
-        if (limit > 0)
-            tightest = tightest > 0 ? std::min(tightest, limit) : limit;
+        tightest = tighter(tightest, limit);
     }
     return tightest;
 }
