@@ -1,5 +1,8 @@
 #include "app/error_explanation.h"
 
+#include "app/phrases.h"
+#include "model/pair_reading.h"
+
 #include "model/scheme.h"
 #include "model/scheme_codec.h"
 #include "model/scheme_location.h"
@@ -8,7 +11,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <optional>
+#include <string_view>
+#include <utility>
 
 namespace app {
 
@@ -70,38 +78,113 @@ QString missingFromPair(const PairNames &pair) {
         .arg(name(pair.elements), name(pair.links), folderOf(pair.elements));
 }
 
-// What makes a pair unreadable, from the lengths of its files.
-QString damagedPair(const PairNames &pair) {
-    const qint64 elements = QFileInfo(pair.elements).size(), links = QFileInfo(pair.links).size();
+// A file's bytes as Open reads them; none when it cannot be read now.
+std::optional<QByteArray> bytesOf(const QString &file) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return in.read(qint64(model::MaxPairFileBytes));
+}
+
+std::string_view viewOf(const QByteArray &bytes) {
+    return {bytes.constData(), std::size_t(bytes.size())};
+}
+
+// The first picture name of the elements file longer than its field, as a record number and
+// a length; none when every name fits.
+std::optional<std::pair<qulonglong, int>> longName(const QByteArray &bytes) {
+    const model::Records split = model::splitRecords(viewOf(bytes), model::ElementRecordSize);
+    for (std::size_t i = 0; i < split.records.size(); ++i) {
+        const int length = model::decodeElement(split.records[i]).FileName.length;
+        if (length > model::FileNameCapacity)
+            return std::pair{qulonglong(i + 1), length};
+    }
+    return std::nullopt;
+}
+
+// The first link that joins an element past the count, as its record; none when every link
+// joins two of them.
+std::optional<std::pair<qulonglong, model::TSchemeLink>> strayLink(const QByteArray &bytes,
+                                                                   qint64 elementCount) {
+    const model::Records split = model::splitRecords(viewOf(bytes), model::LinkRecordSize);
+    auto within = [&](int end) { return end >= 1 && end <= elementCount; };
+    for (std::size_t i = 0; i < split.records.size(); ++i) {
+        const model::TSchemeLink link = model::decodeLink(split.records[i]);
+        if (!within(link.FromElement) || !within(link.ToElement))
+            return std::pair{qulonglong(i + 1), link};
+    }
+    return std::nullopt;
+}
+
+// What in the elements file makes Open refuse it; empty when it takes the file. Bytes after
+// the last whole record are no fault: Open leaves them.
+QString elementsFault(const QString &file, qint64 count, const QByteArray &bytes) {
+    if (count > model::MaxElements)
+        return QCoreApplication::translate("Explanations",
+                                           "%1 holds %2 elements: a scheme holds at most 20 "
+                                           "elements.")
+            .arg(file)
+            .arg(count);
+    if (auto found = longName(bytes))
+        return QCoreApplication::translate("Explanations",
+                                           "%1, record %2: the picture's name is %3 characters "
+                                           "long, and a name holds at most 50.")
+            .arg(file)
+            .arg(found->first)
+            .arg(found->second);
+    return {};
+}
+
+// What in the links file makes Open refuse it, given the elements it is judged against.
+QString linksFault(const PairNames &pair, qint64 count, const QByteArray &bytes,
+                   qint64 elementCount) {
+    if (count > model::MaxLinks)
+        return QCoreApplication::translate("Explanations",
+                                           "%1 holds %2 links: a scheme holds at most 20 links.")
+            .arg(pair.links)
+            .arg(count);
+    if (auto found = strayLink(bytes, elementCount))
+        return QCoreApplication::translate("Explanations",
+                                           "%1, record %2: the link joins elements %3 and %4, "
+                                           "and %5 holds %6.")
+            .arg(pair.links)
+            .arg(found->first)
+            .arg(found->second.FromElement)
+            .arg(found->second.ToElement)
+            .arg(name(pair.elements), phrases::elements(int(elementCount)));
+    return {};
+}
+
+// What makes Open refuse a pair, looked for in its files as Open looks: the elements file
+// first, then the links judged against its elements.
+QString pairFault(const PairNames &pair) {
+    const std::optional<QByteArray> elements = bytesOf(pair.elements), links = bytesOf(pair.links);
+    if (!elements || !links)
+        return {};
+    const qint64 elementCount = QFileInfo(pair.elements).size() / qint64(model::ElementRecordSize);
+    QString fault = elementsFault(pair.elements, elementCount, *elements);
+    if (fault.isEmpty())
+        fault = linksFault(pair, QFileInfo(pair.links).size() / qint64(model::LinkRecordSize),
+                           *links, elementCount);
+    return fault;
+}
+
+// What makes a pair unreadable, from what its files hold now.
+QString damagedPair(const QString &message, const PairNames &pair) {
     const QString after = explanationText(
         QT_TRANSLATE_NOOP("Explanations", " The scheme on screen is kept as it was; "
                                           "scheme-tool check names each problem, and "
                                           "scheme-tool salvage keeps what can be kept."));
-    if (elements % qint64(model::ElementRecordSize) != 0)
+    if (message == platform::ReadBeyondEnd)
         return QCoreApplication::translate("Explanations",
-                                           "%1 is not a scheme file: its length is not a whole "
-                                           "number of 60-byte records.")
+                                           "A file of the pair %1 grew shorter while it was "
+                                           "read: another program may be writing it. Open it "
+                                           "again.")
                    .arg(pair.elements) +
                after;
-    if (links % qint64(model::LinkRecordSize) != 0)
-        return QCoreApplication::translate("Explanations",
-                                           "%1 is not a scheme file: its length is not a whole "
-                                           "number of 16-byte records.")
-                   .arg(pair.links) +
-               after;
-    if (elements / qint64(model::ElementRecordSize) > model::MaxElements)
-        return QCoreApplication::translate("Explanations",
-                                           "%1 holds %2 elements: a scheme holds at most 20 "
-                                           "elements.")
-                   .arg(pair.elements)
-                   .arg(elements / qint64(model::ElementRecordSize)) +
-               after;
-    if (links / qint64(model::LinkRecordSize) > model::MaxLinks)
-        return QCoreApplication::translate("Explanations",
-                                           "%1 holds %2 links: a scheme holds at most 20 links.")
-                   .arg(pair.links)
-                   .arg(links / qint64(model::LinkRecordSize)) +
-               after;
+    const QString fault = pairFault(pair);
+    if (!fault.isEmpty())
+        return fault + after;
     return QCoreApplication::translate("Explanations",
                                        "The pair %1 is damaged: a picture name is longer than 50 "
                                        "characters, or a link joins an element that %2 does not "
@@ -145,7 +228,7 @@ QString opening(const QString &message, const QString &chosen) {
     if (message == "File not found")
         return missingFromPair(pair);
     if (message == platform::RangeCheckError || message == platform::ReadBeyondEnd)
-        return damagedPair(pair);
+        return damagedPair(message, pair);
     if (message == "File access denied")
         return unreadable(pair);
     return QCoreApplication::translate("Explanations",

@@ -16,6 +16,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace app {
 
 namespace {
@@ -29,9 +31,11 @@ QList<QRect> screenAreas() {
 
 // Where the window first opens, in the screen's own units.
 constexpr QPoint DefaultPlace(208, 108);
-// How often and how long the window looks for the frame the window manager gives it.
-constexpr int FrameLookMs = 50;
-constexpr int FrameLooks = 100;
+// How soon and for how long the window looks for the frame the window manager gives it. A
+// manager tells it within a few looks; without one there is nothing to wait for, so each look
+// waits twice as long as the one before.
+constexpr int FirstFrameLookMs = 50;
+constexpr int FrameLookForMs = 5000;
 // The borders left and right of a frame not yet known, together.
 constexpr int AssumedBorders = 8;
 
@@ -91,15 +95,22 @@ bool MainWindow::frameKnown() const {
 }
 
 // A window manager tells the frame's size some time after the window shows, with no event of
-// its own: the window looks for it a few times and fits the screen again once it is known.
+// its own: the window looks for it a few times, ever less often, and fits the screen again once
+// it is known.
 void MainWindow::awaitFrame() {
     auto *look = new QTimer(this);
-    look->setInterval(FrameLookMs);
-    connect(look, &QTimer::timeout, this, [this, look, left = FrameLooks]() mutable {
+    look->setObjectName("frameLook");
+    look->setSingleShot(true);
+    look->setInterval(FirstFrameLookMs);
+    connect(look, &QTimer::timeout, this, [this, look, waited = 0]() mutable {
         if (frameKnown() && !fittedToFrame_)
             fitScreen();
-        if (frameKnown() || --left == 0)
+        waited += look->interval();
+        if (frameKnown() || waited >= FrameLookForMs) {
             look->deleteLater();
+            return;
+        }
+        look->start(std::min(2 * look->interval(), FrameLookForMs - waited));
     });
     look->start();
 }

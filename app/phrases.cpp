@@ -240,6 +240,14 @@ QString restored(const QString &file) {
     return QCoreApplication::translate("Phrases", "Earlier version of %1 restored").arg(file);
 }
 
+QString restoredWithoutFile(const QString &file, const QString &missing) {
+    return QCoreApplication::translate(
+               "Phrases",
+               "Earlier version of %1 restored; %2 was not there when it was kept, and Save "
+               "writes it empty")
+        .arg(file, missing);
+}
+
 QString replacePair(const QString &name) {
     return QCoreApplication::translate("Phrases", "Replace %1.ob and %1.lin?").arg(name);
 }

@@ -50,6 +50,9 @@ QString versionNotKept(const QString &file, const QString &folder, const QString
 QString libraryInstead();
 // "Earlier version of NAME.ob restored".
 QString restored(const QString &file);
+// The same for a version kept while one file of the pair was not there: "Earlier version of
+// NAME.ob restored; NAME.lin was not there when it was kept, and Save writes it empty".
+QString restoredWithoutFile(const QString &file, const QString &missing);
 
 // Another program changed or removed the scheme's pair: "Reloaded AMP.ob: changed by another
 // program" for an unmodified scheme, the status strip's warnings for a modified one, and the

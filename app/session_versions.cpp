@@ -5,8 +5,10 @@
 #include "app/canvas_input.h"
 #include "app/phrases.h"
 #include "edit/transaction.h"
+#include "model/scheme_location.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace app {
 
@@ -34,15 +36,26 @@ std::vector<model::StoredVersion> Session::earlierVersions() const {
 
 void Session::restoreVersion(const std::string &path) {
     lastResult_.clear();
-    const model::Scheme restored =
-        model::schemeOfVersion(model::readVersion(path), document_.scheme);
+    const model::VersionContents contents = model::readVersion(path);
+    const model::Scheme restored = model::schemeOfVersion(contents, document_.scheme);
     canvas_.cancelGesture();
     edit::Transaction step(history_, document_.scheme, edit::StepKind::Restore);
     document_.scheme = restored;
     step.commit();
     canvas_.showSelection({});
     canvas_.DrawScheme();
-    lastResult_ = phrases::restored(elementsFileName());
+    // A file the pair lacked when the version was kept comes back empty with the next Save:
+    // the user is told, as the list told it.
+    auto named = [this](const char *ending) {
+        return QFileInfo(QString::fromStdString(model::pairFileName(document_.location, ending)))
+            .fileName();
+    };
+    if (!contents.elements)
+        lastResult_ = phrases::restoredWithoutFile(named("ob"), named("ob"));
+    else if (!contents.links)
+        lastResult_ = phrases::restoredWithoutFile(named("ob"), named("lin"));
+    else
+        lastResult_ = phrases::restored(named("ob"));
 }
 
 } // namespace app

@@ -29,16 +29,22 @@ QString keptAt(const model::StoredVersion &version) {
         .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-// The version's drawing and counts; a version that cannot be read shows why instead.
+// The version's drawing and counts, and which files of the pair were there when it was kept;
+// a version that cannot be read shows why instead.
 struct VersionLook {
     render::PairPreview preview;
     QString error;
+    bool hadElements = true;
+    bool hadLinks = true;
 };
 
 VersionLook lookAt(const model::StoredVersion &version) {
     VersionLook look;
     try {
-        model::Scheme scheme = model::schemeOfVersion(model::readVersion(version.path));
+        const model::VersionContents contents = model::readVersion(version.path);
+        look.hadElements = contents.elements.has_value();
+        look.hadLinks = contents.links.has_value();
+        model::Scheme scheme = model::schemeOfVersion(contents);
         look.preview.opensCleanly = true;
         render::drawPreview(look.preview, scheme, VersionDrawingSize);
     } catch (const platform::RunError &error) {
@@ -51,9 +57,16 @@ QString itemText(const model::StoredVersion &version, const VersionLook &look) {
     if (!look.error.isEmpty())
         return QCoreApplication::translate("app::VersionsDialog", "%1 — cannot be read: %2")
             .arg(keptAt(version), look.error);
+    // A file that was not there is said so, not counted as empty: restoring such a version
+    // and saving it writes that file empty.
+    const QString elements =
+        look.hadElements ? phrases::elements(look.preview.elementCount)
+                         : QCoreApplication::translate("app::VersionsDialog", "no elements file");
+    const QString links = look.hadLinks
+                              ? phrases::links(look.preview.linkCount)
+                              : QCoreApplication::translate("app::VersionsDialog", "no links file");
     return QCoreApplication::translate("app::VersionsDialog", "%1 — %2, %3")
-        .arg(keptAt(version), phrases::elements(look.preview.elementCount),
-             phrases::links(look.preview.linkCount));
+        .arg(keptAt(version), elements, links);
 }
 
 } // namespace

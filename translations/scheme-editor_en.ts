@@ -505,14 +505,6 @@
         <translation> The scheme on screen is kept as it was; scheme-tool check names each problem, and scheme-tool salvage keeps what can be kept.</translation>
     </message>
     <message>
-        <source>%1 is not a scheme file: its length is not a whole number of 60-byte records.</source>
-        <translation>%1 is not a scheme file: its length is not a whole number of 60-byte records.</translation>
-    </message>
-    <message>
-        <source>%1 is not a scheme file: its length is not a whole number of 16-byte records.</source>
-        <translation>%1 is not a scheme file: its length is not a whole number of 16-byte records.</translation>
-    </message>
-    <message>
         <source>%1 holds %2 elements: a scheme holds at most 20 elements.</source>
         <translation>%1 holds %2 elements: a scheme holds at most 20 elements.</translation>
     </message>
@@ -591,6 +583,18 @@
     <message>
         <source>A scheme holds at most 20 links. Delete one first, or start another scheme.</source>
         <translation>A scheme holds at most 20 links. Delete one first, or start another scheme.</translation>
+    </message>
+    <message>
+        <source>%1, record %2: the picture's name is %3 characters long, and a name holds at most 50.</source>
+        <translation>%1, record %2: the picture's name is %3 characters long, and a name holds at most 50.</translation>
+    </message>
+    <message>
+        <source>%1, record %2: the link joins elements %3 and %4, and %5 holds %6.</source>
+        <translation>%1, record %2: the link joins elements %3 and %4, and %5 holds %6.</translation>
+    </message>
+    <message>
+        <source>A file of the pair %1 grew shorter while it was read: another program may be writing it. Open it again.</source>
+        <translation>A file of the pair %1 grew shorter while it was read: another program may be writing it. Open it again.</translation>
     </message>
 </context>
 <context>
@@ -1049,6 +1053,10 @@ Settings: %6</translation>
         <source>Duplicate redone</source>
         <translation>Duplicate redone</translation>
     </message>
+    <message>
+        <source>Earlier version of %1 restored; %2 was not there when it was kept, and Save writes it empty</source>
+        <translation>Earlier version of %1 restored; %2 was not there when it was kept, and Save writes it empty</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -1335,6 +1343,14 @@ Settings: %6</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>no elements file</source>
+        <translation>no elements file</translation>
+    </message>
+    <message>
+        <source>no links file</source>
+        <translation>no links file</translation>
     </message>
 </context>
 </TS>

@@ -505,14 +505,6 @@
         <translation> Схема на экране осталась прежней; scheme-tool check называет каждую ошибку, а scheme-tool salvage сохраняет то, что можно спасти.</translation>
     </message>
     <message>
-        <source>%1 is not a scheme file: its length is not a whole number of 60-byte records.</source>
-        <translation>%1 — не файл схемы: его длина не кратна записи в 60 байт.</translation>
-    </message>
-    <message>
-        <source>%1 is not a scheme file: its length is not a whole number of 16-byte records.</source>
-        <translation>%1 — не файл схемы: его длина не кратна записи в 16 байт.</translation>
-    </message>
-    <message>
         <source>%1 holds %2 elements: a scheme holds at most 20 elements.</source>
         <translation>В %1 элементов: %2, а в схеме их не больше 20.</translation>
     </message>
@@ -591,6 +583,18 @@
     <message>
         <source>A scheme holds at most 20 links. Delete one first, or start another scheme.</source>
         <translation>В схеме не больше 20 линий. Сначала удалите одну или начните другую схему.</translation>
+    </message>
+    <message>
+        <source>%1, record %2: the picture's name is %3 characters long, and a name holds at most 50.</source>
+        <translation>%1, запись %2: длина имени картинки — %3, а имя вмещает не больше 50 знаков.</translation>
+    </message>
+    <message>
+        <source>%1, record %2: the link joins elements %3 and %4, and %5 holds %6.</source>
+        <translation>%1, запись %2: линия соединяет элементы %3 и %4, а в %5 их %6.</translation>
+    </message>
+    <message>
+        <source>A file of the pair %1 grew shorter while it was read: another program may be writing it. Open it again.</source>
+        <translation>Файл пары %1 стал короче, пока его читали: возможно, его записывает другая программа. Откройте пару снова.</translation>
     </message>
 </context>
 <context>
@@ -1052,6 +1056,10 @@ Settings: %6</source>
         <source>Duplicate redone</source>
         <translation>Дублирование повторено</translation>
     </message>
+    <message>
+        <source>Earlier version of %1 restored; %2 was not there when it was kept, and Save writes it empty</source>
+        <translation>Прежняя версия %1 восстановлена; файла %2 тогда не было, и «Сохранить» запишет его пустым</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -1338,6 +1346,14 @@ Settings: %6</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>no elements file</source>
+        <translation>нет файла элементов</translation>
+    </message>
+    <message>
+        <source>no links file</source>
+        <translation>нет файла линий</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,9 @@
 #include "app/files_fixture.h"
 
 #include "model/scheme_codec.h"
+#include "model/version_store.h"
+
+#include <optional>
 
 namespace earlier_versions_test {
 
@@ -99,6 +102,38 @@ TEST_F(EarlierVersions, AVersionThatCannotBeRestoredChangesNothing) {
         EXPECT_TRUE(window.errors[0].startsWith(c.error)) << window.errors[0].toStdString();
         EXPECT_EQ(editor.session().revision(), revision) << c.what;
         EXPECT_FALSE(editor.session().isModified()) << c.what;
+    }
+}
+
+// A version kept while one file of the pair was not there restores that file as empty, and
+// says so: the Save after it writes the file with no records.
+TEST_F(EarlierVersions, AVersionKeptWithoutOneOfItsFilesSaysSoAndSaveWritesItEmpty) {
+    struct Case {
+        const char *what;
+        std::optional<std::string> elements;
+        std::optional<std::string> links;
+        const char *missing;
+    };
+    const model::Scheme two = sample(2, 1);
+    const Case cases[] = {
+        {"no links file", model::encodeElements(two), std::nullopt, "PLAN.lin"},
+        {"no elements file", std::nullopt, "", "PLAN.ob"},
+    };
+    writeFixturePair("PLAN");
+    open("PLAN.ob");
+    const model::VersionStore store(versionsFolder().toStdString());
+    for (const Case &c : cases) {
+        store.keep({model::versionedPairName(editor.session().location()), c.elements, c.links});
+        restore(editor.session().earlierVersions().back().path);
+        EXPECT_TRUE(window.errors.isEmpty()) << c.what;
+        EXPECT_EQ(editor.session().lastResult(),
+                  QString("Earlier version of PLAN.ob restored; %1 was not there when it was "
+                          "kept, and Save writes it empty")
+                      .arg(c.missing))
+            << c.what;
+        save();
+        EXPECT_EQ(pairBytes("PLAN"), c.elements.value_or("") + "|" + c.links.value_or(""))
+            << c.what;
     }
 }
 

@@ -118,9 +118,17 @@ const Explanation Explanations[] = {
     {"OpenFails", "LinkLoop", "BAD.ob", " could not be opened"},
     {"OpenFails", "TwentyOneElements", "BAD.ob", " holds 21 elements: a scheme holds at most 20"},
     {"OpenFails", "TwentyOneLinks", "BAD.lin", " holds 21 links: a scheme holds at most 20"},
-    {"OpenFails", "NameLength51", "BAD.ob", " is damaged"},
-    {"OpenFails", "LinkEndZero", "BAD.ob", " is damaged"},
-    {"OpenFails", "LinkEndAboveTheCount", "BAD.ob", " is damaged"},
+    {"OpenFails", "NameLength51", "BAD.ob",
+     ", record 1: the picture's name is 51 characters long, and a name holds at most 50"},
+    {"OpenFails", "NameLength51AfterAWholeRecordAndBeforeTrailingBytes", "BAD.ob",
+     ", record 2: the picture's name is 51 characters long"},
+    {"OpenFails", "LinkEndZero", "BAD.lin",
+     ", record 1: the link joins elements 0 and 1, and BAD.ob holds 2 elements"},
+    {"OpenFails", "LinkEndAboveTheCount", "BAD.lin",
+     ", record 1: the link joins elements 1 and 3, and BAD.ob holds 2 elements"},
+    {"OpenFails", "LinkEndAboveTheCountInFilesWithTrailingBytes", "BAD.lin",
+     ", record 2: the link joins elements 1 and 3, and BAD.ob holds 2 elements"},
+    {"OpenFails", "TwentyOneElementsAndTrailingBytes", "BAD.ob", " holds 21 elements"},
     {"OpenFails", "SaveCutShortAfterItsRenamesOverAPairWithoutLinks", "BAD.lin",
      " is missing beside BAD.ob"},
     {"OpenFails", "TooManyOpenFiles", "BAD.ob", " could not be opened"},
@@ -210,75 +218,97 @@ TEST_P(OpenFails, WithItsMessageAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Causes, OpenFails,
-    testing::Values(Failure{"ElementsFileMissing", [](auto &t) { put(t, "BAD.lin", ""); }, "bad.ob",
-                            "File not found."},
-                    Failure{"LinksFileMissing", [](auto &t) { put(t, "BAD.ob", elements(2)); },
-                            "bad.ob", "File not found."},
-                    Failure{"FolderMissing", [](auto &) {}, "nowhere/bad.ob", "Invalid filename."},
-                    Failure{"FileAsFolder", [](auto &) {}, "A.ob/bad.ob", "Invalid filename."},
-                    Failure{"ElementsNameIsAFolder",
-                            [](auto &t) {
-                                makeFolder(t, "BAD.ob");
-                                put(t, "BAD.lin", "");
-                            },
-                            "bad.ob", "File access denied."},
-                    Failure{"LinksNameIsAFolder",
-                            [](auto &t) {
-                                put(t, "BAD.ob", elements(2));
-                                makeFolder(t, "BAD.lin");
-                            },
-                            "bad.ob", "File access denied."},
-                    Failure{"LinkLoop",
-                            [](auto &t) {
-                                std::filesystem::create_symlink(t.folder.file("BAD.ob"),
-                                                                t.folder.file("BAD.ob"));
-                                put(t, "BAD.lin", "");
-                            },
-                            "bad.ob", "I/O error 40."},
-                    Failure{"TwentyOneElements",
-                            [](auto &t) {
-                                put(t, "BAD.ob", elements(21));
-                                put(t, "BAD.lin", "");
-                            },
-                            "bad.ob", "Range check error."},
-                    Failure{"TwentyOneLinks",
-                            [](auto &t) {
-                                put(t, "BAD.ob", elements(2));
-                                put(t, "BAD.lin", RecordBytes().link(0, 0, 0, 1, 2, 1).repeat(21));
-                            },
-                            "bad.ob", "Range check error."},
-                    Failure{"NameLength51",
-                            [](auto &t) {
-                                put(t, "BAD.ob",
-                                    RecordBytes().int32(1).int32(1).byte(51).chars("n", 51));
-                                put(t, "BAD.lin", "");
-                            },
-                            "bad.ob", "Range check error."},
-                    Failure{"LinkEndZero",
-                            [](auto &t) {
-                                put(t, "BAD.ob", elements(2));
-                                put(t, "BAD.lin", oneLink(0, 1));
-                            },
-                            "bad.ob", "Range check error."},
-                    Failure{"LinkEndAboveTheCount",
-                            [](auto &t) {
-                                put(t, "BAD.ob", elements(2));
-                                put(t, "BAD.lin", oneLink(1, 3));
-                            },
-                            "bad.ob", "Range check error."},
-                    // The save's new links file is taken back, as the pair had none.
-                    Failure{"SaveCutShortAfterItsRenamesOverAPairWithoutLinks",
-                            [](auto &t) { put(t, "BAD.ob", elements(2)); },
-                            "bad.ob",
-                            "File not found.",
-                            {},
-                            saveKilledAfterItsRenames},
-                    Failure{"TooManyOpenFiles",
-                            [](auto &t) {
-                                put(t, "BAD.ob", elements(2));
-                                put(t, "BAD.lin", "");
-                            },
-                            "bad.ob", "Too many open files.", tooManyOpenFiles}),
+    testing::Values(
+        Failure{"ElementsFileMissing", [](auto &t) { put(t, "BAD.lin", ""); }, "bad.ob",
+                "File not found."},
+        Failure{"LinksFileMissing", [](auto &t) { put(t, "BAD.ob", elements(2)); }, "bad.ob",
+                "File not found."},
+        Failure{"FolderMissing", [](auto &) {}, "nowhere/bad.ob", "Invalid filename."},
+        Failure{"FileAsFolder", [](auto &) {}, "A.ob/bad.ob", "Invalid filename."},
+        Failure{"ElementsNameIsAFolder",
+                [](auto &t) {
+                    makeFolder(t, "BAD.ob");
+                    put(t, "BAD.lin", "");
+                },
+                "bad.ob", "File access denied."},
+        Failure{"LinksNameIsAFolder",
+                [](auto &t) {
+                    put(t, "BAD.ob", elements(2));
+                    makeFolder(t, "BAD.lin");
+                },
+                "bad.ob", "File access denied."},
+        Failure{"LinkLoop",
+                [](auto &t) {
+                    std::filesystem::create_symlink(t.folder.file("BAD.ob"),
+                                                    t.folder.file("BAD.ob"));
+                    put(t, "BAD.lin", "");
+                },
+                "bad.ob", "I/O error 40."},
+        Failure{"TwentyOneElements",
+                [](auto &t) {
+                    put(t, "BAD.ob", elements(21));
+                    put(t, "BAD.lin", "");
+                },
+                "bad.ob", "Range check error."},
+        Failure{"TwentyOneLinks",
+                [](auto &t) {
+                    put(t, "BAD.ob", elements(2));
+                    put(t, "BAD.lin", RecordBytes().link(0, 0, 0, 1, 2, 1).repeat(21));
+                },
+                "bad.ob", "Range check error."},
+        Failure{"NameLength51",
+                [](auto &t) {
+                    put(t, "BAD.ob", RecordBytes().int32(1).int32(1).byte(51).chars("n", 51));
+                    put(t, "BAD.lin", "");
+                },
+                "bad.ob", "Range check error."},
+        // Bytes after the last whole record are no fault: the explanation
+        // names what Open refuses.
+        Failure{"NameLength51AfterAWholeRecordAndBeforeTrailingBytes",
+                [](auto &t) {
+                    put(t, "BAD.ob",
+                        elements(1) +
+                            RecordBytes().int32(1).int32(1).byte(51).chars("n", 51).str() + "tail");
+                    put(t, "BAD.lin", "");
+                },
+                "bad.ob", "Range check error."},
+        Failure{"LinkEndAboveTheCountInFilesWithTrailingBytes",
+                [](auto &t) {
+                    put(t, "BAD.ob", elements(2) + "xyz");
+                    put(t, "BAD.lin", oneLink(1, 2) + oneLink(1, 3) + "q");
+                },
+                "bad.ob", "Range check error."},
+        Failure{"TwentyOneElementsAndTrailingBytes",
+                [](auto &t) {
+                    put(t, "BAD.ob", elements(21) + "z");
+                    put(t, "BAD.lin", "");
+                },
+                "bad.ob", "Range check error."},
+        Failure{"LinkEndZero",
+                [](auto &t) {
+                    put(t, "BAD.ob", elements(2));
+                    put(t, "BAD.lin", oneLink(0, 1));
+                },
+                "bad.ob", "Range check error."},
+        Failure{"LinkEndAboveTheCount",
+                [](auto &t) {
+                    put(t, "BAD.ob", elements(2));
+                    put(t, "BAD.lin", oneLink(1, 3));
+                },
+                "bad.ob", "Range check error."},
+        // The save's new links file is taken back, as the pair had none.
+        Failure{"SaveCutShortAfterItsRenamesOverAPairWithoutLinks",
+                [](auto &t) { put(t, "BAD.ob", elements(2)); },
+                "bad.ob",
+                "File not found.",
+                {},
+                saveKilledAfterItsRenames},
+        Failure{"TooManyOpenFiles",
+                [](auto &t) {
+                    put(t, "BAD.ob", elements(2));
+                    put(t, "BAD.lin", "");
+                },
+                "bad.ob", "Too many open files.", tooManyOpenFiles}),
     [](const testing::TestParamInfo<Failure> &info) { return info.param.what; });
 
 // Another program cuts the file while it is read.

@@ -88,6 +88,24 @@ TEST_F(VersionsDialogTest, ListsTheNewestFirstWithTheirCountsAndRestoresTheChose
     EXPECT_EQ(dialog.result(), QDialog::Rejected) << "Enter on it restores nothing";
 }
 
+// A file the pair lacked when the version was kept is named as missing, not counted as empty,
+// and the version can still be restored.
+TEST_F(VersionsDialogTest, AFileThePairLackedIsListedAsMissing) {
+    const std::string pairName = model::versionedPairName(plan);
+    const std::string twoElements = model::encodeElements(schemeOf({{40, 40}, {120, 40}}));
+    store.keep({pairName, twoElements, std::nullopt});
+    store.keep({pairName, std::nullopt, ""});
+    std::vector<model::StoredVersion> kept = versions();
+    ASSERT_EQ(kept.size(), 5u);
+    app::VersionsDialog dialog(nullptr, "PLAN.ob", {kept.end() - 2, kept.end()});
+    auto *list = dialog.findChild<QListWidget *>("versionsList");
+    EXPECT_EQ(itemsOf(*list),
+              QStringList({"no elements file, 0 links", "2 elements, no links file"}));
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_TRUE(dialog.findChild<QPushButton *>("restoreButton")->isEnabled());
+    EXPECT_EQ(dialog.chosen(), kept[3].path);
+}
+
 TEST_F(VersionsDialogTest, WithoutVersionsSaysSoAndRestoresNothing) {
     app::VersionsDialog dialog(nullptr, "OTHER.ob", {});
     EXPECT_FALSE(dialog.findChild<QPushButton *>("restoreButton")->isEnabled());

@@ -9,12 +9,17 @@
 #include "support/waiting.h"
 
 #include <QAction>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace window_resize_test {
 
@@ -103,6 +108,25 @@ TEST_F(WindowResize, TheWindowOpensAtTheLayoutsSizeAndGrowsNoSmaller) {
     testing_support::handleQueuedEvents();
     EXPECT_EQ(control("client")->size(), QSize(app::ClientWidth, app::ClientHeight));
     EXPECT_NE(window->maximumSize(), window->minimumSize()) << "it can grow";
+}
+
+// With no frame told, as without a window manager, the window looks for it ever less often:
+// five looks take more than a second and a half, where looking every 50 ms would take a
+// quarter. (The offscreen platform tells a frame unless the window has none.)
+TEST_F(WindowResize, WithNoFrameToldTheFrameIsLookedForEverLessOften) {
+    library.writeLibrary(2);
+    window = std::make_unique<app::MainWindow>();
+    window->setWindowFlag(Qt::FramelessWindowHint);
+    QElapsedTimer sinceShown;
+    sinceShown.start();
+    window->show();
+    QPointer<QTimer> look = window->findChild<QTimer *>("frameLook");
+    ASSERT_FALSE(look.isNull());
+    std::vector<qint64> looks;
+    QObject::connect(look, &QTimer::timeout, [&] { looks.push_back(sinceShown.elapsed()); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return look.isNull() || looks.size() >= 5; }, 10000));
+    ASSERT_GE(looks.size(), 5u);
+    EXPECT_GE(looks[4], 1500) << "the fifth look came after " << looks[4] << " ms";
 }
 
 // Twenty entries fill ten rows: a palette 640 pixels high shows them all, with nothing to
