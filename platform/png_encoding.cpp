@@ -1,27 +1,19 @@
 #include "platform/png_encoding.h"
 
-#include "platform/run_error.h"
+#include "platform/row_deflater.h"
 
 #include <zlib.h>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <optional>
-#include <string>
 #include <vector>
 
 namespace platform {
 
 namespace {
 
-// Chosen by measurement on drawn schemes: level 3 encodes a canvas in the time level 1 or
-// run-length matches take and 10-25 % smaller; level 6 saves another 40 % of a few kilobytes
-// at one and a half to twice the time, level 9 at four to six times.
-constexpr int Level = 3;
-constexpr int MemoryLevel = 8;
 constexpr int MaxPaletteColours = 256;
-
 enum class Filter : unsigned char { None = 0, Sub = 1 };
 
 // A drawing is mostly runs of one colour: each colour is looked up once for its run.
@@ -33,30 +25,36 @@ const Bitmap::Word *runEnd(const Bitmap::Word *run, const Bitmap::Word *end) {
 // Whether a row holds the same pixels as the one above it: a drawing has many such rows, and
 // they encode as the row above did.
 bool sameAsRowAbove(const Bitmap &bitmap, int y) {
-    return y > 0 && std::equal(bitmap.row(y), bitmap.row(y) + bitmap.width(), bitmap.row(y - 1));
+    return y > 0 &&
+           std::memcmp(bitmap.row(y), bitmap.row(y - 1),
+                       static_cast<std::size_t>(bitmap.width()) * sizeof(Bitmap::Word)) == 0;
 }
 
-// The colours of a bitmap in the order they first appear, when there are at most 256.
+// The colours of a bitmap in the order they first appear, at most 256 of them.
 class Palette {
 public:
-    static std::optional<Palette> of(const Bitmap &bitmap) {
-        Palette palette;
-        for (int y = 0; y < bitmap.height(); ++y) {
-            if (sameAsRowAbove(bitmap, y))
-                continue;
-            const Bitmap::Word *row = bitmap.row(y), *end = row + bitmap.width();
-            for (const Bitmap::Word *run = row; run != end; run = runEnd(run, end))
-                if (!palette.add(*run & 0xFFFFFF))
-                    return std::nullopt;
-        }
-        return palette;
+    void clear() {
+        slots_.fill({});
+        size_ = 0;
     }
-
-    int size() const { return static_cast<int>(colours_.size()); }
+    // The index of a colour, which gets the next one when it is new; -1 when the palette is
+    // full without it.
+    int indexOf(Color colour) {
+        std::size_t at = (colour * 2654435761u) % SlotCount;
+        while (slots_[at].used && slots_[at].colour != colour)
+            at = (at + 1) % SlotCount;
+        if (slots_[at].used)
+            return slots_[at].index;
+        if (size_ == MaxPaletteColours)
+            return -1;
+        slots_[at] = {colour, static_cast<unsigned char>(size_), true};
+        colours_[static_cast<std::size_t>(size_)] = colour;
+        return size_++;
+    }
+    int size() const { return size_; }
     Color colour(int index) const { return colours_[static_cast<std::size_t>(index)]; }
-    unsigned char indexOf(Color colour) const { return slots_[find(colour)].index; }
     // The bits a pixel needs to hold any of the colours.
-    int bitDepth() const { return size() <= 2 ? 1 : size() <= 4 ? 2 : size() <= 16 ? 4 : 8; }
+    int bitDepth() const { return size_ <= 2 ? 1 : size_ <= 4 ? 2 : size_ <= 16 ? 4 : 8; }
 
 private:
     struct Slot {
@@ -67,107 +65,106 @@ private:
     // Open addressing in twice as many slots as there can be colours.
     static constexpr std::size_t SlotCount = 2 * MaxPaletteColours;
 
-    std::size_t find(Color colour) const {
-        std::size_t at = (colour * 2654435761u) % SlotCount;
-        while (slots_[at].used && slots_[at].colour != colour)
-            at = (at + 1) % SlotCount;
-        return at;
-    }
-    bool add(Color colour) {
-        std::size_t at = find(colour);
-        if (slots_[at].used)
-            return true;
-        if (size() == MaxPaletteColours)
-            return false;
-        slots_[at] = {colour, static_cast<unsigned char>(size()), true};
-        colours_.push_back(colour);
-        return true;
-    }
-
     std::array<Slot, SlotCount> slots_{};
-    std::vector<Color> colours_;
+    std::array<Color, MaxPaletteColours> colours_{};
+    int size_ = 0;
 };
 
-void putBig32(std::string &to, std::uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8)
-        to.push_back(static_cast<char>((value >> shift) & 0xFF));
-}
-
-void putChunk(std::string &file, const char *type, const std::string &data) {
-    putBig32(file, static_cast<std::uint32_t>(data.size()));
-    std::size_t start = file.size();
-    file.append(type, 4);
-    file.append(data);
-    uLong crc = crc32(0, reinterpret_cast<const Bytef *>(file.data() + start),
-                      static_cast<uInt>(file.size() - start));
-    putBig32(file, static_cast<std::uint32_t>(crc));
-}
-
-// zlib's stream over the filtered rows, growing its output as it goes.
-class Deflater {
+// A bitmap's pixels as palette indices, made in one pass over the pixels that also finds the
+// palette, since the 32-bit pixels are four times the bytes of their indices. Each row unlike
+// the one above is kept as a filter byte and one index a pixel; a row like the one above is
+// only marked, and encodes as the row above did.
+class IndexedRows {
 public:
-    Deflater() {
-        if (deflateInit2(&stream_, Level, Z_DEFLATED, 15, MemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
-            throw RunError("Out of memory");
+    // False when the bitmap has more colours than a palette holds.
+    bool index(const Bitmap &bitmap, Palette &palette) {
+        const auto stride = static_cast<std::size_t>(bitmap.width()) + 1;
+        const auto height = static_cast<std::size_t>(bitmap.height());
+        // Grown only, never cleared: every byte used is written first.
+        if (bytes_.size() < stride * height)
+            bytes_.resize(stride * height);
+        repeats_.assign(height, false);
+        palette.clear();
+        unsigned char *to = bytes_.data();
+        for (int y = 0; y < bitmap.height(); ++y) {
+            if (sameAsRowAbove(bitmap, y)) {
+                repeats_[static_cast<std::size_t>(y)] = true;
+                continue;
+            }
+            if (!indexRow(bitmap.row(y), bitmap.width(), palette, to))
+                return false;
+            to += stride;
+        }
+        return true;
     }
-    ~Deflater() { deflateEnd(&stream_); }
-    Deflater(const Deflater &) = delete;
-    Deflater &operator=(const Deflater &) = delete;
-
-    void add(const std::vector<unsigned char> &row) { run(row.data(), row.size(), Z_NO_FLUSH); }
-    std::string finish() {
-        run(nullptr, 0, Z_FINISH);
-        out_.resize(stream_.total_out);
-        return std::move(out_);
+    bool repeats(int y) const { return repeats_[static_cast<std::size_t>(y)]; }
+    // The indices of the k-th row unlike the one above, after its filter byte.
+    const unsigned char *row(std::size_t k, int width) const {
+        return bytes_.data() + k * (static_cast<std::size_t>(width) + 1);
     }
 
 private:
-    void run(const unsigned char *data, std::size_t size, int flush) {
-        stream_.next_in = const_cast<Bytef *>(data);
-        stream_.avail_in = static_cast<uInt>(size);
-        for (;;) {
-            if (out_.size() - stream_.total_out < 4096)
-                out_.resize(out_.size() * 2 + 65536);
-            stream_.next_out = reinterpret_cast<Bytef *>(out_.data() + stream_.total_out);
-            stream_.avail_out = static_cast<uInt>(out_.size() - stream_.total_out);
-            int result = deflate(&stream_, flush);
-            if (result == Z_STREAM_END ||
-                (flush != Z_FINISH && stream_.avail_in == 0 && stream_.avail_out > 0))
-                return;
-            if (result != Z_OK && result != Z_BUF_ERROR)
-                throw RunError("Out of memory");
+    static bool indexRow(const Bitmap::Word *pixels, int width, Palette &palette,
+                         unsigned char *to) {
+        *to++ = static_cast<unsigned char>(Filter::None);
+        for (const Bitmap::Word *run = pixels, *end = pixels + width; run != end;) {
+            const Bitmap::Word *next = runEnd(run, end);
+            int index = palette.indexOf(*run & 0xFFFFFF);
+            if (index < 0)
+                return false;
+            to = std::fill_n(to, next - run, static_cast<unsigned char>(index));
+            run = next;
         }
+        return true;
     }
 
-    z_stream stream_{};
-    std::string out_;
+    std::vector<unsigned char> bytes_;
+    std::vector<bool> repeats_;
 };
 
-// The palette index of each pixel of a bitmap's row, each repeated scale times, and zeros up
-// to a whole number of bytes.
-void indexRow(const Bitmap::Word *pixels, int width, int scale, const Palette &palette,
-              std::vector<unsigned char> &indices) {
-    auto at = indices.begin();
-    for (const Bitmap::Word *run = pixels, *end = pixels + width; run != end;) {
-        const Bitmap::Word *next = runEnd(run, end);
-        auto length = static_cast<std::ptrdiff_t>(next - run) * scale;
-        std::fill(at, at + length, palette.indexOf(*run & 0xFFFFFF));
-        at += length;
-        run = next;
+// Indices packed Depth bits each, most significant bits first; the last byte is filled up
+// with zero bits. The depth is a constant so that each byte is made with fixed shifts.
+template <int Depth>
+void packIndices(const unsigned char *indices, std::size_t count, unsigned char *to) {
+    constexpr std::size_t PerByte = 8 / Depth;
+    const std::size_t whole = count / PerByte;
+    for (std::size_t i = 0; i < whole; ++i, indices += PerByte) {
+        unsigned byte = 0;
+        for (std::size_t k = 0; k < PerByte; ++k)
+            byte = byte << Depth | indices[k];
+        to[i] = static_cast<unsigned char>(byte);
     }
-    std::fill(at, indices.end(), 0);
+    if (const std::size_t rest = count % PerByte) {
+        unsigned byte = 0;
+        for (std::size_t k = 0; k < rest; ++k)
+            byte = byte << Depth | indices[k];
+        to[whole] = static_cast<unsigned char>(byte << (Depth * (PerByte - rest)));
+    }
 }
 
-// The indices packed most significant bits first, after the row's filter byte.
-void packRow(const std::vector<unsigned char> &indices, int depth,
-             std::vector<unsigned char> &row) {
-    const std::size_t perByte = static_cast<std::size_t>(8 / depth);
+// A row's indices, each repeated scale times (in scaled) and packed depth bits each, after
+// the row's filter byte.
+void packRow(const unsigned char *indices, int width, int scale, int depth,
+             std::vector<unsigned char> &scaled, std::vector<unsigned char> &row) {
+    auto count = static_cast<std::size_t>(width);
+    if (scale > 1) {
+        scaled.resize(count * static_cast<std::size_t>(scale));
+        auto to = scaled.begin();
+        for (std::size_t x = 0; x < count; ++x)
+            to = std::fill_n(to, scale, indices[x]);
+        indices = scaled.data();
+        count = scaled.size();
+    }
     row[0] = static_cast<unsigned char>(Filter::None);
-    for (std::size_t at = 1, i = 0; at < row.size(); ++at) {
-        unsigned byte = 0;
-        for (std::size_t k = 0; k < perByte; ++k)
-            byte = byte << depth | indices[i++];
-        row[at] = static_cast<unsigned char>(byte);
+    switch (depth) {
+    case 1:
+        return packIndices<1>(indices, count, row.data() + 1);
+    case 2:
+        return packIndices<2>(indices, count, row.data() + 1);
+    case 4:
+        return packIndices<4>(indices, count, row.data() + 1);
+    default:
+        return packIndices<8>(indices, count, row.data() + 1);
     }
 }
 
@@ -188,60 +185,119 @@ void colourRow(const Bitmap::Word *pixels, int width, int scale, std::vector<uns
     }
 }
 
-std::string header(long long width, long long height, int depth, int colourType) {
-    std::string data;
+void putBig32(QByteArray &to, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        to.append(static_cast<char>((value >> shift) & 0xFF));
+}
+
+void putChunk(QByteArray &file, const char *type, const char *data, std::size_t size) {
+    putBig32(file, static_cast<std::uint32_t>(size));
+    const qsizetype start = file.size();
+    file.append(type, 4);
+    file.append(data, static_cast<qsizetype>(size));
+    uLong crc = crc32(0, reinterpret_cast<const Bytef *>(file.constData() + start),
+                      static_cast<uInt>(file.size() - start));
+    putBig32(file, static_cast<std::uint32_t>(crc));
+}
+
+QByteArray header(long long width, long long height, int depth, int colourType) {
+    QByteArray data;
     putBig32(data, static_cast<std::uint32_t>(width));
     putBig32(data, static_cast<std::uint32_t>(height));
-    data.push_back(static_cast<char>(depth));
-    data.push_back(static_cast<char>(colourType));
+    data.append(static_cast<char>(depth));
+    data.append(static_cast<char>(colourType));
     data.append(3, '\0'); // deflate, adaptive filters, no interlace
     return data;
 }
 
-std::string paletteData(const Palette &palette) {
-    std::string data;
+QByteArray paletteData(const Palette &palette) {
+    QByteArray data;
     for (int i = 0; i < palette.size(); ++i) {
         Color colour = palette.colour(i);
-        data.push_back(static_cast<char>(colour >> 16));
-        data.push_back(static_cast<char>(colour >> 8));
-        data.push_back(static_cast<char>(colour));
+        data.append(static_cast<char>(colour >> 16));
+        data.append(static_cast<char>(colour >> 8));
+        data.append(static_cast<char>(colour));
     }
     return data;
 }
 
+// What encoding one image needs, kept by each thread for the next one: the palette, the
+// indices, a row and zlib's stream would otherwise be made, cleared and freed every time.
+class Encoder {
+public:
+    QByteArray encode(const Bitmap &bitmap, int scale) {
+        const bool indexed = rows_.index(bitmap, palette_);
+        const int depth = indexed ? palette_.bitDepth() : 8;
+        const long long width = static_cast<long long>(bitmap.width()) * scale;
+        const long long bitsPerPixel = indexed ? depth : 24;
+        row_.resize(1 + static_cast<std::size_t>((width * bitsPerPixel + 7) / 8));
+        deflater_.start();
+        if (indexed)
+            addIndexedRows(bitmap, scale, depth);
+        else
+            addColourRows(bitmap, scale);
+        auto [idat, idatSize] = deflater_.finish();
+        QByteArray file("\x89PNG\r\n\x1a\n", 8);
+        QByteArray ihdr =
+            header(width, static_cast<long long>(bitmap.height()) * scale, depth, indexed ? 3 : 2);
+        file.reserve(static_cast<qsizetype>(64 + 3 * MaxPaletteColours + idatSize));
+        putChunk(file, "IHDR", ihdr.constData(), static_cast<std::size_t>(ihdr.size()));
+        if (indexed) {
+            QByteArray plte = paletteData(palette_);
+            putChunk(file, "PLTE", plte.constData(), static_cast<std::size_t>(plte.size()));
+        }
+        putChunk(file, "IDAT", reinterpret_cast<const char *>(idat), idatSize);
+        putChunk(file, "IEND", nullptr, 0);
+        return file;
+    }
+
+private:
+    // At 8 bits and scale 1 a kept row is already the row to encode.
+    void addIndexedRows(const Bitmap &bitmap, int scale, int depth) {
+        const bool asKept = depth == 8 && scale == 1;
+        const unsigned char *row = nullptr;
+        std::size_t kept = 0;
+        for (int y = 0; y < bitmap.height(); ++y) {
+            if (!rows_.repeats(y)) {
+                const unsigned char *indices = rows_.row(kept++, bitmap.width());
+                if (asKept) {
+                    row = indices;
+                } else {
+                    packRow(indices + 1, bitmap.width(), scale, depth, scaled_, row_);
+                    row = row_.data();
+                }
+            }
+            addCopies(row, !rows_.repeats(y), scale);
+        }
+    }
+    void addColourRows(const Bitmap &bitmap, int scale) {
+        for (int y = 0; y < bitmap.height(); ++y) {
+            const bool fresh = !sameAsRowAbove(bitmap, y);
+            if (fresh)
+                colourRow(bitmap.row(y), bitmap.width(), scale, row_);
+            addCopies(row_.data(), fresh, scale);
+        }
+    }
+
+    // A row scale times; one like the row above is the last row again.
+    void addCopies(const unsigned char *row, bool fresh, int scale) {
+        if (fresh)
+            deflater_.addRow(row, row_.size());
+        for (int copy = fresh ? 1 : 0; copy < scale; ++copy)
+            deflater_.repeatRow();
+    }
+
+    Palette palette_;
+    IndexedRows rows_;
+    std::vector<unsigned char> scaled_, row_;
+    RowDeflater deflater_;
+};
+
 } // namespace
 
 QByteArray encodePng(const Bitmap &bitmap, int scale) {
-    const long long width = static_cast<long long>(bitmap.width()) * scale;
-    const long long height = static_cast<long long>(bitmap.height()) * scale;
-    std::optional<Palette> palette = Palette::of(bitmap);
-    const int depth = palette ? palette->bitDepth() : 8;
-    const long long bitsPerPixel = palette ? depth : 24;
-    const std::size_t rowBytes = static_cast<std::size_t>((width * bitsPerPixel + 7) / 8);
-    std::vector<unsigned char> row(1 + rowBytes);
-    std::vector<unsigned char> indices(palette ? rowBytes * static_cast<std::size_t>(8 / depth)
-                                               : 0);
-    Deflater deflater;
-    for (int y = 0; y < bitmap.height(); ++y) {
-        // A row like the one above is encoded from the row already made.
-        if (!sameAsRowAbove(bitmap, y)) {
-            if (palette) {
-                indexRow(bitmap.row(y), bitmap.width(), scale, *palette, indices);
-                packRow(indices, depth, row);
-            } else {
-                colourRow(bitmap.row(y), bitmap.width(), scale, row);
-            }
-        }
-        for (int copy = 0; copy < scale; ++copy)
-            deflater.add(row);
-    }
-    std::string file("\x89PNG\r\n\x1a\n", 8);
-    putChunk(file, "IHDR", header(width, height, depth, palette ? 3 : 2));
-    if (palette)
-        putChunk(file, "PLTE", paletteData(*palette));
-    putChunk(file, "IDAT", deflater.finish());
-    putChunk(file, "IEND", {});
-    return QByteArray(file.data(), static_cast<qsizetype>(file.size()));
+    thread_local Encoder encoder;
+    return encoder.encode(bitmap, scale);
 }
 
 } // namespace platform

@@ -3,6 +3,10 @@
 #include <QImage>
 
 #include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <thread>
+#include <vector>
 
 namespace png_encoding_test {
 
@@ -97,6 +101,85 @@ TEST(PngEncodingWhole, ThePaletteFollowsTheFirstAppearances) {
     int at = bytes.indexOf("PLTE");
     ASSERT_GT(at, 0);
     EXPECT_EQ(bytes.mid(at + 4, 9), QByteArray("\xFF\0\0\xFF\xFF\xFF\0\0\0", 9));
+}
+
+// The bytes of a bitmap encoded on a thread that has encoded nothing before.
+QByteArray encodedAlone(const Bitmap &bitmap, int scale = 1) {
+    QByteArray bytes;
+    std::thread([&] { bytes = platform::encodePng(bitmap, scale); }).join();
+    return bytes;
+}
+
+// Bitmaps of every kind the encoder tells apart, in an order where each differs from the one
+// before in size, colours or scale: larger and smaller, palette and colour, repeated rows.
+struct Encoded {
+    Bitmap bitmap;
+    int scale;
+};
+std::vector<Encoded> mixedBitmaps() {
+    return {{colouredBitmap(300, 60, 30), 1},
+            {colouredBitmap(3, 11, 7), 2},
+            {rowsTwice(colouredBitmap(200, 457, 40)), 1},
+            {colouredBitmap(17, 457, 481), 1},
+            {colouredBitmap(1000, 8, 3), 3},
+            {colouredBitmap(2, 5, 90), 1}};
+}
+
+// What one image leaves behind (its palette, indices, rows, the compressor's state) never
+// changes the next one's bytes, on one thread or on several at once.
+TEST(PngEncodingWhole, EachImagesBytesDependOnItAlone) {
+    const std::vector<Encoded> bitmaps = mixedBitmaps();
+    std::vector<QByteArray> alone;
+    for (const Encoded &e : bitmaps)
+        alone.push_back(encodedAlone(e.bitmap, e.scale));
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i = 0; i < bitmaps.size(); ++i)
+            EXPECT_EQ(platform::encodePng(bitmaps[i].bitmap, bitmaps[i].scale), alone[i]) << i;
+    std::vector<std::vector<std::size_t>> wrong(4);
+    std::vector<std::jthread> threads;
+    for (std::size_t t = 0; t < wrong.size(); ++t)
+        threads.emplace_back([&, t] {
+            for (std::size_t n = 0; n < 3 * bitmaps.size(); ++n) {
+                std::size_t i = (n + t) % bitmaps.size();
+                if (platform::encodePng(bitmaps[i].bitmap, bitmaps[i].scale) != alone[i])
+                    wrong[t].push_back(i);
+            }
+        });
+    threads.clear();
+    for (const std::vector<std::size_t> &w : wrong)
+        EXPECT_TRUE(w.empty()) << w.size() << " wrong, first of bitmap " << w.front();
+}
+
+// The data chunk's contents, with the lengths and types of the chunks before it skipped.
+QByteArray imageData(const QByteArray &png) {
+    for (qsizetype at = 8; at + 8 <= png.size();) {
+        const auto *p = reinterpret_cast<const unsigned char *>(png.constData() + at);
+        qsizetype length = qsizetype(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
+        if (png.mid(at + 4, 4) == "IDAT")
+            return png.mid(at + 8, length);
+        at += 12 + length;
+    }
+    return {};
+}
+
+// The compressed rows are a whole zlib stream whose checksum matches them (zlib refuses the
+// stream otherwise), and unpack to a filter byte and the packed pixels of every row.
+TEST(PngEncodingWhole, TheRowsAreAZlibStreamWithItsChecksum) {
+    for (const Encoded &e : mixedBitmaps()) {
+        QByteArray png = platform::encodePng(e.bitmap, e.scale);
+        QByteArray data = imageData(png);
+        auto [depth, type] = depthAndType(png);
+        const long long width = static_cast<long long>(e.bitmap.width()) * e.scale;
+        const auto rowBytes = static_cast<uLongf>((width * depth * (type == 2 ? 3 : 1) + 7) / 8);
+        const uLongf expected = (1 + rowBytes) * static_cast<uLongf>(e.bitmap.height() * e.scale);
+        std::vector<Bytef> rows(expected + 1);
+        uLongf size = rows.size();
+        ASSERT_EQ(uncompress(rows.data(), &size, reinterpret_cast<const Bytef *>(data.constData()),
+                             static_cast<uLong>(data.size())),
+                  Z_OK)
+            << e.bitmap.width() << "x" << e.bitmap.height();
+        EXPECT_EQ(size, expected);
+    }
 }
 
 } // namespace
