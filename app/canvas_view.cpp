@@ -199,6 +199,8 @@ bool CanvasView::showWaitingChanges() {
     changedBounds_ = QRect();
     if (std::exchange(marksWaiting_, false) && takeMarksChange)
         pixels += takeMarksChange();
+    if (onFrame)
+        onFrame();
     if (pixels.isEmpty())
         return false;
     QRegion shown = pixels.rectCount() > MaxShownBoxes || nearlyItsBox(pixels)

@@ -36,6 +36,8 @@ public:
     // working them out once a frame spares the moves that no frame shows.
     void showChanges(const QRegion &pixels, bool marksMayChange = false);
     std::function<QRegion()> takeMarksChange;
+    // Each frame of changes, as it is shown: what changes with it is shown in the same repaint.
+    std::function<void()> onFrame;
     // Changes wait for the end of the frame.
     bool changesWaiting() const { return changesPacer_.waiting(); }
 

@@ -3,6 +3,8 @@
 #include <QAbstractEventDispatcher>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace app {
 
 namespace {
@@ -39,6 +41,7 @@ qint64 FramePacer::sinceShown() const {
 
 void FramePacer::request() {
     marksEvent_ = true;
+    withFrames_ = false;
     if (timer_.isActive())
         return;
     const qint64 since = sinceShown();
@@ -52,6 +55,7 @@ void FramePacer::request() {
 // request: setting a timer costs a request as much as the rest of it.
 void FramePacer::requestUntilRest(int motionFrameMs, int restMs) {
     marksEvent_ = false;
+    withFrames_ = false;
     if (!shown_.isValid() || shown_.elapsed() >= motionFrameMs) {
         timer_.stop();
         showNow();
@@ -61,6 +65,23 @@ void FramePacer::requestUntilRest(int motionFrameMs, int restMs) {
     }
 }
 
+// The timer is set once for all the requests until the show, not at each: setting it costs as
+// much as the rest of a request.
+void FramePacer::requestWithFrames(int otherFrameMs) {
+    marksEvent_ = true;
+    if (withFrames_ && timer_.isActive())
+        return;
+    withFrames_ = true;
+    timer_.start(static_cast<int>(std::max<qint64>(frameMs_ - sinceShown(), 0)) + otherFrameMs);
+}
+
+void FramePacer::frameShown() {
+    if (!withFrames_ || !timer_.isActive() || sinceShown() < frameMs_)
+        return;
+    timer_.stop();
+    showNow();
+}
+
 bool FramePacer::showingInThisEvent() const {
     return shownInTurn_ && *shownInTurn_ == currentLoopTurn();
 }
@@ -68,6 +89,7 @@ bool FramePacer::showingInThisEvent() const {
 // What the same event asks for after a change was shown is shown with it, in the same repaint,
 // not a frame later.
 void FramePacer::showNow() {
+    withFrames_ = false;
     if (!show_())
         return;
     shown_.start();

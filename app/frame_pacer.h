@@ -27,6 +27,12 @@ public:
     // wake nothing of their own. The last one before a rest is shown by the timer, after
     // restMs / 2 to restMs.
     void requestUntilRest(int motionFrameMs, int restMs);
+    // Shown with a frame another pacer shows, in its repaint (see frameShown), once frameMs have
+    // passed since the last show: a repaint of its own costs as much as the other's. When none
+    // of the other's frames, otherFrameMs apart, comes by then, the timer shows it.
+    void requestWithFrames(int otherFrameMs);
+    // Another pacer's frame is being shown: what waits here goes with it when its time has come.
+    void frameShown();
     // A request waits for the end of the frame.
     bool waiting() const { return timer_.isActive(); }
 
@@ -44,6 +50,8 @@ private:
     QElapsedTimer restSet_;
     // Late requests need not tell a show's event from the next: one request comes in each.
     bool marksEvent_ = true;
+    // The request waits for another pacer's frame; the timer only stands in for it.
+    bool withFrames_ = false;
 };
 
 } // namespace app

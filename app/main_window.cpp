@@ -212,6 +212,7 @@ void MainWindow::buildControls(QWidget *client) {
     status_ = new StatusStrip(client);
     status_->setObjectName("statusStrip");
     status_->setGeometry(places.statusStrip);
+    canvas_->onFrame = [this] { status_->canvasFrameShown(); };
 }
 
 // After every handler: the parts of the bitmaps it drew on, the document, the mode, the result

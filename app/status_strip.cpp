@@ -103,7 +103,7 @@ void StatusStrip::changeEvent(QEvent *event) {
 void StatusStrip::showPointer(std::optional<QPoint> at, bool dragging) {
     pendingPointer_ = at;
     if (dragging)
-        pointerPacer_.request();
+        pointerPacer_.requestWithFrames(FrameMs);
     else
         pointerPacer_.requestUntilRest(PointerMotionMs, PointerRestMs);
 }

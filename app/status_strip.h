@@ -24,10 +24,12 @@ public:
     explicit StatusStrip(QWidget *parent);
 
     // The pointer over the canvas, or none when it has left. During a drag, which repaints the
-    // canvas at each frame's end, the field changes in that same repaint; with no button held,
-    // at the first move after PointerMotionMs, in that move's own repaint, and at once when the
-    // pointer rests.
+    // canvas at each frame's end, the field changes in one of those repaints (canvasFrameShown);
+    // with no button held, at the first move after PointerMotionMs, in that move's own repaint,
+    // and at once when the pointer rests.
     void showPointer(std::optional<QPoint> at, bool dragging = false);
+    // The canvas is showing a frame: a change of the field due now goes into its repaint.
+    void canvasFrameShown() { pointerPacer_.frameShown(); }
     void showMode(edit::Mode mode);
     // "2 elements, 1 link selected"; nothing when nothing is.
     void showSelection(const edit::Selection &selection);

@@ -154,11 +154,17 @@ int runMoves(int argc, char **argv) {
                   [](const Shown &s, int i) { return wiggle(s, 200, 150, i); },
                   releaseAt(200, 150),
                   {}};
-    Scenario band{"a move while drawing a rubber band",
-                  pressAt(100, 100, true),
-                  [](const Shown &s, int i) { return wiggle(s, 170, 300, i); },
-                  releaseAt(170, 300, true),
+    // Move mode, pressed on empty canvas: the band grows from there and selects nothing.
+    Scenario band{"a move while drawing a selection band",
+                  pressAt(40, 250),
+                  [](const Shown &s, int i) { return wiggle(s, 200, 400, i); },
+                  releaseAt(200, 400),
                   {}};
+    Scenario newLink{"a move while drawing a new link",
+                     pressAt(100, 100, true),
+                     [](const Shown &s, int i) { return wiggle(s, 170, 300, i); },
+                     releaseAt(170, 300, true),
+                     {}};
     Scenario floor{"bare window",
                    nothing,
                    [](const Shown &s, int i) { return wiggle(s, 220, 330, i); },
@@ -171,7 +177,8 @@ int runMoves(int argc, char **argv) {
                   [](const Shown &s, int i) { return wiggle(s, 220, 330, i); },
                   nothing,
                   {}};
-    std::vector<Scenario *> order = {&hover, &element, &several, &link, &band, &floor, &same};
+    std::vector<Scenario *> order = {&hover, &element, &several, &link,
+                                     &band,  &newLink, &floor,   &same};
     std::mt19937 random(13);
     for (int round = 0; round < rounds; ++round) {
         std::shuffle(order.begin(), order.end(), random);
@@ -182,7 +189,7 @@ int runMoves(int argc, char **argv) {
                                                    *scenario));
     }
     double bareCost = median(floor.perMove);
-    for (Scenario *scenario : {&hover, &element, &several, &link, &band, &same}) {
+    for (Scenario *scenario : {&hover, &element, &several, &link, &band, &newLink, &same}) {
         double cost = median(scenario->perMove);
         const char *target = scenario == &hover  ? "≤ 1.1×"
                              : scenario == &same ? "Qt's share"

@@ -106,6 +106,39 @@ TEST(FramePacer, ARequestInTheEventOfAShowIsShownWithItAndALaterOneWaits) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return shows == 3; }, 40 * Frame));
 }
 
+// A request that goes with another pacer's frames waits for one of them, however long ago the
+// last show was; within its own frame a frame of the other passes it by; when none comes, the
+// timer shows it a frame after its time, and only once.
+TEST(FramePacer, RequestsWithFramesAreShownInTheOthersFrameOnceTheirTimeHasCome) {
+    int shows = 0;
+    app::FramePacer pacer(4 * Frame, [&] {
+        ++shows;
+        return true;
+    });
+    pacer.requestWithFrames(4 * Frame);
+    EXPECT_EQ(shows, 0) << "not shown at once, in a repaint of its own";
+    pacer.frameShown();
+    EXPECT_EQ(shows, 1) << "shown with the other's frame";
+    QElapsedTimer clock;
+    clock.start();
+    pacer.requestWithFrames(4 * Frame);
+    pacer.frameShown();
+    EXPECT_EQ(shows, 1) << "a frame within its own frame passes it by";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clock.elapsed() >= 4 * Frame; }, 8 * Frame));
+    EXPECT_EQ(shows, 1) << "the timer waits a frame of the other's longer";
+    pacer.frameShown();
+    EXPECT_EQ(shows, 2) << "a frame once its time has come takes it";
+    pacer.frameShown();
+    EXPECT_EQ(shows, 2) << "nothing waits";
+    clock.restart();
+    pacer.requestWithFrames(4 * Frame);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shows == 3; }, 40 * Frame));
+    EXPECT_GE(clock.elapsed(), 8 * Frame - Frame / 10)
+        << "the timer waits for a frame of the other's";
+    testing_support::handleQueuedEvents();
+    EXPECT_EQ(shows, 3);
+}
+
 } // namespace
 
 } // namespace frame_pacer_test

@@ -9,10 +9,15 @@
 #include "support/waiting.h"
 
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
 
 namespace status_strip_test {
 
@@ -173,6 +178,63 @@ TEST_F(StatusStripTest, MovingWithNoButtonHeldChangesTheFieldAFewTimesASecond) {
     const QString last = QString("%1, 20").arg(x);
     EXPECT_TRUE(QTest::qWaitFor([&] { return text("pointerStatus") == last; }, 1000));
     EXPECT_EQ(text("pointerStatus"), last) << "where the pointer rests";
+}
+
+// Which repaint of the window each paint of a widget belongs to: the window's update requests
+// are counted, and each paint takes the count of the one it is painted in.
+class RepaintLog : public QObject {
+public:
+    explicit RepaintLog(QWidget *window) { window->installEventFilter(this); }
+    void watch(QWidget *widget) { widget->installEventFilter(this); }
+    std::map<QObject *, std::vector<int>> paints;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::UpdateRequest)
+            ++repaint_;
+        else if (event->type() == QEvent::Paint)
+            paints[watched].push_back(repaint_);
+        return false;
+    }
+
+private:
+    int repaint_ = 0;
+};
+
+// During a drag the canvas repaints at every frame; the field changes a few times a second in
+// those same repaints rather than in repaints of its own, each as costly as the canvas's, and
+// shows where the drag ends.
+TEST_F(StatusStripTest, DraggingChangesTheFieldInTheCanvasRepaints) {
+    hover(100, 100);
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {},
+                      canvas()->mapTo(&window, QPoint(100, 100)));
+    RepaintLog log(&window);
+    QWidget *field = window.findChild<QWidget *>("pointerStatus");
+    log.watch(field);
+    log.watch(canvas());
+    QElapsedTimer clock;
+    clock.start();
+    int x = 100;
+    while (clock.elapsed() < 6 * app::PointerFrameMs) {
+        const qint64 next = clock.elapsed() + 4;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return clock.elapsed() >= next; }, 1000));
+        QTest::mouseMove(window.windowHandle(), canvas()->mapTo(&window, QPoint(++x, 120)));
+    }
+    const QString last = QString("%1, 120").arg(x);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text("pointerStatus") == last; }, 1000));
+    EXPECT_EQ(text("pointerStatus"), last) << "where the drag rests";
+    const std::vector<int> &canvasRepaints = log.paints[canvas()];
+    const std::vector<int> &fieldRepaints = log.paints[field];
+    EXPECT_GE(fieldRepaints.size(), 3u) << "it changes while the pointer moves";
+    std::size_t alone = 0;
+    for (int repaint : fieldRepaints)
+        alone += std::find(canvasRepaints.begin(), canvasRepaints.end(), repaint) ==
+                 canvasRepaints.end();
+    // A late frame lets the field's own timer stand in now and then.
+    EXPECT_LE(alone, fieldRepaints.size() / 4)
+        << alone << " of " << fieldRepaints.size() << " changes in repaints of their own";
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {},
+                        canvas()->mapTo(&window, QPoint(x, 120)));
 }
 
 // The pointer leaving the canvas empties the field, however soon after a move.
