@@ -78,10 +78,11 @@ QString missingFromPair(const PairNames &pair) {
         .arg(name(pair.elements), name(pair.links), folderOf(pair.elements));
 }
 
-// A file's bytes as Open reads them; none when it cannot be read now.
+// A file's bytes as Open reads them; none when it cannot be read now, or is no plain file
+// that a read would not wait on.
 std::optional<QByteArray> bytesOf(const QString &file) {
     QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
+    if (!QFileInfo(file).isFile() || !in.open(QIODevice::ReadOnly))
         return std::nullopt;
     return in.read(qint64(model::MaxPairFileBytes));
 }

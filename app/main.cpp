@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/phrases.h"
 #include "app/recovery.h"
+#include "app/settings.h"
 #include "app/start.h"
 #include "app/start_up_threads.h"
 #include "model/version_store.h"
@@ -12,11 +13,14 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <optional>
 #include <thread>
 
 int main(int argc, char **argv) {
     // The command line is read before the application object exists, so --help and --version
     // need no display.
+    // Start-up reads its settings from one opening of the file, up to the window's showing.
+    std::optional<app::settings::OneReading> startUpSettings(std::in_place);
     app::StartOptions options;
     if (std::optional<int> exitCode = app::prepareStart(argc, argv, options))
         return *exitCode;
@@ -50,5 +54,6 @@ int main(int argc, char **argv) {
     if (options.schemeFile)
         window.openAtStartUp(*options.schemeFile);
     window.show();
+    startUpSettings.reset();
     return application.exec();
 }

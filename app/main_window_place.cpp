@@ -42,9 +42,9 @@ constexpr int AssumedBorders = 8;
 } // namespace
 
 // At its own size the window's client area is the layout's; the place remembered when it last
-// closed wins where a screen still shows it.
+// closed wins where a screen still shows it. The layout's least size needs no activation: the
+// texts set after this change the layout again, and showing activates it once for them all.
 void MainWindow::restorePlace() {
-    layout()->activate();
     resize(minimumSizeHint());
     move(DefaultPlace);
     std::optional<WindowPlace> saved = settings::windowPlace();

@@ -12,6 +12,20 @@
 // ($XDG_CONFIG_HOME/scheme-editor/scheme-editor.conf).
 namespace app::settings {
 
+// While one lives, the settings read and written on its thread go through one opening of the
+// file instead of one each, as start-up reads several of them; written ones reach the file
+// when it ends, as they would at once otherwise.
+class OneReading {
+public:
+    OneReading();
+    ~OneReading();
+    OneReading(const OneReading &) = delete;
+    OneReading &operator=(const OneReading &) = delete;
+
+private:
+    bool nested_ = false;
+};
+
 bool grid();
 void setGrid(bool shown);
 

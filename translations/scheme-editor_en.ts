@@ -43,8 +43,8 @@
         <translation>Works in DIR: the library file Bmp.txt, its pictures and a Save with no location are looked up there, as if the editor were started in DIR.</translation>
     </message>
     <message>
-        <source>Works in the user's own library, $XDG_DATA_HOME/scheme-editor/library (by default ~/.local/share/scheme-editor/library); made from the sample library when it is missing.</source>
-        <translation>Works in the user's own library, $XDG_DATA_HOME/scheme-editor/library (by default ~/.local/share/scheme-editor/library); made from the sample library when it is missing.</translation>
+        <source>Works in the user&apos;s own library, $XDG_DATA_HOME/scheme-editor/library (by default ~/.local/share/scheme-editor/library); made from the sample library when it is missing.</source>
+        <translation>Works in the user&apos;s own library, $XDG_DATA_HOME/scheme-editor/library (by default ~/.local/share/scheme-editor/library); made from the sample library when it is missing.</translation>
     </message>
     <message>
         <source>Shows this help and exits.</source>
@@ -63,8 +63,8 @@
         <translation>Usage: %1 [options] [FILE]</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'.</source>
-        <translation>unexpected argument '%1'.</translation>
+        <source>unexpected argument &apos;%1&apos;.</source>
+        <translation>unexpected argument &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>--library and --user-library name two folders; give one.</source>
@@ -107,20 +107,20 @@
         <translation>cannot enter the library folder %1</translation>
     </message>
     <message>
-        <source>cannot tell the user's library folder: HOME is not set</source>
-        <translation>cannot tell the user's library folder: HOME is not set</translation>
+        <source>cannot tell the user&apos;s library folder: HOME is not set</source>
+        <translation>cannot tell the user&apos;s library folder: HOME is not set</translation>
     </message>
     <message>
-        <source>Unknown option '%1'.</source>
-        <translation>Unknown option '%1'.</translation>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unknown option &apos;%1&apos;.</translation>
     </message>
     <message>
-        <source>Missing value after '%1'.</source>
-        <translation>Missing value after '%1'.</translation>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Missing value after &apos;%1&apos;.</translation>
     </message>
     <message>
-        <source>Unexpected value after '%1'.</source>
-        <translation>Unexpected value after '%1'.</translation>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Unexpected value after &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
@@ -230,8 +230,8 @@
         <translation>Preferences…</translation>
     </message>
     <message>
-        <source>Chooses the window's language</source>
-        <translation>Chooses the window's language</translation>
+        <source>Chooses the window&apos;s language</source>
+        <translation>Chooses the window&apos;s language</translation>
     </message>
     <message>
         <source>Move</source>
@@ -410,8 +410,8 @@
         <translation>Align left</translation>
     </message>
     <message>
-        <source>Puts the selected centres on the leftmost one's grid line</source>
-        <translation>Puts the selected centres on the leftmost one's grid line</translation>
+        <source>Puts the selected centres on the leftmost one&apos;s grid line</source>
+        <translation>Puts the selected centres on the leftmost one&apos;s grid line</translation>
     </message>
     <message>
         <source>Align centre</source>
@@ -426,16 +426,16 @@
         <translation>Align right</translation>
     </message>
     <message>
-        <source>Puts the selected centres on the rightmost one's grid line</source>
-        <translation>Puts the selected centres on the rightmost one's grid line</translation>
+        <source>Puts the selected centres on the rightmost one&apos;s grid line</source>
+        <translation>Puts the selected centres on the rightmost one&apos;s grid line</translation>
     </message>
     <message>
         <source>Align top</source>
         <translation>Align top</translation>
     </message>
     <message>
-        <source>Puts the selected centres on the topmost one's grid line</source>
-        <translation>Puts the selected centres on the topmost one's grid line</translation>
+        <source>Puts the selected centres on the topmost one&apos;s grid line</source>
+        <translation>Puts the selected centres on the topmost one&apos;s grid line</translation>
     </message>
     <message>
         <source>Align middle</source>
@@ -450,8 +450,8 @@
         <translation>Align bottom</translation>
     </message>
     <message>
-        <source>Puts the selected centres on the lowest one's grid line</source>
-        <translation>Puts the selected centres on the lowest one's grid line</translation>
+        <source>Puts the selected centres on the lowest one&apos;s grid line</source>
+        <translation>Puts the selected centres on the lowest one&apos;s grid line</translation>
     </message>
     <message>
         <source>Distribute horizontally</source>
@@ -585,8 +585,8 @@
         <translation>A scheme holds at most 20 links. Delete one first, or start another scheme.</translation>
     </message>
     <message>
-        <source>%1, record %2: the picture's name is %3 characters long, and a name holds at most 50.</source>
-        <translation>%1, record %2: the picture's name is %3 characters long, and a name holds at most 50.</translation>
+        <source>%1, record %2: the picture&apos;s name is %3 characters long, and a name holds at most 50.</source>
+        <translation>%1, record %2: the picture&apos;s name is %3 characters long, and a name holds at most 50.</translation>
     </message>
     <message>
         <source>%1, record %2: the link joins elements %3 and %4, and %5 holds %6.</source>

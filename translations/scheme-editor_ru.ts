@@ -43,7 +43,7 @@
         <translation>Работать в DIR: файл библиотеки Bmp.txt, его картинки и «Сохранить» без места ищутся там, как если бы редактор был запущен в DIR.</translation>
     </message>
     <message>
-        <source>Works in the user's own library, $XDG_DATA_HOME/scheme-editor/library (by default ~/.local/share/scheme-editor/library); made from the sample library when it is missing.</source>
+        <source>Works in the user&apos;s own library, $XDG_DATA_HOME/scheme-editor/library (by default ~/.local/share/scheme-editor/library); made from the sample library when it is missing.</source>
         <translation>Работать в собственной библиотеке пользователя, $XDG_DATA_HOME/scheme-editor/library (по умолчанию ~/.local/share/scheme-editor/library); если её нет, она создаётся из библиотеки-образца.</translation>
     </message>
     <message>
@@ -63,7 +63,7 @@
         <translation>Использование: %1 [параметры] [FILE]</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'.</source>
+        <source>unexpected argument &apos;%1&apos;.</source>
         <translation>лишний аргумент «%1».</translation>
     </message>
     <message>
@@ -107,19 +107,19 @@
         <translation>не удаётся войти в папку библиотеки %1</translation>
     </message>
     <message>
-        <source>cannot tell the user's library folder: HOME is not set</source>
+        <source>cannot tell the user&apos;s library folder: HOME is not set</source>
         <translation>нельзя узнать папку библиотеки пользователя: HOME не задан</translation>
     </message>
     <message>
-        <source>Unknown option '%1'.</source>
+        <source>Unknown option &apos;%1&apos;.</source>
         <translation>неизвестный параметр «%1».</translation>
     </message>
     <message>
-        <source>Missing value after '%1'.</source>
+        <source>Missing value after &apos;%1&apos;.</source>
         <translation>нет значения после «%1».</translation>
     </message>
     <message>
-        <source>Unexpected value after '%1'.</source>
+        <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>лишнее значение после «%1».</translation>
     </message>
     <message>
@@ -230,7 +230,7 @@
         <translation>Настройки…</translation>
     </message>
     <message>
-        <source>Chooses the window's language</source>
+        <source>Chooses the window&apos;s language</source>
         <translation>Выбирает язык окна</translation>
     </message>
     <message>
@@ -410,7 +410,7 @@
         <translation>Выровнять по левому краю</translation>
     </message>
     <message>
-        <source>Puts the selected centres on the leftmost one's grid line</source>
+        <source>Puts the selected centres on the leftmost one&apos;s grid line</source>
         <translation>Ставит центры выделенных на линию сетки самого левого</translation>
     </message>
     <message>
@@ -426,7 +426,7 @@
         <translation>Выровнять по правому краю</translation>
     </message>
     <message>
-        <source>Puts the selected centres on the rightmost one's grid line</source>
+        <source>Puts the selected centres on the rightmost one&apos;s grid line</source>
         <translation>Ставит центры выделенных на линию сетки самого правого</translation>
     </message>
     <message>
@@ -434,7 +434,7 @@
         <translation>Выровнять по верху</translation>
     </message>
     <message>
-        <source>Puts the selected centres on the topmost one's grid line</source>
+        <source>Puts the selected centres on the topmost one&apos;s grid line</source>
         <translation>Ставит центры выделенных на линию сетки самого верхнего</translation>
     </message>
     <message>
@@ -450,7 +450,7 @@
         <translation>Выровнять по низу</translation>
     </message>
     <message>
-        <source>Puts the selected centres on the lowest one's grid line</source>
+        <source>Puts the selected centres on the lowest one&apos;s grid line</source>
         <translation>Ставит центры выделенных на линию сетки самого нижнего</translation>
     </message>
     <message>
@@ -585,7 +585,7 @@
         <translation>В схеме не больше 20 линий. Сначала удалите одну или начните другую схему.</translation>
     </message>
     <message>
-        <source>%1, record %2: the picture's name is %3 characters long, and a name holds at most 50.</source>
+        <source>%1, record %2: the picture&apos;s name is %3 characters long, and a name holds at most 50.</source>
         <translation>%1, запись %2: длина имени картинки — %3, а имя вмещает не больше 50 знаков.</translation>
     </message>
     <message>

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <malloc.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,5 +27,12 @@ int main(int argc, char **argv) {
     QCoreApplication application(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
-    return scheme_render::runSchemeRender(arguments, stdout, stderr);
+    const int status = scheme_render::runSchemeRender(arguments, stdout, stderr);
+    // Every file is in place and flushed by now, and only the printed text is left to go out.
+    // Ending at once gives the threads' heaps, the libraries and the application back to the
+    // kernel whole, rather than running every destructor first: on many cores that took a
+    // twentieth of a run.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    _exit(status);
 }

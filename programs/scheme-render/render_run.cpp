@@ -124,27 +124,12 @@ void runJob(const Job &job, const Options &options, RunShared &shared,
     finished(outcome);
 }
 
-void forEachOnThreads(std::size_t count, int threads, const std::function<void(std::size_t)> &work,
-                      const std::function<void()> &lead) {
-    std::atomic<std::size_t> next = 0;
-    auto worker = [&] {
-        for (std::size_t i; (i = next++) < count;)
-            work(i);
-    };
-    std::vector<std::jthread> pool;
-    int used = std::clamp<int>(threads, 1, std::max<int>(1, static_cast<int>(count)));
-    for (int t = 1; t < used; ++t)
-        pool.emplace_back(worker);
-    if (lead)
-        lead();
-    worker();
-}
-
-Totals runJobs(const Plan &plan, const Options &options, int threads, FILE *err, bool progress) {
+Totals runJobs(const Plan &plan, const Options &options, ThreadCrew &crew, FILE *err,
+               bool progress) {
     const std::size_t count = plan.inputs.size();
     Console console(err, progress, count);
     std::atomic<int> drawn = 0, failed = 0, pictures = 0;
-    RunShared shared(threads);
+    RunShared shared(crew.size());
     std::vector<Job> jobs(count);
     std::atomic<std::size_t> made = 0;
     auto makeJobs = [&] {
@@ -165,7 +150,7 @@ Totals runJobs(const Plan &plan, const Options &options, int threads, FILE *err,
             console.finished(jobs[i], outcome);
         });
     };
-    forEachOnThreads(count, threads, drawJob, makeJobs);
+    crew.run(count, drawJob, makeJobs);
     shared.outputs.finish();
     shared.outputFolders.flushAll();
     console.end();

@@ -4,6 +4,7 @@
 #include "cli/output_queue.h"
 #include "platform/picture_cache.h"
 #include "programs/scheme-render/render_plan.h"
+#include "programs/scheme-render/thread_crew.h"
 
 #include <cstdio>
 #include <functional>
@@ -40,17 +41,12 @@ struct Totals {
     int pictureFailures = 0;
 };
 
-// Runs the job of every input of the plan on `threads` threads, one scheme per task; the
+// Runs the job of every input of the plan on the crew's threads, one scheme per task; the
 // jobs are made on this thread while the others start drawing. Messages go to err as each
 // scheme ends; with progress, a line "12/250 AMP.ob" is kept up to date on err as well. The
 // folders written to are flushed before it returns.
-Totals runJobs(const Plan &plan, const Options &options, int threads, FILE *err, bool progress);
-
-// Calls work(0) to work(count - 1), each once, on up to `threads` threads (this one among
-// them), and returns when all have returned. This thread first calls lead, when given,
-// while the others start.
-void forEachOnThreads(std::size_t count, int threads, const std::function<void(std::size_t)> &work,
-                      const std::function<void()> &lead = {});
+Totals runJobs(const Plan &plan, const Options &options, ThreadCrew &crew, FILE *err,
+               bool progress);
 
 // The threads the process may run on at once: its CPU set, no more than its control groups'
 // time quota allows.

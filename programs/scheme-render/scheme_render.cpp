@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <unistd.h>
 
 #ifndef SCHEME_EDITOR_VERSION
@@ -40,6 +41,17 @@ QString summary(const Totals &totals, qsizetype unlisted) {
     return QString::fromStdString(text) + "\n";
 }
 
+// A thread for each core the process may use, or as many as --jobs asks for; no more than
+// there are schemes when only files are named.
+int jobThreads(const Options &options) {
+    const int threads = options.jobs > 0 ? options.jobs : usableCores();
+    if (options.schemes.size() >= threads)
+        return threads;
+    const bool folder = std::any_of(options.schemes.cbegin(), options.schemes.cend(),
+                                    [](const QString &name) { return QFileInfo(name).isDir(); });
+    return folder ? threads : std::max<int>(1, static_cast<int>(options.schemes.size()));
+}
+
 } // namespace
 
 int runSchemeRender(const QStringList &arguments, FILE *out, FILE *err) {
@@ -61,6 +73,8 @@ int runSchemeRender(const QStringList &arguments, FILE *out, FILE *err) {
         return runThumbnail(options, err);
     if (!options.gallery.isEmpty())
         return runGallery(options, err);
+    // The drawing threads get going while the folders are listed.
+    ThreadCrew crew(jobThreads(options));
     // Every name is made absolute first, since pictures are found from the library folder.
     Plan plan = planJobs(options);
     if (!plan.usageError.isEmpty())
@@ -75,8 +89,7 @@ int runSchemeRender(const QStringList &arguments, FILE *out, FILE *err) {
         QDir::setCurrent(options.library);
     for (const QString &failure : plan.failures)
         cli::printLine(err, failure);
-    int threads = options.jobs > 0 ? options.jobs : usableCores();
-    Totals totals = runJobs(plan, options, threads, err, isatty(fileno(err)) != 0);
+    Totals totals = runJobs(plan, options, crew, err, isatty(fileno(err)) != 0);
     if (plan.inputs.size() + static_cast<std::size_t>(plan.failures.size()) > 1)
         print(err, summary(totals, plan.failures.size()));
     return totals.failed == 0 && plan.failures.isEmpty() ? cli::AllGood : cli::SomeFailed;

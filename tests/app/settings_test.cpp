@@ -1,10 +1,13 @@
 #include "app/main_window.h"
 #include "app/recent_schemes.h"
+#include "app/settings.h"
 
 #include "support/box_watcher.h"
 #include "support/library_folder.h"
 
+#include <QAction>
 #include <QFileDialog>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -59,6 +62,25 @@ TEST_F(Remembered, TheGridsCheckMark) {
     EXPECT_TRUE(second.gridChecked());
     EXPECT_EQ(second.editor().canvas().bitmap().pixel(8, 8), platform::Black)
         << "drawn at start-up";
+}
+
+// Start-up reads its settings through one opening of the file: each setting reads what it
+// holds, whichever was read before it, and what is written meanwhile is there for the next run.
+TEST_F(Remembered, ThroughOneReadingAtStartUp) {
+    app::settings::setGrid(true);
+    app::settings::setShortcut("newAction", "Ctrl+Shift+N");
+    {
+        app::settings::OneReading startUp;
+        app::MainWindow window;
+        window.startUp();
+        EXPECT_TRUE(window.gridChecked()) << "read after the shortcuts";
+        EXPECT_EQ(window.findChild<QAction *>("newAction")->shortcut(),
+                  QKeySequence("Ctrl+Shift+N"));
+        window.findChild<QAction *>("viewGridAction")->trigger();
+    }
+    app::MainWindow next;
+    next.startUp();
+    EXPECT_FALSE(next.gridChecked());
 }
 
 TEST_F(Remembered, TheFolderTheDialogsLastUsed) {

@@ -62,8 +62,32 @@ TEST_P(ForEachOnThreads, WorksOnEachItemOnceAndRunsTheLeadHere) {
         EXPECT_EQ(calls[i], 1) << "item " << i;
 }
 
+// A crew started before its work is known, as the drawing's is, also when it is larger than
+// the work: every item is worked on once, by the calling thread too; a crew never given any
+// work ends its threads.
+TEST_P(ForEachOnThreads, AStartedCrewWorksOnEachItemOnce) {
+    const Spread spread = GetParam();
+    { scheme_render::ThreadCrew idle(spread.threads); }
+    scheme_render::ThreadCrew crew(spread.threads);
+    EXPECT_EQ(crew.size(), std::max(1, spread.threads));
+    std::vector<std::atomic<int>> calls(spread.count);
+    std::atomic<bool> here = spread.count == 0;
+    const std::thread::id caller = std::this_thread::get_id();
+    crew.run(spread.count, [&](std::size_t i) {
+        ++calls[i];
+        if (std::this_thread::get_id() == caller)
+            here = true;
+    });
+    for (std::size_t i = 0; i < spread.count; ++i)
+        EXPECT_EQ(calls[i], 1) << "item " << i;
+    if (spread.threads <= 1) {
+        EXPECT_TRUE(here);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Spreads, ForEachOnThreads,
-                         testing::Values(Spread{0, 4}, Spread{1, 8}, Spread{50, 1}, Spread{200, 4}),
+                         testing::Values(Spread{0, 4}, Spread{1, 8}, Spread{50, 1}, Spread{200, 4},
+                                         Spread{3, 0}),
                          [](const auto &info) {
                              return std::to_string(info.param.count) + "On" +
                                     std::to_string(info.param.threads);

@@ -1,0 +1,47 @@
+#include "programs/scheme-render/thread_crew.h"
+
+#include <algorithm>
+
+namespace scheme_render {
+
+ThreadCrew::ThreadCrew(int threads) {
+    for (int t = 1; t < threads; ++t)
+        threads_.emplace_back([this] {
+            begun_.wait(false, std::memory_order_acquire);
+            workOnItems();
+        });
+}
+
+ThreadCrew::~ThreadCrew() {
+    if (!begun_.load(std::memory_order_relaxed))
+        begin(0, nullptr);
+}
+
+void ThreadCrew::begin(std::size_t count, const std::function<void(std::size_t)> *work) {
+    count_ = count;
+    work_ = work;
+    begun_.store(true, std::memory_order_release);
+    begun_.notify_all();
+}
+
+void ThreadCrew::workOnItems() {
+    for (std::size_t i; (i = next_++) < count_;)
+        (*work_)(i);
+}
+
+void ThreadCrew::run(std::size_t count, const std::function<void(std::size_t)> &work,
+                     const std::function<void()> &lead) {
+    begin(count, &work);
+    if (lead)
+        lead();
+    workOnItems();
+    threads_.clear();
+}
+
+void forEachOnThreads(std::size_t count, int threads, const std::function<void(std::size_t)> &work,
+                      const std::function<void()> &lead) {
+    ThreadCrew crew(std::clamp<int>(threads, 1, std::max<int>(1, static_cast<int>(count))));
+    crew.run(count, work, lead);
+}
+
+} // namespace scheme_render
