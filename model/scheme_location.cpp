@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
 
@@ -115,20 +116,52 @@ bool mayEndInAPairEnding(const std::string &name) {
     return last == "ob" || last == "in";
 }
 
-// The pairs of a folder that have a file of which isPairFile holds, sorted by name.
-std::vector<SchemeLocation> pairsWith(const QString &folder,
-                                      bool (*isPairFile)(const QString &, const SchemeLocation &)) {
+enum class AsciiPair { NotAscii, No, Yes };
+
+// For a name all in ASCII, the usual one, whether it is a file of a pair, and the pair's
+// name (up to and including its first dot, in capitals): as SetSchemeName and isPairFile find
+// them, compared as bytes rather than through their conversions.
+AsciiPair asciiPairOf(const std::string &entry, bool linksToo, std::string &pair) {
+    if (!std::all_of(entry.cbegin(), entry.cend(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return AsciiPair::NotAscii;
+    auto upper = [](char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); };
+    const std::size_t dot = entry.find('.');
+    pair.clear();
+    if (dot != std::string::npos && dot < NameCapacity)
+        std::transform(entry.cbegin(), entry.cbegin() + static_cast<std::ptrdiff_t>(dot) + 1,
+                       std::back_inserter(pair), upper);
+    std::string ending;
+    std::transform(entry.cbegin() + static_cast<std::ptrdiff_t>(pair.size()), entry.cend(),
+                   std::back_inserter(ending), upper);
+    return ending == "OB" || (linksToo && ending == "LIN") ? AsciiPair::Yes : AsciiPair::No;
+}
+
+// The pairs of a folder that have an elements file (or, with linksToo, a links file), sorted
+// by name.
+std::vector<SchemeLocation> pairsWith(const QString &folder, bool linksToo) {
     QString path = folder;
     if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
     std::map<std::string, SchemeLocation> pairs; // by the pair's name on disk
+    std::string pair;
     for (const std::string &entry : platform::nonFolderEntries(fileSystemName(path))) {
         if (!mayEndInAPairEnding(entry))
             continue;
+        switch (asciiPairOf(entry, linksToo, pair)) {
+        case AsciiPair::Yes:
+            if (!pairs.contains(pair))
+                pairs.emplace(pair, SchemeLocation{path, QString::fromLatin1(pair)});
+            continue;
+        case AsciiPair::No:
+            continue;
+        case AsciiPair::NotAscii:
+            break;
+        }
         QString name = QFile::decodeName(entry.c_str());
         SchemeLocation location;
         location.SetSchemeName(path + name);
-        if (isPairFile(name, location))
+        if (linksToo ? isElementsOrLinksFile(name, location) : isElementsFile(name, location))
             pairs.emplace(fileSystemName(location.SchemeName), location);
     }
     std::vector<SchemeLocation> sorted;
@@ -140,11 +173,11 @@ std::vector<SchemeLocation> pairsWith(const QString &folder,
 } // namespace
 
 std::vector<SchemeLocation> pairsInFolder(const QString &folder) {
-    return pairsWith(folder, isElementsFile);
+    return pairsWith(folder, false);
 }
 
 std::vector<SchemeLocation> pairsOfAnyFileInFolder(const QString &folder) {
-    return pairsWith(folder, isElementsOrLinksFile);
+    return pairsWith(folder, true);
 }
 
 } // namespace model

@@ -7,21 +7,34 @@ namespace scheme_render {
 ThreadCrew::ThreadCrew(int threads) {
     for (int t = 1; t < threads; ++t)
         threads_.emplace_back([this] {
-            begun_.wait(false, std::memory_order_acquire);
+            waitForWork();
             workOnItems();
         });
 }
 
 ThreadCrew::~ThreadCrew() {
-    if (!begun_.load(std::memory_order_relaxed))
+    bool begun;
+    {
+        std::lock_guard lock(mutex_);
+        begun = begun_;
+    }
+    if (!begun)
         begin(0, nullptr);
 }
 
 void ThreadCrew::begin(std::size_t count, const std::function<void(std::size_t)> *work) {
-    count_ = count;
-    work_ = work;
-    begun_.store(true, std::memory_order_release);
-    begun_.notify_all();
+    {
+        std::lock_guard lock(mutex_);
+        count_ = count;
+        work_ = work;
+        begun_ = true;
+    }
+    begins_.notify_all();
+}
+
+void ThreadCrew::waitForWork() {
+    std::unique_lock lock(mutex_);
+    begins_.wait(lock, [this] { return begun_; });
 }
 
 void ThreadCrew::workOnItems() {

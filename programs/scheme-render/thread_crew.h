@@ -1,8 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <functional>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -28,10 +30,14 @@ public:
              const std::function<void()> &lead = {});
 
 private:
+    void waitForWork();
     void workOnItems();
     void begin(std::size_t count, const std::function<void(std::size_t)> *work);
 
-    std::atomic<bool> begun_ = false;
+    // The start is signalled once a run, so a plain lock and condition cost nothing here.
+    std::mutex mutex_;
+    std::condition_variable begins_;
+    bool begun_ = false;
     std::size_t count_ = 0;
     const std::function<void(std::size_t)> *work_ = nullptr;
     std::atomic<std::size_t> next_ = 0;

@@ -160,19 +160,25 @@ TEST_P(PairsInFolder, AreItsElementsFilesSortedByName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PairsInFolder,
-    testing::Values(FolderPairs{"Empty", {}, {}},
-                    FolderPairs{"SortedByName", {"b.ob", "B.lin", "A.ob", "A.lin"}, {"A.", "B."}},
-                    FolderPairs{"LinksFileMissing", {"AMP.ob"}, {"AMP."}},
-                    FolderPairs{"LinksFileAlone", {"AMP.lin"}, {}},
-                    FolderPairs{"AnyCaseOnce", {"amp.OB", "AMP.ob", "Amp.Lin"}, {"AMP."}},
-                    FolderPairs{"EndingInMixedCase", {"b.Ob", "a.oB", "c.oB.lin"}, {"A.", "B."}},
-                    FolderPairs{"CyrillicLookalikeEnding", {"amp.оb", "amp.об"}, {}},
-                    FolderPairs{"TwoDotsAreAnotherPairsName", {"amp.v2.ob"}, {}},
-                    FolderPairs{"NoName", {"ob", "lin"}, {""}},
-                    FolderPairs{"Cyrillic", {"схема.ob"}, {QString::fromUtf8("СХЕМА.")}},
-                    FolderPairs{
-                        "LeftoversOfASave", {".AMP.ob.new", ".AMP.ob.old", ".AMP.saving"}, {}},
-                    FolderPairs{"OtherFiles", {"r.bmp", "Bmp.txt", "notes.obx", "job"}, {}}),
+    testing::Values(
+        FolderPairs{"Empty", {}, {}},
+        FolderPairs{"SortedByName", {"b.ob", "B.lin", "A.ob", "A.lin"}, {"A.", "B."}},
+        FolderPairs{"LinksFileMissing", {"AMP.ob"}, {"AMP."}},
+        FolderPairs{"LinksFileAlone", {"AMP.lin"}, {}},
+        FolderPairs{"AnyCaseOnce", {"amp.OB", "AMP.ob", "Amp.Lin"}, {"AMP."}},
+        FolderPairs{"EndingInMixedCase", {"b.Ob", "a.oB", "c.oB.lin"}, {"A.", "B."}},
+        FolderPairs{"CyrillicLookalikeEnding", {"amp.оb", "amp.об"}, {}},
+        FolderPairs{"TwoDotsAreAnotherPairsName", {"amp.v2.ob"}, {}},
+        FolderPairs{"NoName", {"ob", "lin"}, {""}},
+        FolderPairs{"Cyrillic", {"схема.ob"}, {QString::fromUtf8("СХЕМА.")}},
+        FolderPairs{"LatinAndCyrillicByBytes",
+                    {"b.ob", "а.ob", "A.OB"},
+                    {"A.", "B.", QString::fromUtf8("А.")}},
+        FolderPairs{"DotAtSixty", {Long59.toStdString() + ".oB"}, {Long59.toUpper() + "."}},
+        FolderPairs{"DotPastSixtyIsNoPair", {Long59.toStdString() + "a.ob"}, {}},
+        FolderPairs{"OnlyADotAndTheEnding", {".Ob"}, {"."}},
+        FolderPairs{"LeftoversOfASave", {".AMP.ob.new", ".AMP.ob.old", ".AMP.saving"}, {}},
+        FolderPairs{"OtherFiles", {"r.bmp", "Bmp.txt", "notes.obx", "job"}, {}}),
     [](const testing::TestParamInfo<FolderPairs> &info) { return info.param.what; });
 
 // A symbolic link counts as what it points to: one to a file or a broken one is a pair's
@@ -221,6 +227,9 @@ INSTANTIATE_TEST_SUITE_P(
                     FolderPairs{"BothFilesOnce", {"amp.Lin", "AMP.ob", "Amp.LIN"}, {"AMP."}},
                     FolderPairs{"SortedByName", {"B.lin", "a.ob", "C.lin"}, {"A.", "B.", "C."}},
                     FolderPairs{"NoName", {"lin"}, {""}},
+                    FolderPairs{"DotAtSixty",
+                                {Long59.toStdString() + ".LiN", "x.lIn.ob"},
+                                {Long59.toUpper() + "."}},
                     FolderPairs{"LeftoversOfASave", {".AMP.lin.new", ".AMP.lin.old"}, {}},
                     FolderPairs{"OtherFiles", {"notes.linx", "violin", "a.b.lin"}, {}}),
     [](const testing::TestParamInfo<FolderPairs> &info) { return info.param.what; });
