@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <optional>
 #include <variant>
 
@@ -64,6 +65,19 @@ void markLink(std::vector<QRect> &marks, const render::Figures &figures, int hal
                 outline(marks, QRect(QPoint(box.x1, box.y1), QPoint(box.x2 - 1, box.y2 - 1)), 1);
         }
     }
+}
+
+// Qt blends a translucent fill of more than about a hundred rows of device pixels on its pool
+// of threads, and handing the rows to them and waiting for them costs more than blending them
+// here; a band follows the pointer and is painted again at every frame.
+constexpr int SlabDeviceRows = 64;
+
+void fillInSlabs(QPainter &painter, const QRect &box, const QColor &colour) {
+    const double scale = std::max(1.0, painter.deviceTransform().m22());
+    const int rows = std::max(1, static_cast<int>(SlabDeviceRows / scale));
+    for (int y = box.top(); y <= box.bottom(); y += rows)
+        painter.fillRect(QRect(box.left(), y, box.width(), std::min(rows, box.bottom() + 1 - y)),
+                         colour);
 }
 
 bool touchesMoved(const model::TSchemeLink &link, const edit::Selection &moved) {
@@ -156,7 +170,7 @@ void paintOverlay(QPainter &painter, const Overlay &overlay, const QColor &colou
         return;
     QColor light = colour;
     light.setAlpha(48);
-    painter.fillRect(overlay.band, light);
+    fillInSlabs(painter, overlay.band, light);
     const QRect &b = overlay.band;
     if (b.width() < 3 || b.height() < 3) {
         painter.fillRect(b, colour);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <random>
 
 namespace bench {
@@ -25,10 +26,15 @@ struct Shown {
           const std::string &home)
         : child(command, folder, home), window(screen.waitForMap(700, 500, 20)) {
         pause(0.5);
-        if (!window || !screen.find(window, Yellow, palette))
+        if (!window)
             throw std::runtime_error("the window did not show");
-        Spot corner = screen.origin(window);
-        palette = {corner.x + palette.x, corner.y + palette.y};
+        locate();
+    }
+    // Moved to another place of the screen, so that another window beside it gets its own moves.
+    void place(Spot corner) {
+        screen.place(window, corner);
+        pause(0.5);
+        locate();
     }
     // A point of the canvas, of the palette, of the client area, on the screen.
     Spot canvas(int x, int y) const { return {palette.x + 256 + x, palette.y - 8 + y}; }
@@ -37,6 +43,16 @@ struct Shown {
 
     Screen screen;
     Child child;
+
+private:
+    void locate() {
+        if (!screen.find(window, Yellow, palette))
+            throw std::runtime_error("the window did not show its palette");
+        Spot corner = screen.origin(window);
+        palette = {corner.x + palette.x, corner.y + palette.y};
+    }
+
+public:
     Window window;
     Spot palette{0, 0};
 };
@@ -48,6 +64,8 @@ struct Scenario {
     std::function<Spot(const Shown &, int)> at;
     std::function<void(Shown &)> end;
     std::vector<double> perMove;
+    // On the second editor, when two are compared.
+    std::vector<double> otherPerMove;
 };
 
 double cpuPerMove(Shown &shown, Scenario &scenario) {
@@ -112,24 +130,40 @@ Spot wiggle(const Shown &s, int x, int y, int i) {
     return s.canvas(x + i % 40 - 20, y + (i / 40) % 2 * 6);
 }
 
+// An editor started in its own folder with the bundled library and an empty pair opened: the
+// scheme has a location, as one opened or saved has, and each move meets what the editor does
+// for such a scheme. It holds the probe's scheme, in Move mode.
+std::unique_ptr<Shown> startEditor(const char *program, const ScratchFolder &folder,
+                                   const ScratchFolder &home) {
+    for (const auto &entry : std::filesystem::directory_iterator(SCHEME_EXAMPLES_DIR))
+        std::filesystem::copy(entry.path(),
+                              std::filesystem::path(folder.path()) / entry.path().filename());
+    for (const char *file : {"bench.ob", "bench.lin"})
+        std::ofstream(std::filesystem::path(folder.path()) / file);
+    auto editor = std::make_unique<Shown>(std::vector<std::string>{program, "bench.ob"},
+                                          folder.path(), home.path());
+    buildScheme(*editor);
+    return editor;
+}
+
 } // namespace
 
 int runMoves(int argc, char **argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: scheme-bench moves EDITOR SELF [ROUNDS]\n");
+        std::fprintf(stderr, "usage: scheme-bench moves EDITOR SELF [ROUNDS [OTHER-EDITOR]]\n");
         return 2;
     }
     int rounds = argc > 3 ? std::atoi(argv[3]) : 5;
-    ScratchFolder folder, home;
-    for (const auto &entry : std::filesystem::directory_iterator(SCHEME_EXAMPLES_DIR))
-        std::filesystem::copy(entry.path(),
-                              std::filesystem::path(folder.path()) / entry.path().filename());
-    // An empty pair opened at start: the scheme has a location, as one opened or saved has, and
-    // each move meets what the editor does for such a scheme.
-    for (const char *file : {"bench.ob", "bench.lin"})
-        std::ofstream(std::filesystem::path(folder.path()) / file);
-    Shown editor({argv[1], "bench.ob"}, folder.path(), home.path());
-    buildScheme(editor);
+    ScratchFolder folder, home, otherFolder, otherHome;
+    std::unique_ptr<Shown> first = startEditor(argv[1], folder, home);
+    Shown &editor = *first;
+    // A second build measured in the same rounds, so that the machine's drift is the same for
+    // both: its rows follow the first's.
+    std::unique_ptr<Shown> other;
+    if (argc > 4) {
+        other = startEditor(argv[4], otherFolder, otherHome);
+        other->place({1000, 760});
+    }
     // Beside the editor and below it, so that each gets its own moves.
     Shown bare({argv[2], "bare-window", "1000", "108"}, folder.path(), home.path());
     Shown widgets({argv[2], "widgets-window", "208", "760"}, folder.path(), home.path());
@@ -138,65 +172,84 @@ int runMoves(int argc, char **argv) {
                    nothing,
                    [](const Shown &s, int i) { return wiggle(s, 220, 330, i); },
                    nothing,
+                   {},
                    {}};
     Scenario element{"a move while dragging an element",
                      pressAt(100, 100),
                      [](const Shown &s, int i) { return wiggle(s, 100, 100, i); },
                      releaseAt(100, 100),
+                     {},
                      {}};
     Scenario several{"a move while dragging several selected elements",
                      pressOnSelection,
                      [](const Shown &s, int i) { return wiggle(s, 100, 100, i); },
                      releaseAndDeselect,
+                     {},
                      {}};
     Scenario link{"a move while re-routing a link",
                   pressAt(200, 150),
                   [](const Shown &s, int i) { return wiggle(s, 200, 150, i); },
                   releaseAt(200, 150),
+                  {},
                   {}};
     // Move mode, pressed on empty canvas: the band grows from there and selects nothing.
     Scenario band{"a move while drawing a selection band",
                   pressAt(40, 250),
                   [](const Shown &s, int i) { return wiggle(s, 200, 400, i); },
                   releaseAt(200, 400),
+                  {},
                   {}};
     Scenario newLink{"a move while drawing a new link",
                      pressAt(100, 100, true),
                      [](const Shown &s, int i) { return wiggle(s, 170, 300, i); },
                      releaseAt(170, 300, true),
+                     {},
                      {}};
-    Scenario floor{"bare window",
-                   nothing,
-                   [](const Shown &s, int i) { return wiggle(s, 220, 330, i); },
-                   nothing,
-                   {}};
+    Scenario floor{
+        "bare window", nothing, [](const Shown &s, int i) { return wiggle(s, 220, 330, i); },
+        nothing,       {},      {}};
     // The same widgets and captions with no editor behind them: the share of the widgets
     // themselves, Qt's event delivery through the window's tree of controls.
     Scenario same{"one pointer move over the same widgets and captions, no editor",
                   nothing,
                   [](const Shown &s, int i) { return wiggle(s, 220, 330, i); },
                   nothing,
+                  {},
                   {}};
     std::vector<Scenario *> order = {&hover, &element, &several, &link,
                                      &band,  &newLink, &floor,   &same};
     std::mt19937 random(13);
     for (int round = 0; round < rounds; ++round) {
         std::shuffle(order.begin(), order.end(), random);
-        for (Scenario *scenario : order)
-            scenario->perMove.push_back(cpuPerMove(scenario == &floor  ? bare
-                                                   : scenario == &same ? widgets
-                                                                       : editor,
-                                                   *scenario));
+        for (Scenario *scenario : order) {
+            if (scenario == &floor || scenario == &same) {
+                scenario->perMove.push_back(
+                    cpuPerMove(scenario == &floor ? bare : widgets, *scenario));
+                continue;
+            }
+            // The two editors take turns at going first.
+            const bool otherFirst = other && round % 2 == 1;
+            if (otherFirst)
+                scenario->otherPerMove.push_back(cpuPerMove(*other, *scenario));
+            scenario->perMove.push_back(cpuPerMove(editor, *scenario));
+            if (other && !otherFirst)
+                scenario->otherPerMove.push_back(cpuPerMove(*other, *scenario));
+        }
     }
     double bareCost = median(floor.perMove);
-    for (Scenario *scenario : {&hover, &element, &several, &link, &band, &newLink, &same}) {
-        double cost = median(scenario->perMove);
-        const char *target = scenario == &hover  ? "≤ 1.1×"
-                             : scenario == &same ? "Qt's share"
-                                                 : "≤ 1.5×";
-        printRow({scenario->path, showTime(cost) + " CPU", "the bare window: " + showTime(bareCost),
-                  cost / bareCost, target});
-    }
+    auto print = [&](Scenario &scenario, const std::vector<double> &perMove, const char *suffix) {
+        double cost = median(perMove);
+        const char *target = &scenario == &hover  ? "≤ 1.1×"
+                             : &scenario == &same ? "Qt's share"
+                                                  : "≤ 1.5×";
+        printRow({scenario.path + std::string(suffix), showTime(cost) + " CPU",
+                  "the bare window: " + showTime(bareCost), cost / bareCost, target});
+    };
+    for (Scenario *scenario : {&hover, &element, &several, &link, &band, &newLink, &same})
+        print(*scenario, scenario->perMove, "");
+    if (other)
+        for (Scenario *scenario : {&hover, &element, &several, &link, &band, &newLink})
+            print(*scenario, scenario->otherPerMove, ", the other editor");
     return 0;
 }
 

@@ -126,6 +126,11 @@ Spot Screen::origin(Window window) {
     return {x, y};
 }
 
+void Screen::place(Window window, Spot corner) {
+    XMoveWindow(display_, window, corner.x, corner.y);
+    XSync(display_, False);
+}
+
 bool Screen::find(Window window, unsigned long colour, Spot &found) {
     XWindowAttributes attributes;
     XGetWindowAttributes(display_, window, &attributes);

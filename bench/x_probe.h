@@ -48,6 +48,8 @@ public:
     unsigned long colourAt(Window window, Spot at);
     // The window's top-left corner on the screen.
     Spot origin(Window window);
+    // Moves a top-level window's corner to this point of the screen.
+    void place(Window window, Spot corner);
     // The first point of a window, row by row, showing this colour.
     bool find(Window window, unsigned long colour, Spot &found);
 

@@ -99,6 +99,25 @@ TEST(SelectionOverlay, ShowsTheRubberBand) {
     band.cancel();
 }
 
+// The band's light fill lies once on every device pixel inside its outline, whatever its height
+// and the zoom: each row inside has the colour of the band's middle, none left white and none
+// filled twice.
+TEST(SelectionOverlay, TheBandsFillCoversEachRowInsideOnce) {
+    for (int zoom : {1, 2, 3})
+        for (int height : {3, 4, 21, 22, 40, 64, 65, 100, 129, 300}) {
+            SCOPED_TRACE(testing::Message() << "zoom " << zoom << ", " << height << " rows");
+            const QRect band(20, 30, 50, height);
+            const QImage image = painted({{}, band}, zoom);
+            const int x = (band.left() + band.width() / 2) * zoom;
+            const QRgb inside = image.pixel(x, (band.top() + band.height() / 2) * zoom);
+            EXPECT_NE(inside, QColor(Qt::white).rgb());
+            int wrong = 0;
+            for (int y = (band.top() + 1) * zoom; y < band.bottom() * zoom; ++y)
+                wrong += image.pixel(x, y) != inside;
+            EXPECT_EQ(wrong, 0) << "device rows inside of another colour";
+        }
+}
+
 // Every pixel the overlay painted before and paints now is shown again; a single element's
 // mark, selected or let go, exactly, and many marks as the one box around them.
 TEST(SelectionOverlayChange, CoversBothOverlaysInFewBoxes) {
