@@ -7,9 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace scheme_location_test {
