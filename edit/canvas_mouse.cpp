@@ -45,7 +45,7 @@ void CanvasMouse::press(MouseButton button, model::Point at, bool adding) {
             track(startGesture(context_, reached, at, adding));
     }
     if (left)
-        track(startGesture(context_, reached, at));
+        track(startGesture(context_, reached, at, adding));
     context_.controls.setPopupArmed(reached.hit());
     if (!Tracking() || !reached.hit())
         context_.canvas.pen.mode = platform::PenMode::Copy;

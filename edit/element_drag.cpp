@@ -28,9 +28,9 @@ std::int32_t snapToGrid(std::int32_t v) {
     return mul(up ? add(n, 1) : n, step);
 }
 
-ElementMove::ElementMove(const EditContext &context)
+ElementMove::ElementMove(const EditContext &context, bool adding)
     : Gesture(context, StepKind::Move), pressed_(context.state.CurElement),
-      pressedCentre_(model::centreOf(context.scheme.Elements[pressed_])) {
+      pressedCentre_(model::centreOf(context.scheme.Elements[pressed_])), adding_(adding) {
     EditorState &state = context_.state;
     moving_ = state.selection.elements();
     if (!state.selection.hasElement(pressed_))
@@ -68,6 +68,11 @@ void ElementMove::move(model::Point at) {
 
 void ElementMove::release(model::Point at) {
     drawSquares();
+    // A Shift or Ctrl click only changed the selection.
+    if (!moved_ && adding_) {
+        step_.commit();
+        return;
+    }
     // Both coordinates are worked out before either is stored.
     model::Point target{snapToGrid(at.x), snapToGrid(at.y)};
     Selection &selection = context_.state.selection;

@@ -22,11 +22,12 @@ std::int32_t snapToGrid(std::int32_t v);
 // the others keep their distance from it. On release the squares go and the pressed element's
 // centre lands on the grid point nearest the release point; the others move by the same
 // offset, and all the links keep their fields. A release without any move in between, with
-// several elements selected, moves the pressed one alone and leaves it alone selected. The pen
-// is not touched.
+// several elements selected, moves the pressed one alone and leaves it alone selected; after
+// a press that added the element to the selection (Shift or Ctrl held) it moves nothing and
+// keeps the selection. The pen is not touched.
 class ElementMove : public Gesture {
 public:
-    explicit ElementMove(const EditContext &context);
+    explicit ElementMove(const EditContext &context, bool adding = false);
     void move(model::Point at) override;
     void release(model::Point at) override;
     void cancel() override;
@@ -40,6 +41,7 @@ private:
     int pressed_;
     model::Point pressedCentre_;
     std::vector<int> moving_; // the elements that move, the pressed one among them
+    bool adding_;
     bool moved_ = false;
     std::int32_t LastX = 0; // where the pressed element's square was last drawn
     std::int32_t LastY = 0;

@@ -42,7 +42,7 @@ std::unique_ptr<Gesture> startGesture(const EditContext &context, const Reached 
         return std::make_unique<HeldButton>(context);
     }
     if (element)
-        return std::make_unique<ElementMove>(context);
+        return std::make_unique<ElementMove>(context, adding);
     return std::make_unique<LinkReroute>(context);
 }
 

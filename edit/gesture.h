@@ -49,7 +49,7 @@ protected:
 // The gesture of the mode for what a left press reached: an element move, a link re-route, a
 // rubber band on free canvas, a link creation, or, for an Add-mode press on a link, a held
 // button that makes nothing. Adding (Shift or Ctrl held) makes a rubber band add to the
-// selection.
+// selection, and an element click that does not move keep the selection it added to.
 std::unique_ptr<Gesture> startGesture(const EditContext &context, const Reached &reached,
                                       model::Point at, bool adding = false);
 

@@ -109,6 +109,48 @@ TEST_F(MultiMove, AShiftPressThatRemovesAnElementStartsNoMove) {
     EXPECT_EQ(state.selection, selectionOf({2}));
 }
 
+struct AddingPressCase {
+    const char *name;
+    std::vector<model::Point> moves;
+    model::Point release;
+    std::vector<model::Point> centres;
+    bool undoable;
+};
+
+void PrintTo(const AddingPressCase &c, std::ostream *out) {
+    *out << c.name;
+}
+
+// Elements 1 and 2 are selected; Shift is held on a press on element 3, off the grid at
+// (301, 299).
+const AddingPressCase addingPressCases[] = {
+    {"ClickKeepsTheSelectionAndMovesNothing",
+     {},
+     {310, 290},
+     {{96, 96}, {200, 200}, {301, 299}},
+     false},
+    {"DragMovesAllThree", {{330, 330}}, {333, 331}, {{131, 125}, {235, 229}, {336, 328}}, true},
+};
+
+class ShiftPressOnAnElement : public MultiMove,
+                              public ::testing::WithParamInterface<AddingPressCase> {};
+
+TEST_P(ShiftPressOnAnElement, AddsItToTheSelection) {
+    const AddingPressCase &c = GetParam();
+    use(makeScheme({{96, 96}, {200, 200}, {301, 299}}));
+    state.selection = selectionOf({1, 2});
+    mouse.press(MouseButton::Left, {301, 299}, true);
+    for (model::Point at : c.moves)
+        mouse.move(at);
+    mouse.release(c.release);
+    EXPECT_EQ(state.selection, selectionOf({1, 2, 3}));
+    EXPECT_EQ(centres(scheme), c.centres);
+    EXPECT_EQ(history.canUndo(), c.undoable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, ShiftPressOnAnElement, ::testing::ValuesIn(addingPressCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST(MoveElements, ANudgeIsRefusedWholeAtTheEdgeOfTheIntegers) {
     constexpr std::int32_t min = std::numeric_limits<std::int32_t>::min();
     model::Scheme scheme = makeScheme({{96, 96}, {200, min + 4}});
