@@ -72,9 +72,11 @@ std::string fileSystemName(const QString &text) {
     return QFile::encodeName(text).toStdString();
 }
 
-FolderNames::FolderNames(const std::string &folder) {
-    for (std::string &name : platform::folderEntries(folder))
-        names_.insert(std::move(name));
+FolderNames::FolderNames(const std::string &folder)
+    : FolderNames(platform::folderEntries(folder)) {}
+
+FolderNames::FolderNames(std::vector<std::string> names) : names_(std::move(names)) {
+    std::sort(names_.begin(), names_.end());
 }
 
 std::optional<std::string> FolderNames::matching(const QString &upperKey) const {
@@ -139,13 +141,16 @@ AsciiPair asciiPairOf(const std::string &entry, bool linksToo, std::string &pair
 
 // The pairs of a folder that have an elements file (or, with linksToo, a links file), sorted
 // by name.
-std::vector<SchemeLocation> pairsWith(const QString &folder, bool linksToo) {
+std::vector<SchemeLocation> pairsWith(const QString &folder, bool linksToo,
+                                      std::shared_ptr<const FolderNames> *names) {
     QString path = folder;
     if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
     std::map<std::string, SchemeLocation> pairs; // by the pair's name on disk
     std::string pair;
-    for (const std::string &entry : platform::nonFolderEntries(fileSystemName(path))) {
+    std::vector<std::string> every;
+    for (const std::string &entry :
+         platform::nonFolderEntries(fileSystemName(path), names ? &every : nullptr)) {
         if (!mayEndInAPairEnding(entry))
             continue;
         switch (asciiPairOf(entry, linksToo, pair)) {
@@ -167,17 +172,20 @@ std::vector<SchemeLocation> pairsWith(const QString &folder, bool linksToo) {
     std::vector<SchemeLocation> sorted;
     for (auto &[name, location] : pairs)
         sorted.push_back(location);
+    if (names)
+        *names = std::make_shared<const FolderNames>(std::move(every));
     return sorted;
 }
 
 } // namespace
 
-std::vector<SchemeLocation> pairsInFolder(const QString &folder) {
-    return pairsWith(folder, false);
+std::vector<SchemeLocation> pairsInFolder(const QString &folder,
+                                          std::shared_ptr<const FolderNames> *names) {
+    return pairsWith(folder, false, names);
 }
 
 std::vector<SchemeLocation> pairsOfAnyFileInFolder(const QString &folder) {
-    return pairsWith(folder, true);
+    return pairsWith(folder, true, nullptr);
 }
 
 } // namespace model

@@ -2,10 +2,11 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -35,13 +36,17 @@ class FolderNames {
 public:
     // Lists the folder ("" is the working directory); one that cannot be read holds no name.
     explicit FolderNames(const std::string &folder);
-    bool contains(const std::string &name) const { return names_.contains(name); }
+    // The names of a listing taken already.
+    explicit FolderNames(std::vector<std::string> names);
+    bool contains(const std::string &name) const {
+        return std::binary_search(names_.cbegin(), names_.cend(), name);
+    }
     // The name that is upperName-equal to the upper-cased key, the first in byte order when
     // several are.
     std::optional<std::string> matching(const QString &upperKey) const;
 
 private:
-    std::set<std::string> names_;
+    std::vector<std::string> names_; // in byte order
     // Made at the first look-up without regard to case: a folder whose files carry their
     // exact names never needs it, and upper-casing every name costs as much as the listing.
     mutable std::once_flag upperNamesMade_;
@@ -59,8 +64,9 @@ std::string pairFileName(const SchemeLocation &location, const QString &ending,
 // Every pair in a folder ("" is the working directory), sorted by name: one location for each
 // elements file, a file whose name is the pair's name up to its first dot followed by "ob"
 // in any case. Its links file need not be there. A folder that cannot be read raises the
-// run time's message.
-std::vector<SchemeLocation> pairsInFolder(const QString &folder);
+// run time's message. With names, the folder's names as the same listing found them go there.
+std::vector<SchemeLocation> pairsInFolder(const QString &folder,
+                                          std::shared_ptr<const FolderNames> *names = nullptr);
 
 // The pairs of a folder as pairsInFolder finds them, and also those of which only the links
 // file is there: every pair that a look at the folder's files should account for.

@@ -169,7 +169,8 @@ bool isFolderEntry(int folderDescriptor, const dirent &entry) {
 
 } // namespace
 
-std::vector<std::string> nonFolderEntries(const std::string &folder) {
+std::vector<std::string> nonFolderEntries(const std::string &folder,
+                                          std::vector<std::string> *every) {
     const std::string path = folder.empty() ? "." : folder;
     DIR *listing = ::opendir(path.c_str());
     if (!listing)
@@ -181,7 +182,11 @@ std::vector<std::string> nonFolderEntries(const std::string &folder) {
         if (!entry)
             break;
         std::string name = entry->d_name;
-        if (name != "." && name != ".." && !isFolderEntry(::dirfd(listing), *entry))
+        if (name == "." || name == "..")
+            continue;
+        if (every)
+            every->push_back(name);
+        if (!isFolderEntry(::dirfd(listing), *entry))
             names.push_back(std::move(name));
     }
     const int error = errno;

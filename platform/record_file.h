@@ -72,8 +72,10 @@ std::vector<std::string> folderEntries(const std::string &folder);
 
 // The names in a folder ("" is the working directory) of everything but folders (a symbolic
 // link is taken for what it points to; a broken one is kept); a folder that cannot be read
-// raises the run time's message.
-std::vector<std::string> nonFolderEntries(const std::string &folder);
+// raises the run time's message. With every, all the names of the same listing, folders
+// too, go there as well.
+std::vector<std::string> nonFolderEntries(const std::string &folder,
+                                          std::vector<std::string> *every = nullptr);
 
 // Removes a file if it is there; false, with errno set, when it is still there.
 bool removeFile(const std::string &path);

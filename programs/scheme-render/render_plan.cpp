@@ -64,14 +64,13 @@ void addInput(const QString &input, Plan &plan) {
         return;
     }
     std::vector<model::SchemeLocation> pairs;
+    std::shared_ptr<const model::FolderNames> names;
     try {
-        pairs = model::pairsInFolder(input);
+        pairs = model::pairsInFolder(input, &names);
     } catch (const platform::RunError &error) {
         plan.failures << QString::fromStdString(cli::reportLine(input.toStdString(), error.what()));
         return;
     }
-    auto names =
-        std::make_shared<const model::FolderNames>(model::fileSystemName(withSlash(input)));
     Input folder = inputFor(withSlash(input), {});
     folder.folderNames = names;
     for (const model::SchemeLocation &pair : pairs) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace scheme_location_test {
@@ -137,8 +138,9 @@ void PrintTo(const FolderPairs &row, std::ostream *out) {
 
 // The SchemeName of each pair that list finds in a folder of the given empty files and a
 // folder DIR.ob.
-std::vector<QString> pairsFound(const std::vector<std::string> &files,
-                                std::vector<SchemeLocation> (*list)(const QString &)) {
+std::vector<QString>
+pairsFound(const std::vector<std::string> &files,
+           const std::function<std::vector<SchemeLocation>(const QString &)> &list) {
     testing_support::TempFolder folder;
     for (const std::string &name : files)
         testing_support::writeFileBytes(folder.file(name), "");
@@ -155,7 +157,26 @@ std::vector<QString> pairsFound(const std::vector<std::string> &files,
 class PairsInFolder : public testing::TestWithParam<FolderPairs> {};
 
 TEST_P(PairsInFolder, AreItsElementsFilesSortedByName) {
-    EXPECT_EQ(pairsFound(GetParam().files, model::pairsInFolder), GetParam().names);
+    EXPECT_EQ(
+        pairsFound(GetParam().files, [](const QString &f) { return model::pairsInFolder(f); }),
+        GetParam().names);
+}
+
+// The names of the listing that found the pairs are every name in the folder, its folders
+// too, as a listing of its own would give them.
+TEST_P(PairsInFolder, GiveTheNamesOfTheirListing) {
+    std::vector<std::string> every = GetParam().files;
+    every.insert(every.end(), {"DIR.ob", "DIR.lin"});
+    auto listing = [&](const QString &folder) {
+        std::shared_ptr<const model::FolderNames> names;
+        std::vector<SchemeLocation> pairs = model::pairsInFolder(folder, &names);
+        EXPECT_TRUE(names);
+        for (const std::string &name : every)
+            EXPECT_TRUE(names && names->contains(name)) << name;
+        EXPECT_FALSE(names && names->contains("NOT.ob"));
+        return pairs;
+    };
+    EXPECT_EQ(pairsFound(GetParam().files, listing), GetParam().names);
 }
 
 INSTANTIATE_TEST_SUITE_P(
