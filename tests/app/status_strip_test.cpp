@@ -215,7 +215,7 @@ TEST_F(StatusStripTest, DraggingChangesTheFieldInTheCanvasRepaints) {
     QElapsedTimer clock;
     clock.start();
     int x = 100;
-    while (clock.elapsed() < 6 * app::PointerFrameMs) {
+    while (clock.elapsed() < 10 * app::PointerFrameMs) {
         const qint64 next = clock.elapsed() + 4;
         EXPECT_TRUE(QTest::qWaitFor([&] { return clock.elapsed() >= next; }, 1000));
         QTest::mouseMove(window.windowHandle(), canvas()->mapTo(&window, QPoint(++x, 120)));
