@@ -365,13 +365,34 @@ QList<QKeySequence> commandKeys(const Command &command, const QHash<QString, QSt
                      found == chosen.cend() ? std::nullopt : std::optional<QString>(*found));
 }
 
+namespace {
+
+QList<QKeySequence> ownKeys(const Command &command) {
+    if (!command.keys)
+        return {};
+    return QKeySequence::listFromString(QString::fromLatin1(command.keys),
+                                        QKeySequence::PortableText);
+}
+
+// Whether another command names the key as its own: the platform's standard keys differ
+// (X11 adds Ctrl+D to Delete), and a key that two commands hold fires neither.
+bool ownedByAnother(const Command &command, const QKeySequence &key) {
+    for (const Command &other : Commands)
+        if (&other != &command && ownKeys(other).contains(key))
+            return true;
+    return false;
+}
+
+} // namespace
+
 QList<QKeySequence> defaultCommandKeys(const Command &command) {
-    QList<QKeySequence> keys = QKeySequence::keyBindings(command.standardKey);
-    if (command.keys)
-        for (const QKeySequence &key : QKeySequence::listFromString(
-                 QString::fromLatin1(command.keys), QKeySequence::PortableText))
-            if (!keys.contains(key))
-                keys << key;
+    QList<QKeySequence> keys;
+    for (const QKeySequence &key : QKeySequence::keyBindings(command.standardKey))
+        if (!ownedByAnother(command, key))
+            keys << key;
+    for (const QKeySequence &key : ownKeys(command))
+        if (!keys.contains(key))
+            keys << key;
     return keys;
 }
 

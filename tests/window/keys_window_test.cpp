@@ -79,6 +79,14 @@ TEST_F(KeysInTheRealWindow, DeleteAsksFirst) {
     EXPECT_EQ(boxes.seen, QStringList{QString::fromUtf8("Удаляем?")});
 }
 
+// On X11 the platform's Delete keys include Ctrl+D, which is Duplicate's own key.
+TEST_F(KeysInTheRealWindow, CtrlDDuplicatesThePlacedElement) {
+    placeElement(200, 200);
+    ASSERT_TRUE(keys("ctrl+d"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scheme().ElementCount == 2; }, 3000));
+    EXPECT_EQ(window.editor().canvas().state().selection.elements(), (std::vector<int>{2}));
+}
+
 TEST_F(KeysInTheRealWindow, EscCancelsAMove) {
     placeElement(200, 200);
     const model::Scheme before = scheme();
