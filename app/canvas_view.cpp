@@ -52,15 +52,11 @@ CanvasView::CanvasView(const platform::Bitmap &bitmap, QWidget *parent)
         bar->setCursor(Qt::ArrowCursor);
         connect(bar, &QScrollBar::valueChanged, this, [this] { update(); });
     }
-    // Space held over the view pans; it must not press the button that has the focus.
-    qApp->installEventFilter(this);
     zoom_ = zoomAt(1, devicePixelRatioF());
     placeScrollBars();
 }
 
-CanvasView::~CanvasView() {
-    qApp->removeEventFilter(this);
-}
+CanvasView::~CanvasView() = default;
 
 QSize CanvasView::viewDevicePixels() const {
     return viewDevicePixels(devicePixelRatioF());

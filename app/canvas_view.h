@@ -7,13 +7,16 @@
 #include "app/view_mapping.h"
 #include "platform/bitmap.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
 
 class QPainter;
+class QKeyEvent;
 class QScrollBar;
+class QWindow;
 
 namespace app {
 
@@ -108,6 +111,9 @@ private:
     bool startPan(QMouseEvent *event);
     void showPanHand();
     bool showWaitingChanges();
+    void watchWindowKeys();
+    // True when the key was Space for panning, which goes no further.
+    bool spaceKey(QKeyEvent *key, QObject *receiver);
 
     const platform::Bitmap &bitmap_;
     QScrollBar *horizontal_;
@@ -116,6 +122,8 @@ private:
     Qt::CursorShape pointerShape_ = Qt::ArrowCursor;
     Qt::KeyboardModifiers pressModifiers_;
     bool spaceHeld_ = false;
+    // The window whose keys are watched for Space.
+    QPointer<QWindow> keysWindow_;
     bool pointerInside_ = false;
     // The pan in progress: its button, where it began and the scroll offset then.
     std::optional<Qt::MouseButton> panButton_;

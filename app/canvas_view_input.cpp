@@ -13,12 +13,26 @@
 #include <QScrollBar>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <cmath>
 
 namespace app {
 
+namespace {
+
+bool isKey(const QEvent *event) {
+    return event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+}
+
+} // namespace
+
 bool CanvasView::event(QEvent *event) {
+    if (event->type() == QEvent::Show)
+        watchWindowKeys();
+    // A key sent to the view itself does not pass its window first.
+    if (isKey(event) && spaceKey(static_cast<QKeyEvent *>(event), this))
+        return true;
     if (keys.overrideShortcut(event))
         return true;
     if (event->type() != QEvent::ToolTip || !toolTipAt)
@@ -33,14 +47,30 @@ bool CanvasView::event(QEvent *event) {
     return true;
 }
 
+// The window's keys reach the widget with the focus through the window's own window-system
+// window: watched there, they are seen before that widget gets them, and no other event of the
+// application passes this filter (watched by the application, every event did).
+void CanvasView::watchWindowKeys() {
+    QWindow *shown = window()->windowHandle();
+    if (!shown || shown == keysWindow_)
+        return;
+    if (keysWindow_)
+        keysWindow_->removeEventFilter(this);
+    keysWindow_ = shown;
+    keysWindow_->installEventFilter(this);
+}
+
+bool CanvasView::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == keysWindow_ && isKey(event))
+        return spaceKey(static_cast<QKeyEvent *>(event), keysWindow_->focusObject());
+    return QWidget::eventFilter(watched, event);
+}
+
 // Space pressed while the pointer is over the view makes the left button pan; the key goes no
 // further, so it does not also press the button that has the focus.
-bool CanvasView::eventFilter(QObject *watched, QEvent *event) {
-    const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
-        return QWidget::eventFilter(watched, event);
-    auto *key = static_cast<QKeyEvent *>(event);
-    auto *target = qobject_cast<QWidget *>(watched);
+bool CanvasView::spaceKey(QKeyEvent *key, QObject *receiver) {
+    const QEvent::Type type = key->type();
+    auto *target = qobject_cast<QWidget *>(receiver);
     // Shift+Space is the canvas's own key, and Space places from the palette.
     if (key->key() != Qt::Key_Space || key->modifiers() != Qt::NoModifier || !target ||
         target->window() != window() || QApplication::activeModalWidget() ||

@@ -2,6 +2,8 @@
 #include "real_window.h"
 #include "x_input.h"
 
+#include "app/canvas_view.h"
+
 #include "support/own_home.h"
 #include "support/pixels.h"
 #include "support/record_bytes.h"
@@ -117,6 +119,47 @@ TEST_F(KeysInTheRealWindow, TheWheelScrollsThePalette) {
     ASSERT_TRUE(xdotool({"click", "4"}));
     waitUntil([&] { return window.editor().palette().state().PaletteTop == 2; });
     EXPECT_EQ(window.editor().palette().state().PaletteTop, 2);
+}
+
+// Space held with the pointer over the canvas makes the left button pan, whichever control has
+// the focus: the button with the focus is not pressed by it.
+TEST_F(KeysInTheRealWindow, SpaceOverTheCanvasPansAndPressesNoButton) {
+    auto *canvas = static_cast<app::CanvasView *>(control("canvas"));
+    canvas->setZoom(4);
+    canvas->setScrollOffset({400, 400});
+    control("addButton")->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return control("addButton")->hasFocus(); }, 3000));
+    QPoint a = canvas->mapToGlobal(QPoint(100, 100));
+    ASSERT_TRUE(xdotool({"mousemove",
+                         "--sync",
+                         QString::number(a.x()),
+                         QString::number(a.y()),
+                         "keydown",
+                         "space",
+                         "sleep",
+                         "0.1",
+                         "mousedown",
+                         "1",
+                         "sleep",
+                         "0.1",
+                         "mousemove",
+                         QString::number(a.x() + 30),
+                         QString::number(a.y() + 20),
+                         "sleep",
+                         "0.1",
+                         "mouseup",
+                         "1",
+                         "sleep",
+                         "0.1",
+                         "keyup",
+                         "space"}));
+    ASSERT_TRUE(inputArrived());
+    const QPoint panned =
+        QPoint(400, 400) - (QPointF(30, 20) * canvas->devicePixelRatioF()).toPoint();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return canvas->scrollOffset() == panned; }, 3000));
+    EXPECT_EQ(canvas->scrollOffset(), panned);
+    EXPECT_EQ(window.editor().canvas().state().Mode, edit::Mode::Move) << "Add was not pressed";
+    EXPECT_FALSE(window.editor().canvas().Tracking());
 }
 
 // The built editor, started with the demo scheme on its command line, shows the scheme's
