@@ -56,6 +56,8 @@ ShortcutEditor::ShortcutEditor(QWidget *window, QWidget *parent)
     message_->setObjectName("shortcutMessage");
     message_->setWordWrap(true);
     reset_->setObjectName("resetShortcutsButton");
+    // Enter in the dialog must never throw away the chosen keys.
+    reset_->setAutoDefault(false);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(table_);

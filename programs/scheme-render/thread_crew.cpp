@@ -1,15 +1,33 @@
 #include "programs/scheme-render/thread_crew.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace scheme_render {
 
-ThreadCrew::ThreadCrew(int threads) {
-    for (int t = 1; t < threads; ++t)
-        threads_.emplace_back([this] {
-            waitForWork();
-            workOnItems();
-        });
+ThreadCrew::ThreadCrew(int threads) : size_(std::max(1, threads)) {
+    if (size_ > 1)
+        try {
+            first_ = std::jthread([this] { lead(size_ - 2); });
+        } catch (const std::system_error &) {
+            // No thread to be had (a limit on processes): the caller does all the work.
+        }
+}
+
+// The first thread's part: it starts the others, works with them, and ends when they have.
+void ThreadCrew::lead(int helpers) {
+    std::vector<std::jthread> others;
+    try {
+        for (int t = 0; t < helpers; ++t)
+            others.emplace_back([this] {
+                waitForWork();
+                workOnItems();
+            });
+    } catch (const std::system_error &) {
+        // Fewer threads than asked for do the same work.
+    }
+    waitForWork();
+    workOnItems();
 }
 
 ThreadCrew::~ThreadCrew() {
@@ -48,7 +66,8 @@ void ThreadCrew::run(std::size_t count, const std::function<void(std::size_t)> &
     if (lead)
         lead();
     workOnItems();
-    threads_.clear();
+    if (first_.joinable())
+        first_.join();
 }
 
 void forEachOnThreads(std::size_t count, int threads, const std::function<void(std::size_t)> &work,

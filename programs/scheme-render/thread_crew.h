@@ -12,7 +12,8 @@ namespace scheme_render {
 
 // Threads started before their work is known, so that they run by the time it is: a thread
 // on an idle processor takes milliseconds to get going, as long as listing a large folder.
-// The calling thread is one of the crew.
+// The calling thread is one of the crew. It starts only the first thread, which starts the
+// others, so that their making (a millisecond for 14) does not hold up the caller.
 class ThreadCrew {
 public:
     // Starts threads - 1 threads (at least none).
@@ -23,13 +24,14 @@ public:
     ThreadCrew &operator=(const ThreadCrew &) = delete;
 
     // The threads, the calling one included.
-    int size() const { return static_cast<int>(threads_.size()) + 1; }
+    int size() const { return size_; }
     // Calls work(0) to work(count - 1), each once, on the crew's threads and this one, and
     // returns when all have returned. This thread first calls lead, when given. Once only.
     void run(std::size_t count, const std::function<void(std::size_t)> &work,
              const std::function<void()> &lead = {});
 
 private:
+    void lead(int helpers);
     void waitForWork();
     void workOnItems();
     void begin(std::size_t count, const std::function<void(std::size_t)> *work);
@@ -41,7 +43,8 @@ private:
     std::size_t count_ = 0;
     const std::function<void(std::size_t)> *work_ = nullptr;
     std::atomic<std::size_t> next_ = 0;
-    std::vector<std::jthread> threads_;
+    const int size_;
+    std::jthread first_;
 };
 
 // Calls work(0) to work(count - 1), each once, on up to `threads` threads (this one among

@@ -10,10 +10,12 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDialog>
 #include <QKeySequenceEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +136,21 @@ TEST_F(ShortcutEditorTest, TheResetBringsBackEveryCommandsOwnKeys) {
         EXPECT_EQ(shownKey(command), own.first().toString(QKeySequence::PortableText)) << command;
     }
     EXPECT_TRUE(actionKeys(window, "redoAction").contains(QKeySequence("Ctrl+Y")));
+}
+
+// In a dialog, Enter goes to the dialog's default button; the reset is never that button, so
+// Enter on the table or the language choice loses no chosen key.
+TEST_F(ShortcutEditorTest, EnterInTheDialogKeepsTheChosenKeys) {
+    QDialog dialog;
+    auto *inDialog = new app::ShortcutEditor(&window, &dialog);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(inDialog);
+    auto *edit = inDialog->findChild<QKeySequenceEdit *>("saveActionKeys");
+    edit->setKeySequence(QKeySequence("F5"));
+    emit edit->editingFinished();
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    EXPECT_EQ(app::settings::shortcut("saveAction"), QString("F5"));
 }
 
 } // namespace
