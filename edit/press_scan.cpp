@@ -16,13 +16,6 @@ Reached scanLinks(EditorState &state, const model::Scheme &scheme, model::Point 
     return {};
 }
 
-bool inLaterElement(const model::Scheme &scheme, model::Point at) {
-    for (int index = 2; index <= scheme.ElementCount; ++index)
-        if (inElementSquare(scheme.Elements[index], at))
-            return true;
-    return false;
-}
-
 } // namespace
 
 Reached scanPress(EditorState &state, const model::Scheme &scheme, model::Point at) {
@@ -34,11 +27,6 @@ Reached scanPress(EditorState &state, const model::Scheme &scheme, model::Point 
             return {Reached::Element, state.CurElement};
         if (state.CurElement != 1)
             continue;
-        // The links miss, as far as the state tells, and the element is found further on.
-        if (inLaterElement(scheme, at)) {
-            state.CurLink = scheme.LinkCount;
-            continue;
-        }
         if (Reached link = scanLinks(state, scheme, at); link.hit())
             return link;
     }

@@ -19,10 +19,8 @@ struct Reached {
 
 // The scan of a press, one pass: element 1, then links 1..LinkCount, then elements
 // 2..ElementCount, the first hit ending it; with no elements nothing is tested, links
-// included. A press in the square of a later element skips the links, so that a press on an
-// element grabs the element, never a link whose segment runs into or over it. CurElement and
-// CurLink follow the scan as it goes, so they say where it stopped, also when a faulty link
-// raises "Range check error" on the way.
+// included. CurElement and CurLink follow the scan as it goes, so they say where it stopped,
+// also when a faulty link raises "Range check error" on the way.
 Reached scanPress(EditorState &state, const model::Scheme &scheme, model::Point at);
 
 } // namespace edit

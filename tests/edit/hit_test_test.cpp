@@ -137,12 +137,8 @@ const PressCase pressCases[] = {
     {"KindTwoUpwardsFirstAtItsEnd", kindTwoUpwards, Left, 100, 200, 2, 1, 0, false, false},
     {"KindZeroNeverHit", kindZero, Left, 150, 100, 2, 1, 0, false, false},
     {"KindThreeNeverHit", kindThree, Left, 204, 150, 2, 1, 0, false, false},
-    // Links are tested right after element 1, unless a later element holds the press.
-    {"LaterElementOnLinkGrabsTheElement", elementOnLink, Left, 200, 150, 3, 1, 0, true, true},
-    {"LinkBesideALaterElement", elementOnLink, Left, 200, 130, 1, 1, 2, true, true},
-    // The last segment runs into its element's square up to the centre, as the hit test
-    // measures it; a press there is on the element.
-    {"LastSegmentInsideItsElement", kindOne, Left, 290, 200, 2, 1, 0, true, true},
+    // Links are tested right after element 1.
+    {"LaterElementOnLinkGrabsLink", elementOnLink, Left, 200, 150, 1, 1, 2, true, true},
     {"ElementOneBeforeLink", elementOnLink, Left, 116, 100, 1, Before, 0, true, true},
     {"LaterElementAfterLinks", threeAndTwo, Left, 300, 200, 2, 2, 0, true, true},
     {"NoElementsTestsNothing", linkWithoutElements, Left, 150, 100, 0, Before, 0, false, false},

@@ -108,21 +108,13 @@ TEST_F(GestureStart, FaultyLinkEndsThePressWithARangeError) {
     EXPECT_EQ(canvas.pen.mode, PenMode::NotXor);
 }
 
-// The scan written the long way: after every element that misses, every link is tested again,
-// unless an element holds the press, which then reaches the element whatever link runs there.
+// The scan written the long way: after every element that misses, every link is tested again.
 edit::Reached slowScan(edit::EditorState &state, const model::Scheme &scheme, model::Point at) {
-    bool onAnElement = false;
-    for (int i = 1; i <= scheme.ElementCount; ++i)
-        onAnElement = onAnElement || edit::inElementSquare(scheme.Elements[i], at);
     state.CurElement = 0;
     while (state.CurElement < scheme.ElementCount) {
         state.CurElement = state.CurElement + 1;
         if (edit::inElementSquare(scheme.Elements[state.CurElement], at))
             return {edit::Reached::Element, state.CurElement};
-        if (onAnElement) {
-            state.CurLink = scheme.LinkCount;
-            continue;
-        }
         state.CurLink = 0;
         while (state.CurLink < scheme.LinkCount) {
             state.CurLink = state.CurLink + 1;
