@@ -45,7 +45,7 @@ public:
     bool confirm(const QString &question) override;
     platform::SaveChoice askSaveChanges(const QString &question) override;
     platform::OverwriteChoice askOverwrite(const QString &question) override;
-    bool askYesNo(const QString &question) override;
+    platform::RestoreChoice askRestore(const QString &question) override;
     void showMessage(const QString &text) override;
     void showError(const QString &text, const QString &explanation) override;
     bool showErrorOffering(const QString &text, const QString &explanation,

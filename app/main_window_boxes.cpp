@@ -111,11 +111,19 @@ platform::OverwriteChoice MainWindow::askOverwrite(const QString &question) {
     return platform::OverwriteChoice::Cancel;
 }
 
-bool MainWindow::askYesNo(const QString &question) {
+platform::RestoreChoice MainWindow::askRestore(const QString &question) {
     QMessageBox box(QMessageBox::Question, appTitle(), question, QMessageBox::Yes | QMessageBox::No,
                     this);
+    QPushButton *later =
+        box.addButton(QCoreApplication::translate("Boxes", "&Later"), QMessageBox::RejectRole);
     box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    box.setEscapeButton(later);
+    box.exec();
+    if (box.clickedButton() == box.button(QMessageBox::Yes))
+        return platform::RestoreChoice::Restore;
+    if (box.clickedButton() == box.button(QMessageBox::No))
+        return platform::RestoreChoice::Discard;
+    return platform::RestoreChoice::Later;
 }
 
 void MainWindow::showMessage(const QString &text) {

@@ -67,7 +67,11 @@ std::vector<RecoveryNote> Session::abandonedRecoveries() const {
 
 bool Session::offerRecovery(const RecoveryNote &note) {
     const QString time = note.written.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!window_.dialogs.askYesNo(phrases::restoreUnsaved(time))) {
+    const platform::RestoreChoice choice =
+        window_.dialogs.askRestore(phrases::restoreUnsaved(time));
+    if (choice == platform::RestoreChoice::Later)
+        return false;
+    if (choice == platform::RestoreChoice::Discard) {
         removeRecovery(recoveryFolder_, note.pid);
         return false;
     }

@@ -17,6 +17,9 @@ enum class SaveChoice { Save, Discard, Cancel };
 // The answers to the question before Save replaces a pair that another program changed.
 enum class OverwriteChoice { Overwrite, SaveAs, Cancel };
 
+// The answers to the question whether to restore a scheme kept for recovery.
+enum class RestoreChoice { Restore, Discard, Later };
+
 // What the export dialog gives back: the file name as chosen or typed, the filter chosen (its
 // place in the list of filters) and the scale of a PNG.
 struct ExportChoice {
@@ -49,9 +52,10 @@ public:
     // and Cancel (the default), titled with the application's title; Esc and the close box
     // are Cancel.
     virtual OverwriteChoice askOverwrite(const QString &question) = 0;
-    // A question with Yes (the default) and No, titled with the application's title; true for
-    // Yes.
-    virtual bool askYesNo(const QString &question) = 0;
+    // The question whether to restore a scheme kept for recovery: Yes (the default) restores,
+    // No discards the copy, Later keeps it for the next start; Esc and the close box are Later,
+    // so that no copy is lost by a key pressed to put the question off.
+    virtual RestoreChoice askRestore(const QString &question) = 0;
     // The plain message box titled with the application's title, one OK button.
     virtual void showMessage(const QString &text) = 0;
     // The error box: stop icon, one OK button, titled with the application's title; the

@@ -31,6 +31,10 @@
         <source>Save &amp;As</source>
         <translation>Save &amp;As</translation>
     </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Later</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -31,6 +31,10 @@
         <source>Save &amp;As</source>
         <translation>Сохранить &amp;как</translation>
     </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Позже</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

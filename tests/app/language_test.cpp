@@ -162,8 +162,8 @@ QList<Shown> windowTexts(app::MainWindow &window) {
         window.showMessage(QCoreApplication::translate("Messages", edit::HasLinksMessage));
     });
     texts += textsOfModal([&] { window.askSaveChanges(app::phrases::saveChanges("AMP.ob")); });
-    texts +=
-        textsOfModal([&] { window.askYesNo(app::phrases::restoreUnsaved("2026-12-22 10:00:00")); });
+    texts += textsOfModal(
+        [&] { window.askRestore(app::phrases::restoreUnsaved("2026-12-22 10:00:00")); });
     for (const char *message : {"File not found", "Range check error", "File access denied"})
         texts += textsOfModal([&] {
             window.showError(

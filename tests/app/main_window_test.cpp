@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace main_window_test {
 
 namespace {
@@ -255,6 +257,43 @@ TEST_F(MainWindowTest, ClosingWithChangesAsksFirst) {
         EXPECT_TRUE(saveIsDefault);
         EXPECT_EQ(window.isVisible(), !c.closes);
         EXPECT_EQ(window.editor().session().scheme().ElementCount, 0);
+    }
+}
+
+// The recovery question: Enter restores, N discards, L, Esc and the close box put it off, so
+// that a key pressed to decide later never throws the copy away.
+TEST_F(MainWindowTest, TheRestoreQuestionPutsItselfOffOnEscape) {
+    const struct {
+        const char *what;
+        std::function<void(QMessageBox *)> answer;
+        platform::RestoreChoice choice;
+    } cases[] = {
+        {"Enter", [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Return); },
+         platform::RestoreChoice::Restore},
+        {"No", [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_N, Qt::AltModifier); },
+         platform::RestoreChoice::Discard},
+        {"Later", [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_L, Qt::AltModifier); },
+         platform::RestoreChoice::Later},
+        {"Escape", [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); },
+         platform::RestoreChoice::Later},
+        {"close box", [](QMessageBox *box) { box->close(); }, platform::RestoreChoice::Later},
+    };
+    app::MainWindow window;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTimer poll;
+        bool answered = false;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || answered)
+                return;
+            answered = true;
+            c.answer(box);
+        });
+        poll.start(10);
+        EXPECT_EQ(window.askRestore("Restore the unsaved scheme from 2026-12-22 10:00:00?"),
+                  c.choice);
+        EXPECT_TRUE(answered);
     }
 }
 

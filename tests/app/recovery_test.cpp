@@ -158,12 +158,29 @@ TEST_F(Recovery, AKilledEditorsSchemeIsRestoredByteForByte) {
 TEST_F(Recovery, NoRemovesIt) {
     crashingChild();
     auto next = start(::getpid());
-    next->windows.yesNoAnswers = {false};
+    next->windows.restoreChoices = {platform::RestoreChoice::Discard};
     next->editor.offerRecovery();
     EXPECT_EQ(next->windows.questions.size(), 1);
     EXPECT_EQ(next->editor.session().scheme().ElementCount, 0);
     EXPECT_EQ(files(), 0);
     start(::getpid())->editor.offerRecovery(); // nothing left to offer
+}
+
+// Later (also Esc and the close box) keeps the copy untouched, and the next start asks again.
+TEST_F(Recovery, LaterKeepsItForTheNextStart) {
+    crashingChild();
+    const int kept = files();
+    auto next = start(::getpid());
+    next->windows.restoreChoices = {platform::RestoreChoice::Later};
+    next->editor.offerRecovery();
+    EXPECT_EQ(next->windows.questions.size(), 1);
+    EXPECT_EQ(next->editor.session().scheme().ElementCount, 0);
+    EXPECT_FALSE(next->editor.session().isModified());
+    EXPECT_EQ(files(), kept);
+    auto again = start(::getpid());
+    again->editor.offerRecovery();
+    EXPECT_EQ(again->windows.questions.size(), 1);
+    EXPECT_EQ(pairBytes(again->editor.session().scheme()), pairBytes(expected()));
 }
 
 TEST_F(Recovery, ADamagedPairShowsTheOpenErrorAndIsRemoved) {

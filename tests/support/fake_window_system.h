@@ -56,11 +56,13 @@ public:
         }
         return answer;
     }
-    bool askYesNo(const QString &question) override {
+    platform::RestoreChoice askRestore(const QString &question) override {
         questions << question;
-        bool answer = yesNoAnswers.empty() ? true : yesNoAnswers.front();
-        if (!yesNoAnswers.empty())
-            yesNoAnswers.pop_front();
+        platform::RestoreChoice answer = platform::RestoreChoice::Restore;
+        if (!restoreChoices.empty()) {
+            answer = restoreChoices.front();
+            restoreChoices.pop_front();
+        }
         return answer;
     }
     void showMessage(const QString &text) override { messages << text; }
@@ -109,8 +111,8 @@ public:
     std::deque<platform::OverwriteChoice> overwriteChoices; // Cancel when empty
     // What another program does while each Overwrite question is open.
     std::deque<std::function<void()>> whileAskingOverwrite;
-    std::deque<bool> yesNoAnswers;                          // Yes when empty
-    std::deque<bool> offerAnswers;                          // OK, not the offer, when empty
+    std::deque<platform::RestoreChoice> restoreChoices; // Restore when empty
+    std::deque<bool> offerAnswers;                      // OK, not the offer, when empty
     std::deque<std::optional<platform::ExportChoice>> exportAnswers;
 
     // What each export dialog was opened with.
